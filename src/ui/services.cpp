@@ -1,0 +1,46 @@
+#include "ui/services.h"
+
+#include <cmath>
+
+namespace ui {
+
+namespace {
+bool g_ending = false;
+}
+
+Services& Svc() {
+  static Services services;
+  return services;
+}
+
+Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const Title& title) {
+  return Svc().dialogs->Message(text, buttons, icon, title);
+}
+
+QString InputBox(const QString& prompt, const Title& title, const QString& preset) {
+  return Svc().dialogs->Input(prompt, title, preset);
+}
+
+double Rnd() { return Svc().random->Rnd(); }
+
+void Randomize(double seed) { Svc().random->Randomize(seed); }
+
+float SecondsSinceMidnight() { return Svc().clock->SecondsSinceMidnight(); }
+
+void PlayFile(const QString& path) {
+  if (Svc().sound) Svc().sound->PlayFile(path);
+}
+
+int Roll(int n) { return static_cast<int>(std::floor(n * Rnd())) + 1; }
+
+void EndProgram() {
+  g_ending = true;
+  if (Svc().sound) Svc().sound->StopAll();
+  if (Svc().terminator) Svc().terminator->Terminate();
+}
+
+bool ProgramEnding() { return g_ending; }
+
+void ResetProgramEnding() { g_ending = false; }
+
+}  // namespace ui

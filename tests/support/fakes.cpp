@@ -1,0 +1,103 @@
+#include "support/fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace qmtest {
+
+ui::Answer ScriptedDialogs::Message(const QString& text, ui::Buttons buttons, ui::Icon icon,
+                                    const ui::Title& title) {
+  BoxRecord box{false, text, buttons, icon, title, QString()};
+  boxes_.push_back(box);
+  if (whileOpen) whileOpen(box);
+  if (buttons == ui::Buttons::Ok) return ui::Answer::Ok;
+  if (answers_.empty()) {
+    ADD_FAILURE() << "Unexpected Yes/No box: " << text.toStdString();
+    return ui::Answer::No;
+  }
+  const ui::Answer answer = answers_.front();
+  answers_.pop_front();
+  return answer;
+}
+
+QString ScriptedDialogs::Input(const QString& prompt, const ui::Title& title,
+                               const QString& preset) {
+  BoxRecord box{true, prompt, ui::Buttons::Ok, ui::Icon::None, title, preset};
+  boxes_.push_back(box);
+  if (whileOpen) whileOpen(box);
+  if (inputs_.empty()) {
+    ADD_FAILURE() << "Unexpected input box: " << prompt.toStdString();
+    return QString();
+  }
+  const QString answer = inputs_.front();
+  inputs_.pop_front();
+  return answer;
+}
+
+QStringList ScriptedDialogs::Texts() const {
+  QStringList texts;
+  for (const BoxRecord& box : boxes_) texts << box.text;
+  return texts;
+}
+
+double ScriptedRandom::Rnd() {
+  if (values_.empty()) {
+    if (overdrawn_++ == 0) ADD_FAILURE() << "Random number drawn but none was scripted";
+    // A loop that keeps drawing would never end: stop it.
+    if (overdrawn_ > 10000) throw std::runtime_error("endless random draws");
+    return 0.0;
+  }
+  const double value = values_.front();
+  values_.pop_front();
+  return value;
+}
+
+void ScriptedRandom::Queue(std::initializer_list<double> values) {
+  for (double v : values) values_.push_back(v);
+}
+
+int FakeTimers::Start(int intervalMs, std::function<void()> tick) {
+  const int id = nextId_++;
+  timers_[id] = Entry{intervalMs, now_ + intervalMs, std::move(tick)};
+  return id;
+}
+
+void FakeTimers::Advance(int ms) {
+  const long long end = now_ + ms;
+  for (;;) {
+    int nextId = 0;
+    long long nextDue = end + 1;
+    for (const auto& [id, entry] : timers_) {
+      if (entry.due < nextDue) {
+        nextDue = entry.due;
+        nextId = id;
+      }
+    }
+    if (nextId == 0) break;
+    now_ = nextDue;
+    Entry& entry = timers_[nextId];
+    entry.due += entry.interval > 0 ? entry.interval : 1;
+    std::function<void()> tick = entry.tick;  // the tick may stop its own timer
+    tick();
+  }
+  now_ = end;
+}
+
+TestServices::TestServices() : saved_(ui::Svc()) {
+  ui::Services& s = ui::Svc();
+  s.dialogs = &dialogs;
+  s.random = &random;
+  s.clock = &clock;
+  s.sound = &sound;
+  s.timers = &timers;
+  s.terminator = &terminator;
+  ui::ResetProgramEnding();
+}
+
+TestServices::~TestServices() {
+  ui::Svc() = saved_;
+  ui::ResetProgramEnding();
+}
+
+}  // namespace qmtest

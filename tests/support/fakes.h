@@ -1,0 +1,138 @@
+// Scripted and recording fakes for every service of the layer. A test
+// installs them all with TestServices; each records what the game asked of
+// it so the test can assert the transcript.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "ui/services.h"
+
+namespace qmtest {
+
+struct BoxRecord {
+  bool isInput = false;
+  QString text;  // message text or input prompt
+  ui::Buttons buttons = ui::Buttons::Ok;
+  ui::Icon icon = ui::Icon::None;
+  ui::Title title;  // as given: nullopt when none was given
+  QString preset;   // input boxes only
+};
+
+// Message boxes with an OK button answer OK by themselves; Yes/No boxes and
+// input boxes take their answer from the queue and fail the test when it is
+// empty. Every box is recorded.
+class ScriptedDialogs : public ui::Dialogs {
+ public:
+  ui::Answer Message(const QString& text, ui::Buttons buttons, ui::Icon icon,
+                     const ui::Title& title) override;
+  QString Input(const QString& prompt, const ui::Title& title, const QString& preset) override;
+
+  void QueueAnswer(ui::Answer answer) { answers_.push_back(answer); }
+  void QueueYes() { QueueAnswer(ui::Answer::Yes); }
+  void QueueNo() { QueueAnswer(ui::Answer::No); }
+  void QueueInput(const QString& text) { inputs_.push_back(text); }
+
+  // Runs inside each box before it is answered (a box is modal: timers and
+  // other events would still run while it is open).
+  std::function<void(const BoxRecord&)> whileOpen;
+
+  const std::vector<BoxRecord>& Boxes() const { return boxes_; }
+  QStringList Texts() const;
+  bool QueuesEmpty() const { return answers_.empty() && inputs_.empty(); }
+  void Clear() { boxes_.clear(); }
+
+ private:
+  std::vector<BoxRecord> boxes_;
+  std::deque<ui::Answer> answers_;
+  std::deque<QString> inputs_;
+};
+
+// Random numbers in the order queued; every reseed is recorded. Drawing from
+// an empty queue fails the test (it catches unexpected draws and endless
+// redraw loops).
+class ScriptedRandom : public ui::Random {
+ public:
+  double Rnd() override;
+  void Randomize(double seed) override { seeds_.push_back(seed); }
+
+  void Queue(std::initializer_list<double> values);
+  void Queue(double value) { values_.push_back(value); }
+  // Queues the raw value that makes floor(n * Rnd()) + 1 give k.
+  void QueueRoll(int k, int n) { values_.push_back((k - 0.5) / n); }
+  const std::vector<double>& Seeds() const { return seeds_; }
+  size_t Remaining() const { return values_.size(); }
+
+ private:
+  std::deque<double> values_;
+  std::vector<double> seeds_;
+  int overdrawn_ = 0;
+};
+
+class FixedClock : public ui::Clock {
+ public:
+  float SecondsSinceMidnight() override { return now; }
+  float now = 36000.0f;
+};
+
+class RecordingSound : public ui::SoundPlayer {
+ public:
+  void PlayFile(const QString& path) override { played.push_back(path); }
+  void StopAll() override { ++stops; }
+  QStringList played;
+  int stops = 0;
+};
+
+// Timers that fire only when the test advances time.
+class FakeTimers : public ui::Timers {
+ public:
+  int Start(int intervalMs, std::function<void()> tick) override;
+  void Stop(int id) override { timers_.erase(id); }
+  // Moves time on by ms, firing every timer that falls due, in time order.
+  void Advance(int ms);
+  int Running() const { return static_cast<int>(timers_.size()); }
+  long long Now() const { return now_; }
+
+ private:
+  struct Entry {
+    int interval;
+    long long due;
+    std::function<void()> tick;
+  };
+  std::map<int, Entry> timers_;
+  int nextId_ = 1;
+  long long now_ = 0;
+};
+
+class RecordingTerminator : public ui::Terminator {
+ public:
+  void Terminate() override { ++calls; }
+  int calls = 0;
+};
+
+// Installs every fake into the layer's services for the lifetime of the
+// object, and puts the previous services back afterwards.
+class TestServices {
+ public:
+  TestServices();
+  ~TestServices();
+  TestServices(const TestServices&) = delete;
+  TestServices& operator=(const TestServices&) = delete;
+
+  ScriptedDialogs dialogs;
+  ScriptedRandom random;
+  FixedClock clock;
+  RecordingSound sound;
+  FakeTimers timers;
+  RecordingTerminator terminator;
+
+ private:
+  ui::Services saved_;
+};
+
+}  // namespace qmtest

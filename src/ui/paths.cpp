@@ -35,7 +35,9 @@ QString InstalledDataDir() {
   return QString();
 }
 
-void SetInstalledDataDir(const QString& dir) { DataDirOverride() = dir; }
+void SetInstalledDataDir(const QString& dir) {
+  DataDirOverride() = dir;
+}
 
 QString FindDataFile(const QString& gamePath, const QString& dataDir, const QString& name) {
   const QString inGame = JoinGamePath(gamePath, name);

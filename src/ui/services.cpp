@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ui/screen_manager.h"
+
 namespace ui {
 
 namespace {
@@ -21,26 +23,40 @@ QString InputBox(const QString& prompt, const Title& title, const QString& prese
   return Svc().dialogs->Input(prompt, title, preset);
 }
 
-double Rnd() { return Svc().random->Rnd(); }
+double Rnd() {
+  return Svc().random->Rnd();
+}
 
-void Randomize(double seed) { Svc().random->Randomize(seed); }
+void Randomize(double seed) {
+  Svc().random->Randomize(seed);
+}
 
-float SecondsSinceMidnight() { return Svc().clock->SecondsSinceMidnight(); }
+float SecondsSinceMidnight() {
+  return Svc().clock->SecondsSinceMidnight();
+}
 
 void PlayFile(const QString& path) {
   if (Svc().sound) Svc().sound->PlayFile(path);
 }
 
-int Roll(int n) { return static_cast<int>(std::floor(n * Rnd())) + 1; }
+int Roll(int n) {
+  return static_cast<int>(std::floor(n * Rnd())) + 1;
+}
 
 void EndProgram() {
   g_ending = true;
   if (Svc().sound) Svc().sound->StopAll();
   if (Svc().terminator) Svc().terminator->Terminate();
+  // Where the terminator returns (tests), every wait and box unwinds.
+  emit Screens().Changed();
 }
 
-bool ProgramEnding() { return g_ending; }
+bool ProgramEnding() {
+  return g_ending;
+}
 
-void ResetProgramEnding() { g_ending = false; }
+void ResetProgramEnding() {
+  g_ending = false;
+}
 
 }  // namespace ui

@@ -1,0 +1,127 @@
+// A screen: one of the game's windows, drawn as a child frame inside the main
+// window, with the border style and caption bar of the original, a client
+// area of a fixed size in twips, and the controls placed on it.
+#pragma once
+
+#include <QFrame>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QMenuBar;
+
+namespace ui {
+
+class Control;
+class Screen;
+
+enum class Border { None, FixedSingle, FixedDialog };
+
+// The client area: back colour and, optionally, a background picture.
+class ClientArea : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ClientArea(QWidget* parent);
+  void SetPicture(const QString& name);
+  const QString& Picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString picture_;
+};
+
+// The caption bar the layer draws for a screen.
+class CaptionBar : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CaptionBar(Screen* screen);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Screen* screen_;
+};
+
+class Screen : public QFrame {
+  Q_OBJECT
+ public:
+  explicit Screen(const QString& name);
+  ~Screen() override;
+
+  const QString& Name() const { return name_; }
+
+  // Design: set these in the constructor of a screen class.
+  void SetCaption(const QString& caption);
+  const QString& Caption() const { return caption_; }
+  void SetBorder(Border border);
+  Border BorderStyle() const { return border_; }
+  // Fixed client size (the original's design sizes are client sizes).
+  void SetClientSize(int widthTw, int heightTw);
+  // Outer size, border and caption bar included (run-time sizes some
+  // screens set on themselves).
+  void SetOuterSize(int widthTw, int heightTw);
+  QSize ClientSizeTw() const { return clientTw_; }
+  QSize OuterSizeTw() const;
+  // Place of the outer frame's top-left corner in the design area.
+  void SetPosition(int leftTw, int topTw);
+  QPoint PositionTw() const { return posTw_; }
+  void CenterInDesign();
+  // The whole design area (the backdrop).
+  void FillDesignArea();
+  void SetBackColor(std::uint32_t bgr);
+  std::uint32_t BackColor() const { return backColor_; }
+  void SetBackgroundPicture(const QString& pictureName);
+  // A menu bar between the caption bar and the client area.
+  void SetMenuBar(QMenuBar* menuBar);
+  QMenuBar* MenuBarWidget() const { return menuBar_; }
+
+  // Twips of the frame around the client area.
+  int CaptionHeightTw() const;
+  int BorderTw() const;
+  int MenuHeightTw() const;
+  // Whether a caption bar is drawn: a border and a non-empty caption.
+  bool HasCaptionBar() const;
+
+  QWidget* Client() const { return client_; }
+
+  // Controls register themselves here when they are built.
+  void AddControl(Control* control);
+  Control* FindControl(const QString& name) const;
+  const std::vector<Control*>& Controls() const { return controls_; }
+  template <typename T>
+  T* Find(const QString& name) const {
+    return dynamic_cast<T*>(FindControl(name));
+  }
+
+  // Handlers the screen manager calls.
+  virtual void OnLoad() {}
+  virtual void OnActivate() {}
+  virtual void OnUnload() {}
+
+  // Lays the screen and all its controls out at scale factor f.
+  void Rescale(double f);
+  double Scale() const { return scale_; }
+
+  bool IsActiveScreen() const;
+
+ private:
+  void Relayout();
+
+  QString name_;
+  QString caption_;
+  Border border_ = Border::FixedSingle;
+  QSize clientTw_{4800, 3600};
+  QPoint posTw_{0, 0};
+  std::uint32_t backColor_ = 0x00C0C0C0;
+  double scale_ = 1.0;
+  CaptionBar* captionBar_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  ClientArea* client_ = nullptr;
+  std::vector<Control*> controls_;
+};
+
+}  // namespace ui

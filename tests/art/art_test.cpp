@@ -1,0 +1,166 @@
+// Checks the game's pictures: every picture the code asks for is compiled in,
+// renders with Qt's SVG renderer, keeps to the subset that renderer draws,
+// has the shape of the control it is shown in, and stays small.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSvgRenderer>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/picture_names.h"
+
+namespace {
+
+constexpr qint64 kMaxPictureBytes = 50 * 1024;
+
+QString ResourcePath(const QString& name) {
+  return ":/art/" + name + ".svg";
+}
+
+std::vector<std::string> AllListedNames() {
+  std::vector<std::string> names;
+  for (const char* n : qm::kPortraitNames) names.emplace_back(n);
+  for (const char* n : qm::kShellPictureNames) names.emplace_back(n);
+  return names;
+}
+
+QByteArray ReadResource(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+class ListedPicture : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ListedPicture, IsCompiledInAndRenders) {
+  const QString path = ResourcePath(QString::fromStdString(GetParam()));
+  ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+
+  const QByteArray data = ReadResource(path);
+  EXPECT_GT(data.size(), 0);
+  EXPECT_LT(data.size(), kMaxPictureBytes) << path.toStdString();
+
+  QSvgRenderer renderer(data);
+  ASSERT_TRUE(renderer.isValid()) << path.toStdString();
+  const QRectF box = renderer.viewBoxF();
+  EXPECT_GT(box.width(), 0.0);
+  EXPECT_GT(box.height(), 0.0);
+
+  // Rendering must put real paint down, not leave the canvas blank.
+  QImage img(box.size().toSize(), QImage::Format_ARGB32);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  renderer.render(&p);
+  p.end();
+  int painted = 0;
+  for (int y = 0; y < img.height(); y += 4)
+    for (int x = 0; x < img.width(); x += 4) painted += qAlpha(img.pixel(x, y)) > 0 ? 1 : 0;
+  EXPECT_GT(painted, (img.width() / 4) * (img.height() / 4) / 2) << path.toStdString();
+}
+
+// QtSvg draws SVG Tiny 1.2: filters, masks, CSS, scripts and embedded bitmaps
+// are ignored or unwanted, so a picture that leans on them would look wrong.
+TEST_P(ListedPicture, UsesOnlyWhatQtSvgDraws) {
+  const QString text =
+      QString::fromUtf8(ReadResource(ResourcePath(QString::fromStdString(GetParam()))));
+  ASSERT_FALSE(text.isEmpty());
+  static const char* const kForbidden[] = {"<filter", "<mask",    "<style",        "<script",
+                                           "<image",  "<pattern", "<foreignObject"};
+  for (const char* word : kForbidden)
+    EXPECT_FALSE(text.contains(word)) << GetParam() << ": " << word;
+  // A CSS style attribute (font-style and the like are fine).
+  EXPECT_FALSE(text.contains(QRegularExpression(R"(\sstyle\s*=)"))) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPictures, ListedPicture, ::testing::ValuesIn(AllListedNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
+
+TEST(PictureNames, AreUniqueAndMatchResourcesExactly) {
+  QSet<QString> listed;
+  for (const auto& n : AllListedNames()) {
+    EXPECT_FALSE(listed.contains(QString::fromStdString(n))) << "listed twice: " << n;
+    listed.insert(QString::fromStdString(n));
+  }
+  EXPECT_EQ(std::size(qm::kPortraitNames), 21u);
+  // The store looks pictures up by exact name, so a case slip must not pass.
+  EXPECT_FALSE(QFile::exists(":/art/dwarfmale.svg"));
+  EXPECT_FALSE(QFile::exists(":/art/ElfMale.svg"));
+}
+
+// The shape of each picture matches the control it is stretched into, so
+// nothing is squashed. Sizes are the controls' widths and heights in twips.
+struct Frame {
+  const char* name;
+  double width;
+  double height;
+};
+
+TEST(PictureShape, MatchesItsControl) {
+  static const Frame kFrames[] = {
+      {"TITLE1_Image1", 7560, 5430},   {"Intro_Image1", 7335, 5535},
+      {"TheEnd_Image1", 7575, 3975},   {"REGSKORN_Picture", 6615, 5145},
+      {"REGSKORN_Image1", 2775, 1935},
+  };
+  for (const auto& f : kFrames) {
+    QSvgRenderer r(ResourcePath(f.name));
+    ASSERT_TRUE(r.isValid()) << f.name;
+    const double ratio = r.viewBoxF().width() / r.viewBoxF().height();
+    EXPECT_NEAR(ratio, f.width / f.height, 0.03 * f.width / f.height) << f.name;
+  }
+  // Portraits are shown in near-square frames (2760x2745 and 2175x2295).
+  for (const char* n : qm::kPortraitNames) {
+    QSvgRenderer r(ResourcePath(n));
+    ASSERT_TRUE(r.isValid()) << n;
+    EXPECT_DOUBLE_EQ(r.viewBoxF().width(), r.viewBoxF().height()) << n;
+  }
+}
+
+// A tool rather than a check: with QM_RENDER_ART_DIR set, every picture under
+// :/art is drawn at twice its size into that folder, plus a contact sheet of
+// the portraits, for looking at the art by eye.
+TEST(RenderArt, WritesPngsWhenAsked) {
+  const QString outDir = qEnvironmentVariable("QM_RENDER_ART_DIR");
+  if (outDir.isEmpty()) GTEST_SKIP() << "set QM_RENDER_ART_DIR to render the pictures";
+  ASSERT_TRUE(QDir().mkpath(outDir));
+
+  QDirIterator it(":/art", {"*.svg"}, QDir::Files);
+  int written = 0;
+  while (it.hasNext()) {
+    const QString path = it.next();
+    QSvgRenderer r(path);
+    ASSERT_TRUE(r.isValid()) << path.toStdString();
+    QImage img((r.viewBoxF().size() * 2).toSize(), QImage::Format_ARGB32);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    r.render(&p);
+    p.end();
+    ASSERT_TRUE(img.save(outDir + "/" + QFileInfo(path).completeBaseName() + ".png"));
+    ++written;
+  }
+  EXPECT_GE(written, static_cast<int>(AllListedNames().size()));
+
+  constexpr int kCell = 240, kCols = 7;
+  const int count = static_cast<int>(std::size(qm::kPortraitNames));
+  QImage sheet(kCols * kCell, ((count + kCols - 1) / kCols) * kCell, QImage::Format_ARGB32);
+  sheet.fill(Qt::black);
+  QPainter p(&sheet);
+  p.setRenderHint(QPainter::Antialiasing);
+  for (int i = 0; i < count; ++i) {
+    QSvgRenderer r(ResourcePath(qm::kPortraitNames[i]));
+    r.render(&p, QRectF((i % kCols) * kCell, (i / kCols) * kCell, kCell, kCell));
+  }
+  p.end();
+  EXPECT_TRUE(sheet.save(outDir + "/portraits_sheet.png"));
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include "files/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "files/game_folder.h"
+
+namespace {
+
+using qm::GameState;
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+class SettingsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid());
+    folders = {home.filePath("config"), home.filePath("data")};
+    settings = home.filePath("config/quellmark/QMK.INI");
+    defaultGame = home.filePath("data/quellmark");
+  }
+  bool IsDir(const QString& path) const { return QFileInfo(path).isDir(); }
+
+  QTemporaryDir home;
+  qm::GameFolders folders;
+  QString settings;
+  QString defaultGame;
+  GameState g;
+};
+
+TEST_F(SettingsTest, PathsUnderTheBaseFolders) {
+  EXPECT_EQ(qm::SettingsFilePath(folders), settings);
+  EXPECT_EQ(qm::DefaultGamePath(folders), defaultGame);
+}
+
+TEST_F(SettingsTest, FirstRunWithoutASettingsFileSetsUpTheGameFolder) {
+  const qm::FileResult r = qm::ReadSettingsFile(g, folders);
+  ASSERT_TRUE(r.ok) << r.error.toStdString();
+  EXPECT_EQ(g.GamePath, defaultGame);
+  EXPECT_TRUE(IsDir(defaultGame + "/SAVE"));
+  EXPECT_TRUE(IsDir(defaultGame + "/CHARS"));
+  EXPECT_EQ(qm::ReadSettingsLine(settings), defaultGame);
+  // The second run finds the file and the folder as they are.
+  GameState again;
+  ASSERT_TRUE(qm::ReadSettingsFile(again, folders).ok);
+  EXPECT_EQ(again.GamePath, defaultGame);
+}
+
+TEST_F(SettingsTest, FirstRunNeverOverwritesThePlayersFiles) {
+  WriteBytes(defaultGame + "/SAVE/MINE.GAM", "my game");
+  WriteBytes(defaultGame + "/CHARS/Bob.CHA", "bob");
+  ASSERT_TRUE(qm::ReadSettingsFile(g, folders).ok);
+  EXPECT_EQ(g.GamePath, defaultGame);
+  EXPECT_EQ(ReadAll(defaultGame + "/SAVE/MINE.GAM"), "my game");
+  EXPECT_EQ(ReadAll(defaultGame + "/CHARS/Bob.CHA"), "bob");
+}
+
+TEST_F(SettingsTest, AnEmptyFirstLineIsAFirstRunThatKeepsTheOtherLines) {
+  const QByteArray cases[] = {"", "\r\n", "\n", "   \r\nkeep me\r\n", "\nkeep me\n"};
+  for (const QByteArray& content : cases) {
+    SCOPED_TRACE(content.toStdString());
+    WriteBytes(settings, content);
+    GameState fresh;
+    ASSERT_TRUE(qm::ReadSettingsFile(fresh, folders).ok);
+    EXPECT_EQ(fresh.GamePath, defaultGame);
+    EXPECT_TRUE(IsDir(defaultGame + "/SAVE"));
+    const QByteArray now = ReadAll(settings);
+    EXPECT_TRUE(now.startsWith(defaultGame.toUtf8() + "\n"));
+    if (content.contains("keep me")) {
+      EXPECT_TRUE(now.endsWith("keep me" + content.right(content.endsWith("\r\n") ? 2 : 1)));
+    }
+  }
+}
+
+TEST_F(SettingsTest, ANamedFolderIsUsedAndGetsItsSubfolders) {
+  const QString mine = home.filePath("games/qm");
+  WriteBytes(mine + "/SAVE/OLD.GAM", "old");
+  const QByteArray content = mine.toUtf8() + "/\r\nsecond line\r\n";
+  WriteBytes(settings, content);
+  const qm::FileResult r = qm::ReadSettingsFile(g, folders);
+  ASSERT_TRUE(r.ok) << r.error.toStdString();
+  EXPECT_EQ(g.GamePath, mine);  // trailing separator dropped
+  EXPECT_TRUE(IsDir(mine + "/CHARS"));
+  EXPECT_EQ(ReadAll(mine + "/SAVE/OLD.GAM"), "old");
+  EXPECT_EQ(ReadAll(settings), content);
+  EXPECT_FALSE(QFileInfo::exists(defaultGame));
+}
+
+TEST_F(SettingsTest, ANamedFolderWithBlanksAndCommasIsKeptWhole) {
+  const QString mine = home.filePath("My Games, \"Q\"");
+  WriteBytes(settings, mine.toUtf8() + "\n");
+  ASSERT_TRUE(qm::ReadSettingsFile(g, folders).ok);
+  EXPECT_EQ(g.GamePath, mine);
+  EXPECT_TRUE(IsDir(mine + "/SAVE"));
+}
+
+TEST_F(SettingsTest, AFolderThatCannotBeMadeIsReportedButGamePathIsSet) {
+  WriteBytes(home.filePath("plainfile"), "x");
+  WriteBytes(settings, home.filePath("plainfile").toUtf8() + "\r\n");
+  const qm::FileResult r = qm::ReadSettingsFile(g, folders);
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.error.isEmpty());
+  EXPECT_EQ(g.GamePath, home.filePath("plainfile"));
+}
+
+TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenIsReportedButGamePathIsSet) {
+  WriteBytes(home.filePath("config"), "a file where the folder belongs");
+  const qm::FileResult r = qm::ReadSettingsFile(g, folders);
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.error.contains("settings file")) << r.error.toStdString();
+  EXPECT_EQ(g.GamePath, defaultGame);
+  EXPECT_TRUE(IsDir(defaultGame + "/SAVE"));
+}
+
+TEST_F(SettingsTest, ReadSettingsLineStripsOnlyTheLineEnd) {
+  WriteBytes(settings, " /a b \r\nnext");
+  EXPECT_EQ(qm::ReadSettingsLine(settings), " /a b ");
+  WriteBytes(settings, "/no/line/end");
+  EXPECT_EQ(qm::ReadSettingsLine(settings), "/no/line/end");
+  EXPECT_EQ(qm::ReadSettingsLine(home.filePath("missing.ini")), std::nullopt);
+}
+
+TEST(GameFolders, FromTheEnvironment) {
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+  const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+  const bool hadData = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+
+  qputenv("XDG_CONFIG_HOME", "/x/conf");
+  qputenv("XDG_DATA_HOME", "/x/data/");
+  qm::GameFolders f = qm::DefaultGameFolders();
+  EXPECT_EQ(f.configHome, "/x/conf");
+  EXPECT_EQ(f.dataHome, "/x/data");
+  EXPECT_EQ(qm::SettingsFilePath(f), "/x/conf/quellmark/QMK.INI");
+  EXPECT_EQ(qm::DefaultGamePath(f), "/x/data/quellmark");
+
+  qputenv("XDG_CONFIG_HOME", "relative/conf");
+  qunsetenv("XDG_DATA_HOME");
+  f = qm::DefaultGameFolders();
+  EXPECT_EQ(f.configHome, QDir::homePath() + "/.config");
+  EXPECT_EQ(f.dataHome, QDir::homePath() + "/.local/share");
+
+  hadConfig ? qputenv("XDG_CONFIG_HOME", oldConfig) : qunsetenv("XDG_CONFIG_HOME");
+  hadData ? qputenv("XDG_DATA_HOME", oldData) : qunsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace

@@ -1,7 +1,6 @@
 #include "files/game_folder.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include "ui/paths.h"
 

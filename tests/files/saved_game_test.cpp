@@ -349,6 +349,8 @@ TEST_F(SavedGameTest, AMissingFileChangesNothing) {
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.error.contains(File("NONE.GAM"))) << r.error.toStdString();
   EXPECT_TRUE(g == before);
+  EXPECT_FALSE(qm::ReadSavedGameFile(dir.path(), g).ok);  // a folder, not a file
+  EXPECT_TRUE(g == before);
 }
 
 TEST_F(SavedGameTest, ErrorTextsNameTheFault) {

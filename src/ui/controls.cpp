@@ -113,7 +113,7 @@ void Label::UpdateStyle() {
 }
 
 void Label::Click() {
-  if (isEnabled() && isVisible()) Fire(onClick);
+  if (isEnabled() && Visible()) Fire(onClick);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
@@ -160,7 +160,7 @@ void CommandButton::SetDefault(bool isDefault) {
 void CommandButton::Click() {
   // As a press by the player: nothing happens on a hidden or disabled button
   // (or one on a screen that takes no input).
-  if (isVisible() && isEnabled()) click();
+  if (Visible() && isEnabled()) click();
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {
@@ -200,7 +200,7 @@ void Image::SetBackColor(std::uint32_t bgr) {
 }
 
 void Image::Click() {
-  if (isEnabled() && isVisible()) Fire(onClick);
+  if (isEnabled() && Visible()) Fire(onClick);
 }
 
 void Image::paintEvent(QPaintEvent*) {

@@ -154,7 +154,7 @@ Screen* ScreenManager::Show(const QString& name) {
 
 void ScreenManager::Hide(const QString& name) {
   Screen* screen = Find(name);
-  if (!screen || !screen->isVisible()) return;
+  if (!screen || screen->isHidden()) return;
   screen->hide();
   if (active_ == name) ActivateNext();
   emit Changed();
@@ -185,7 +185,7 @@ bool ScreenManager::IsOpen(const QString& name) const {
 
 bool ScreenManager::IsVisible(const QString& name) const {
   Screen* screen = Find(name);
-  return screen && screen->isVisible();
+  return screen && !screen->isHidden();
 }
 
 Screen* ScreenManager::Find(const QString& name) const {
@@ -256,7 +256,7 @@ void ScreenManager::MakeActive(Screen* screen) {
 void ScreenManager::ActivateNext() {
   for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
     Screen* screen = Find(*it);
-    if (screen && screen->isVisible() && TakesInput(*it)) {
+    if (screen && !screen->isHidden() && TakesInput(*it)) {
       if (active_ != *it) MakeActive(screen);
       return;
     }
@@ -291,7 +291,7 @@ void ScreenManager::DeliverActivations() {
     const QString name = activationQueue_.front();
     activationQueue_.pop_front();
     Screen* screen = Find(name);
-    if (!screen || !screen->isVisible()) continue;
+    if (!screen || screen->isHidden()) continue;
     activationLog_ << name;
     RunHandler([&] { screen->OnActivate(); });
   }
@@ -338,6 +338,7 @@ void ScreenManager::RequestQuit() {
 
 void ScreenManager::Reset() {
   for (auto& [name, screen] : open_) {
+    for (Control* control : screen->Controls()) control->ScreenClosed();
     screen->hide();
     graveyard_.emplace_back(screen);
   }

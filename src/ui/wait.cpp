@@ -23,13 +23,40 @@ void DoEvents() {
 }
 
 void WaitWhileVisible(const QStringList& screens) {
-  if (ProgramEnding() || !AnyVisible(screens)) return;
-  QEventLoop loop;
-  QObject::connect(&Screens(), &ScreenManager::Changed, &loop, [&] {
-    if (ProgramEnding() || !AnyVisible(screens)) loop.quit();
-  });
-  loop.exec();
+  // Checked again after each change has run its course: a handler that hides
+  // one screen and shows another wakes the loop but does not end the wait.
+  while (!ProgramEnding() && AnyVisible(screens)) {
+    QEventLoop loop;
+    QObject::connect(&Screens(), &ScreenManager::Changed, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
 }
+
+namespace {
+// A pending resumption: checked after each change has run its course, so a
+// handler that hides one screen and shows the next does not end the wait.
+struct Resumption {
+  QStringList screens;
+  std::function<void()> next;
+  QMetaObject::Connection connection;
+  bool checkPosted = false;
+  bool done = false;
+};
+
+void Check(const std::shared_ptr<Resumption>& r) {
+  r->checkPosted = false;
+  if (r->done) return;
+  if (ProgramEnding()) {
+    r->done = true;
+    QObject::disconnect(r->connection);
+    return;
+  }
+  if (AnyVisible(r->screens)) return;
+  r->done = true;
+  QObject::disconnect(r->connection);
+  RunHandler(r->next);
+}
+}  // namespace
 
 void WhenNoneVisible(const QStringList& screens, std::function<void()> next) {
   if (ProgramEnding()) return;
@@ -37,24 +64,15 @@ void WhenNoneVisible(const QStringList& screens, std::function<void()> next) {
     RunHandler(next);
     return;
   }
-  auto connection = std::make_shared<QMetaObject::Connection>();
-  *connection = QObject::connect(&Screens(), &ScreenManager::Changed, &Screens(),
-                                 [screens, next, connection] {
-                                   if (ProgramEnding()) {
-                                     QObject::disconnect(*connection);
-                                     return;
-                                   }
-                                   if (AnyVisible(screens)) return;
-                                   QObject::disconnect(*connection);
-                                   // Resumes after the change that ended the wait has
-                                   // finished, never inside it.
-                                   QMetaObject::invokeMethod(
-                                       &Screens(),
-                                       [next] {
-                                         if (!ProgramEnding()) RunHandler(next);
-                                       },
-                                       Qt::QueuedConnection);
-                                 });
+  auto r = std::make_shared<Resumption>();
+  r->screens = screens;
+  r->next = std::move(next);
+  r->connection = QObject::connect(&Screens(), &ScreenManager::Changed, &Screens(), [r] {
+    if (r->checkPosted || r->done) return;
+    r->checkPosted = true;
+    QMetaObject::invokeMethod(
+        &Screens(), [r] { Check(r); }, Qt::QueuedConnection);
+  });
 }
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "support/qt_print.h"
 #include "ui/services.h"
 
 namespace qmtest {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "ui/paths.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,7 +12,8 @@ struct JoinCase {
 
 TEST(JoinGamePath, TurnsBackslashSegmentsIntoNativePaths) {
   const JoinCase cases[] = {
-      {"/home/a/.local/share/quellmark", "\\SAVE\\GAME1.GAM", "/home/a/.local/share/quellmark/SAVE/GAME1.GAM"},
+      {"/home/a/.local/share/quellmark", "\\SAVE\\GAME1.GAM",
+       "/home/a/.local/share/quellmark/SAVE/GAME1.GAM"},
       {"/home/a/q/", "\\CHARS\\Bob.CHA", "/home/a/q/CHARS/Bob.CHA"},
       {"/g", "\\Dragon.WAV", "/g/Dragon.WAV"},
       {"/g", "Heart1.MAP", "/g/Heart1.MAP"},

@@ -1,11 +1,13 @@
 #include "app/game.h"
 
-#include "ui/screen_manager.h"
-
 namespace qm {
 
-void RegisterScreens() {}
-
-void StartGame() {}
+void RegisterScreens() {
+  RegisterShellScreens();
+  RegisterMenuScreens();
+  RegisterGeneratorScreens();
+  RegisterRosterScreens();
+  RegisterOptionsScreens();
+}
 
 }  // namespace qm

@@ -9,4 +9,11 @@ void RegisterScreens();
 // Opens the first screen of the game.
 void StartGame();
 
+// Each group of screens registers its own.
+void RegisterShellScreens();      // start-up, title, exits, defeat, ending, pages
+void RegisterMenuScreens();       // main menu, member pickers, character sheet
+void RegisterGeneratorScreens();  // character generator
+void RegisterRosterScreens();     // character file chooser
+void RegisterOptionsScreens();    // options windows, saved-game chooser
+
 }  // namespace qm

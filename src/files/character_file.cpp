@@ -1,0 +1,133 @@
+#include "files/character_file.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/paths.h"
+
+namespace qm {
+
+namespace {
+
+// The numbers of a record after the name, in file order (bytes 12 to 18).
+constexpr double CharacterRecord::*kTailFields[] = {
+    &CharacterRecord::Race,      &CharacterRecord::Class,        &CharacterRecord::Strength,
+    &CharacterRecord::Dexterity, &CharacterRecord::Intelligence, &CharacterRecord::Charisma,
+    &CharacterRecord::MaxHP,
+};
+constexpr int kNameStart = 1;                                 // byte 2, 0-based
+constexpr int kTailStart = kNameStart + kCharacterNameBytes;  // byte 12, 0-based
+
+char ToByte(double value) {
+  if (!std::isfinite(value)) return 0;
+  const double held = std::clamp(std::round(value), 0.0, 255.0);
+  return static_cast<char>(static_cast<unsigned char>(held));
+}
+
+double FromByte(char byte) {
+  return static_cast<unsigned char>(byte);
+}
+
+}  // namespace
+
+QByteArray EncodeCharacter(const CharacterRecord& record) {
+  QByteArray bytes(kCharacterFileBytes, '\0');
+  bytes[0] = ToByte(record.Sex);
+  const QByteArray name = record.Name.toLatin1().left(kCharacterNameBytes);
+  std::copy(name.begin(), name.end(), bytes.begin() + kNameStart);
+  int at = kTailStart;
+  for (const auto field : kTailFields) bytes[at++] = ToByte(record.*field);
+  return bytes;
+}
+
+std::optional<CharacterRecord> DecodeCharacter(const QByteArray& bytes) {
+  if (bytes.size() < kCharacterFileBytes) return std::nullopt;
+  CharacterRecord record;
+  record.Sex = FromByte(bytes[0]);
+  const QByteArray name = bytes.mid(kNameStart, kCharacterNameBytes);
+  const qsizetype end = name.indexOf('\0');
+  record.Name = QString::fromLatin1(end < 0 ? name : name.left(end));
+  int at = kTailStart;
+  for (const auto field : kTailFields) record.*field = FromByte(bytes[at++]);
+  return record;
+}
+
+FileResult WriteCharacterFile(const QString& path, const CharacterRecord& record) {
+  const auto failure = [&](const QString& why) {
+    return FileResult::Failure(
+        QString("The character could not be saved to \"%1\": %2").arg(path, why));
+  };
+  QFile file(path);
+  // ReadWrite neither truncates an existing file nor creates its folder.
+  if (!file.open(QIODevice::ReadWrite)) return failure(file.errorString());
+  const QByteArray bytes = EncodeCharacter(record);
+  if (!file.seek(0) || file.write(bytes) != bytes.size() || !file.flush()) {
+    return failure(file.errorString());
+  }
+  return FileResult::Success();
+}
+
+std::optional<CharacterRecord> ReadCharacterFile(const QString& path, QString* error) {
+  const auto failure = [&](const QString& why) {
+    if (error) *error = QString("The character file \"%1\" could not be read: %2").arg(path, why);
+    return std::nullopt;
+  };
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return failure(file.errorString());
+  const QByteArray bytes = file.read(kCharacterFileBytes);
+  const std::optional<CharacterRecord> record = DecodeCharacter(bytes);
+  if (!record) {
+    return failure(QString("it holds %1 bytes where a character file has %2.")
+                       .arg(std::max<qsizetype>(bytes.size(), 0))
+                       .arg(kCharacterFileBytes));
+  }
+  return record;
+}
+
+CharacterRecord CharacterFromWorkingCopy(const GameState& g) {
+  return {g.CurSex,       g.CurName,         g.CurRace,     g.CurClass, g.CurStrength,
+          g.CurDexterity, g.CurIntelligence, g.CurCharisma, g.CurMaxHP};
+}
+
+void PutCharacterIntoSlot(const CharacterRecord& record, PartyMember& slot) {
+  slot.Sex = record.Sex;
+  slot.Name = record.Name;
+  slot.Race = record.Race;
+  slot.Class = record.Class;
+  slot.Strength = record.Strength;
+  slot.Dexterity = record.Dexterity;
+  slot.Intelligence = record.Intelligence;
+  slot.Charisma = record.Charisma;
+  slot.MaxHP = record.MaxHP;
+}
+
+FileResult CharacterFileWriter(const QString& path, const GameState& g) {
+  return WriteCharacterFile(path, CharacterFromWorkingCopy(g));
+}
+
+FileResult CharacterFileWriter(const QString& path) {
+  return CharacterFileWriter(path, Game());
+}
+
+FileResult CharacterFileReader(const QString& path, int k, GameState& g) {
+  QString error;
+  const std::optional<CharacterRecord> record = ReadCharacterFile(path, &error);
+  if (!record) return FileResult::Failure(error);
+  PutCharacterIntoSlot(*record, g.Member(k));
+  return FileResult::Success();
+}
+
+FileResult CharacterFileReader(const QString& path, int k) {
+  return CharacterFileReader(path, k, Game());
+}
+
+QString CharacterFilePath(const QString& name, const QString& gamePath) {
+  return ui::JoinGamePath(gamePath, "\\CHARS") + '/' + name + ".CHA";
+}
+
+QString CharacterFilePath(const QString& name) {
+  return CharacterFilePath(name, Game().GamePath);
+}
+
+}  // namespace qm

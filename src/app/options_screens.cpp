@@ -1,9 +1,18 @@
 // Registers this group's screens with the screen registry.
+#include <memory>
+
 #include "app/game.h"
+#include "app/options.h"
+#include "app/saved_game_chooser.h"
 #include "ui/screen_manager.h"
 
 namespace qm {
 
-void RegisterOptionsScreens() {}
+void RegisterOptionsScreens() {
+  for (const OptionsVariant& variant : kOptionsVariants) {
+    ui::Screens().Register(variant.name, [&variant] { return std::make_unique<Options>(variant); });
+  }
+  ui::Screens().Register("CHOOSEGAME", [] { return std::make_unique<SavedGameChooser>(); });
+}
 
 }  // namespace qm

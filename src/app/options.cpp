@@ -1,0 +1,129 @@
+#include "app/options.h"
+
+#include <optional>
+
+#include "files/saved_game.h"
+#include "state/game_state.h"
+#include "ui/controls.h"
+#include "ui/pointer.h"
+#include "ui/screen_manager.h"
+#include "ui/services.h"
+#include "ui/shapes.h"
+#include "ui/wait.h"
+
+namespace qm {
+
+namespace {
+
+constexpr double kButtonFontPoints = 13.5;
+constexpr std::uint32_t kWindowBack = 0x00C0C0C0;
+constexpr std::uint32_t kBlack = 0x00000000;
+constexpr std::uint32_t kRed = 0x000000FF;
+
+// The window's buttons, top to bottom.
+struct ButtonDesign {
+  const char* name;
+  const char* caption;
+  QRect place;
+};
+
+constexpr std::array<ButtonDesign, 4> kButtons{{
+    {"Save", "Save Game", QRect(240, 120, 2775, 495)},
+    {"Load", "Load Game", QRect(240, 720, 2775, 495)},
+    {"Exit", "Exit Game", QRect(240, 1320, 2775, 495)},
+    {"Command4", "Return to Game", QRect(225, 1920, 2775, 615)},
+}};
+
+// The input box that asks for a saved game's name, turned into a path.
+// Empty answers and Cancel give nothing.
+std::optional<QString> AskForSavedGame(const QString& prompt, const QString& title) {
+  return SavedGamePath(ui::InputBox(prompt, title, QString()));
+}
+
+void AddBackingShape(ui::Screen* screen, const OptionsVariant& variant) {
+  auto* shape =
+      new ui::Shape(screen, "Shape1", QRect(variant.shapeLeftTw, 0, variant.shapeWidthTw, 2640),
+                    ui::ShapeKind::RoundedRectangle);
+  shape->SetBorderColor(kBlack);
+  shape->SetBackColor(kBlack);
+  shape->SetBackOpaque(true);
+  shape->SetFillStyle(ui::FillStyle::DownwardDiagonal);
+  shape->SetFillColor(kRed);
+  shape->lower();
+}
+
+}  // namespace
+
+Options::Options(const OptionsVariant& variant)
+    : ui::Screen(variant.name), town_(variant.townScreen) {
+  SetCaption("Options");
+  SetBorder(ui::Border::FixedDialog);
+  SetClientSize(3240, 2715);
+  SetPosition(5025, 4035);
+  SetBackColor(kWindowBack);
+  AddBackingShape(this, variant);
+  const std::array<std::function<void()>, 4> handlers{[] { SaveGame(); }, [this] { LoadClicked(); },
+                                                      [this] { ExitClicked(); },
+                                                      [this] { ReturnClicked(); }};
+  for (size_t i = 0; i < kButtons.size(); ++i) {
+    auto* button =
+        new ui::CommandButton(this, kButtons[i].name, kButtons[i].place, kButtons[i].caption);
+    button->SetFontSize(kButtonFontPoints);
+    button->onClick = handlers[i];
+  }
+}
+
+void Options::LoadClicked() {
+  const std::optional<QString> path = AskForSavedGame("Load Which Game?", "Load Game");
+  if (!path) return;
+  LoadGame(*path, {Name(), town_});
+}
+
+void Options::ExitClicked() {
+  const ui::Answer answer = ui::MsgBox("Are You Sure You Want to Quit?", ui::Buttons::YesNo,
+                                       ui::Icon::Critical, QString("Leaving Already?"));
+  if (answer != ui::Answer::Yes) return;
+  ui::SetPointer(ui::Pointer::Hourglass);
+  ui::Screens().Hide(town_);
+  ui::Screens().Hide(Name());
+  ui::DoEvents();
+  ui::Screens().Show("REGSKORN");
+  // Closed inside its own handler, the window lives on until it returns.
+  ui::Screens().Close(Name());
+  ui::Screens().Close(town_);
+  ui::Screens().Close("BACKDROP");
+}
+
+void Options::ReturnClicked() {
+  ui::Screens().SetEnabled(town_, true);
+  ui::Screens().Close(Name());
+}
+
+bool SaveGame() {
+  const std::optional<QString> path = AskForSavedGame("Save Game As...", "Save Game");
+  if (!path) return false;
+  const FileResult written = WriteSavedGameFile(*path);
+  if (!written) {
+    ui::MsgBox(written.error + kSaveKeptText, ui::Buttons::Ok, ui::Icon::Exclamation,
+               QString(kSaveFailedTitle));
+    return false;
+  }
+  ui::MsgBox(kSavedText, ui::Buttons::Ok, ui::Icon::None, QString(""));
+  return true;
+}
+
+bool LoadGame(const QString& path, const QStringList& screensToClose) {
+  const SavedGameLoad load = TryReadSavedGame(path);
+  if (!load.result) {
+    ui::MsgBox(load.result.error + kNothingChangedText, ui::Buttons::Ok, ui::Icon::Exclamation,
+               QString(kLoadFailedTitle));
+    return false;
+  }
+  for (const QString& screen : screensToClose) ui::Screens().Close(screen);
+  ApplySavedGame(load.game, Game());
+  ui::MsgBox(kLoadedText, ui::Buttons::Ok, ui::Icon::None, QString(""));
+  ui::Screens().Show("MapScreen");
+  return true;
+}
+
+}  // namespace qm

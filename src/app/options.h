@@ -1,0 +1,65 @@
+// The options window a town screen opens: save, load, leave the game or go
+// back to the town. Two screens share the design, each acting on its own
+// town screen. SaveGame and LoadGame are the operations behind its buttons;
+// the saved-game chooser uses LoadGame as well.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "ui/screen.h"
+
+namespace qm {
+
+// One options window: its screen name, the town screen it acts on, and the
+// place of its backing shape (the only other difference between the two).
+struct OptionsVariant {
+  const char* name;
+  const char* townScreen;
+  int shapeLeftTw;
+  int shapeWidthTw;
+};
+
+inline constexpr std::array<OptionsVariant, 2> kOptionsVariants{{
+    {"Options", "GenericTown", 120, 3015},
+    {"Options2", "Saletes", 90, 3075},
+}};
+
+// The game's own messages around saving and loading.
+inline constexpr const char* kSavedText = "Game Saved Successfully!";
+inline constexpr const char* kLoadedText = "Game Loaded Successfully!";
+inline constexpr const char* kSaveFailedTitle = "Save Game";
+inline constexpr const char* kLoadFailedTitle = "Load Game";
+inline constexpr const char* kNothingChangedText = "\r\n\r\nNothing has been changed.";
+inline constexpr const char* kSaveKeptText =
+    "\r\n\r\nAny earlier saved game of that name is kept as it was.";
+
+class Options : public ui::Screen {
+ public:
+  explicit Options(const OptionsVariant& variant);
+
+  const QString& TownScreen() const { return town_; }
+
+ private:
+  void LoadClicked();
+  void ExitClicked();
+  void ReturnClicked();
+
+  QString town_;
+};
+
+// Asks for a name and saves the game under it. An empty answer or Cancel
+// does nothing. Reports success only once the file is written; a failure is
+// reported and leaves any earlier file of that name untouched. Gives whether
+// the game was saved.
+bool SaveGame();
+
+// Loads the saved game at path. The file is read and checked first: a file
+// that cannot be loaded is reported and nothing changes, screens included.
+// A good file closes the given screens, replaces the saved items of the
+// game state, is reported and leads to the world map. Gives whether it was
+// loaded.
+bool LoadGame(const QString& path, const QStringList& screensToClose);
+
+}  // namespace qm

@@ -1,9 +1,21 @@
 // Registers this group's screens with the screen registry.
+#include <memory>
+
 #include "app/game.h"
+#include "app/main_menu.h"
+#include "party/character_sheet.h"
+#include "party/member_pickers.h"
 #include "ui/screen_manager.h"
 
 namespace qm {
 
-void RegisterMenuScreens() {}
+void RegisterMenuScreens() {
+  ui::ScreenManager& s = ui::Screens();
+  s.Register("MainMenu", [] { return std::make_unique<MainMenu>(); });
+  s.Register("INVECHAR", [] { return std::make_unique<InventoryPicker>(); });
+  s.Register("VIEWCHAR", [] { return std::make_unique<ViewPicker>(); });
+  s.Register("StatScreen", [] { return std::make_unique<StatScreen>(); });
+  s.Register("VIEWIT", [] { return std::make_unique<CharacterSheet>(); });
+}
 
 }  // namespace qm

@@ -1,0 +1,145 @@
+#include "app/start_points.h"
+
+#include <cmath>
+
+#include "party/party_preparation.h"
+#include "state/services.h"
+#include "ui/screen_manager.h"
+#include "ui/services.h"
+
+namespace qm {
+
+namespace {
+
+using G = GameState;
+
+constexpr FieldValue kQuickStart[] = {{&G::TownNumber, 1}, {&G::BreakinArmed, 1}};
+constexpr FieldValue kZalborsCave[] = {
+    {&G::TownNumber, 1}, {&G::BreakinArmed, 0}, {&G::CaveX, 2},
+    {&G::CaveY, 1},      {&G::CaveFacing, 1},   {&G::CaveRaining, 1},
+};
+constexpr FieldValue kHarkusShop[] = {
+    {&G::TownNumber, 6}, {&G::BreakinArmed, 0}, {&G::CaveRaining, 0}, {&G::WizardQuest, 1}};
+constexpr FieldValue kWell[] = {
+    {&G::TownNumber, 6},  {&G::BreakinArmed, 0}, {&G::CaveRaining, 0},
+    {&G::WizardQuest, 1}, {&G::WellQuest, 1},
+};
+constexpr FieldValue kQuestTwoBefore[] = {
+    {&G::WizardQuest, 2}, {&G::WellQuest, 2}, {&G::SardonisQuest, 0}};
+constexpr FieldValue kQuestTwo[] = {{&G::TownNumber, 1}};
+constexpr FieldValue kQuestThree[] = {
+    {&G::TownNumber, 1},  {&G::BreakinArmed, 1}, {&G::CaveX, 2},       {&G::CaveY, 1},
+    {&G::CaveFacing, 1},  {&G::CaveRaining, 0},  {&G::WizardQuest, 2}, {&G::SardonisQuest, 2},
+    {&G::ReznickDeal, 1}, {&G::WellQuest, 2},
+};
+constexpr FieldValue kGuggldyzow[] = {
+    {&G::PartyGold, 1000}, {&G::MainQuestStage, 1}, {&G::TownNumber, 12}};
+constexpr FieldValue kHeartOfDramere[] = {
+    {&G::PartyGold, 1000}, {&G::MainQuestStage, 1}, {&G::BorckCampOutcome, 1}};
+constexpr FieldValue kKintukki[] = {{&G::PartyGold, 1000},
+                                    {&G::MainQuestStage, 5},
+                                    {&G::ChickenFlight, 1},
+                                    {&G::BorckCampOutcome, 1}};
+
+constexpr std::span<const FieldValue> kNone;
+
+// A member of the fixed parties: the fields a start point writes.
+struct StartMember {
+  const char* name;
+  double sex, race, cls, strength, dexterity, intelligence, charisma, maxHP;
+};
+
+constexpr StartMember kMBrask = {"M Brask", 0, 12, 13, 22, 15, 22, 20, 50};
+constexpr StartMember kTobinCarrow = {"Tobin Carrow", 0, 12, 12, 16, 21, 22, 20, 50};
+constexpr StartMember kMagnus = {"Magnus", 0, 13, 14, 21, 13, 3, 3, 48};
+
+void PutMember(const StartMember& s, PartyMember& m) {
+  m.Name = QString::fromLatin1(s.name);
+  m.Sex = s.sex;
+  m.Race = s.race;
+  m.Class = s.cls;
+  m.Strength = s.strength;
+  m.Dexterity = s.dexterity;
+  m.Intelligence = s.intelligence;
+  m.Charisma = s.charisma;
+  m.MaxHP = s.maxHP;
+}
+
+void SetFields(GameState& g, std::span<const FieldValue> fields) {
+  for (const FieldValue& f : fields) g.*(f.field) = f.value;
+}
+
+constexpr int kWaterSound = 97;
+
+}  // namespace
+
+const std::array<StartPoint, kStartPointCount> kStartPoints = {{
+    {"mnuQuickStart", "&Quick Start", StartParty::Premade, kNone, kQuickStart, kNone, nullptr,
+     "GenericTown", false},
+    {"mnuZalborsCave", "Start at &Zalbor's Cave", StartParty::Premade, kNone, kZalborsCave, kNone,
+     nullptr, "Maze", false},
+    {"mnuHarkusShop", "Start at &Harkus's Shop", StartParty::Premade, kNone, kHarkusShop, kNone,
+     "Saletes", "HarkusWeapons", false},
+    {"mnuWell", "Start in the &Well", StartParty::Premade, kNone, kWell, kNone, nullptr, "Dam",
+     true},
+    {"mnuQuestTwo", "Start on Quest &Two", StartParty::Premade, kQuestTwoBefore, kQuestTwo, kNone,
+     nullptr, "GenericTown", false},
+    {"mnuQuestThree", "Start at Zalbor's Cave - Quest Th&ree", StartParty::Premade, kNone,
+     kQuestThree, kNone, nullptr, "Maze", false},
+    {"mnuGuggldyzow", "Start in Guggldy&zow", StartParty::Golem, kNone, kQuestThree, kGuggldyzow,
+     nullptr, "MapScreen", false},
+    {"mnuDramere", "Start after the Heart of Dram&ere", StartParty::Golem, kNone, kQuestThree,
+     kHeartOfDramere, nullptr, "BorckArmy", false},
+    {"mnuKintukki", "Start on &Kintukki", StartParty::Golem, kNone, kQuestThree, kKintukki, nullptr,
+     "MapScreen", false},
+}};
+
+void ClearSlotsAbove(GameState& g, int size) {
+  for (int k = size + 1; k <= kPartySlots; ++k) g.Member(k) = PartyMember{};
+}
+
+void BuildStartParty(GameState& g, StartParty party) {
+  const bool golem = party == StartParty::Golem;
+  g.PartySize = golem ? 3 : 2;
+  ClearSlotsAbove(g, static_cast<int>(g.PartySize));
+  PutMember(kMBrask, g.Member(1));
+  PutMember(kTobinCarrow, g.Member(2));
+  if (golem) PutMember(kMagnus, g.Member(3));
+}
+
+void ApplyStartPoint(GameState& g, const StartPoint& point) {
+  SetFields(g, point.before);
+  BuildStartParty(g, point.party);
+  PreparePartyForAdventure(g);
+  if (point.party == StartParty::Golem) {
+    g.Member(3).Weapon = kMagnusWeapon;
+    g.Member(3).Armor = kMagnusArmor;
+  }
+  SetFields(g, point.after);
+  SetFields(g, point.then);
+}
+
+QString WellMessageName(const GameState& g) {
+  ui::Randomize(ui::SecondsSinceMidnight() / 2.0f);
+  const int k = 1 + static_cast<int>(std::floor(g.PartySize * ui::Rnd()));
+  const PartyMember& m = g.Member(k);
+  return m.HP > 0 ? m.Name : QString();
+}
+
+void ShowWellMessage(const GameState& g) {
+  const QString name = WellMessageName(g);
+  PlaySoundEffect(g, kWaterSound);
+  ui::MsgBox("You immediatly hear the sound of water from behind this door.  " + name +
+                 " realizes that this must be the way to the source of the well.",
+             ui::Buttons::Ok, ui::Icon::None, QStringLiteral("Observant, Aren't We?"));
+}
+
+void RunStartPoint(const StartPoint& point) {
+  ApplyStartPoint(Game(), point);
+  ui::Screens().Close("MainMenu");
+  if (point.loadHidden) ui::Screens().Load(point.loadHidden);
+  if (point.wellMessage) ShowWellMessage(Game());
+  ui::Screens().Show(point.screen);
+}
+
+}  // namespace qm

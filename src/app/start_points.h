@@ -1,0 +1,58 @@
+// The nine hidden start points of the main menu's "Cheats" menu. Each builds
+// a fixed party, gets it ready, sets the story to a later point and opens
+// the screen of that point.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <span>
+
+#include "state/game_state.h"
+
+namespace qm {
+
+// One field of the game state and the value a start point gives it.
+struct FieldValue {
+  double GameState::*field;
+  double value;
+};
+
+// The two fixed parties: Tobin Carrow and M Brask, or the two with Magnus.
+enum class StartParty { Premade, Golem };
+
+struct StartPoint {
+  const char* menuName;  // name of the Cheats menu item
+  const char* caption;   // its caption
+  StartParty party;
+  std::span<const FieldValue> before;  // set before the party is built
+  std::span<const FieldValue> after;   // set after the preparation, in order
+  std::span<const FieldValue> then;    // set after those, in order
+  const char* loadHidden;              // screen loaded, not shown (or nullptr)
+  const char* screen;                  // the screen the point opens
+  bool wellMessage;                    // the well scene's message comes first
+};
+
+inline constexpr int kStartPointCount = 9;
+extern const std::array<StartPoint, kStartPointCount> kStartPoints;
+
+// Magnus's gear, given after the preparation.
+inline constexpr double kMagnusWeapon = 7.7;  // Vorn Mace
+inline constexpr double kMagnusArmor = 6.4;   // Scale Mail
+
+// Empties every party slot above size: numbers 0, names empty, packs 0.
+void ClearSlotsAbove(GameState& g, int size);
+// Puts the point's party into slots 1 to 2 (or 3) and sets PartySize; the
+// slots above are cleared.
+void BuildStartParty(GameState& g, StartParty party);
+// Everything a start point does to the game state, in order: the fields set
+// before, the party, the preparation, Magnus's gear, the fields set after.
+void ApplyStartPoint(GameState& g, const StartPoint& point);
+// The name the well message speaks of: reseeds from the clock, draws a
+// member 1 to PartySize and gives its name when it stands, else "".
+QString WellMessageName(const GameState& g);
+// The well message box, with its sound.
+void ShowWellMessage(const GameState& g);
+// The whole entry of the menu: state, closing the main menu, the screens.
+void RunStartPoint(const StartPoint& point);
+
+}  // namespace qm

@@ -1,0 +1,168 @@
+#include "party/member_pickers.h"
+
+#include <algorithm>
+
+#include "state/game_state.h"
+#include "ui/controls.h"
+#include "ui/screen_manager.h"
+
+namespace qm {
+
+namespace {
+
+constexpr std::uint32_t kPickerBack = 0x00FFFF00;
+constexpr std::uint32_t kStatBack = 0x00FFFF80;
+
+QString ButtonName(int k) {
+  return QStringLiteral("Command%1").arg(k);
+}
+
+// Plain number text: whole numbers without a decimal point.
+QString PlainNumber(double v) {
+  return QString::number(v, 'g', 15);
+}
+
+}  // namespace
+
+MemberPicker::MemberPicker(const QString& name, const QString& leaveCaption, double leavePoints)
+    : ui::Screen(name) {
+  SetCaption("Choose a Character to View");
+  SetBorder(ui::Border::FixedSingle);
+  SetClientSize(4770, 4395);
+  SetPosition(2280, 1395);
+  SetBackColor(kPickerBack);
+  for (int k = 1; k <= kPartySlots; ++k) {
+    auto* b =
+        new ui::CommandButton(this, ButtonName(k), QRect(1200, 240 + 600 * (k - 1), 2295, 495));
+    b->SetFontSize(9.75);
+    b->SetVisible(false);
+    b->onClick = [this, k] { Pick(k); };
+  }
+  auto* leave = new ui::CommandButton(this, "Command7", QRect(960, 3840, 2775, 495), leaveCaption);
+  leave->SetFontSize(leavePoints);
+  leave->onClick = [this] { Leave(); };
+}
+
+void MemberPicker::OnLoad() {
+  const double shown = std::clamp(Game().PartySize, 0.0, double(kPartySlots));
+  for (int k = 1; k <= kPartySlots; ++k) {
+    auto* b = Find<ui::CommandButton>(ButtonName(k));
+    if (k <= shown) b->SetVisible(true);
+    b->SetCaption(Game().Member(k).Name);
+  }
+}
+
+// ------------------------------------------------------------------ INVECHAR
+
+InventoryPicker::InventoryPicker() : MemberPicker("INVECHAR", "Exit", 13.5) {
+  connect(&ui::Screens(), &ui::ScreenManager::Changed, this, [this] { CloseWithOpener(); });
+}
+
+void InventoryPicker::OnLoad() {
+  MemberPicker::OnLoad();
+  const QString active = ui::Screens().Active();
+  if (active != Name()) opener_ = active;
+}
+
+void InventoryPicker::OnActivate() {
+  // Disabled only once the picker is the active screen, so no screen below
+  // the opener is activated on the way.
+  if (opener_.isEmpty() || openerDisabled_ || !ui::Screens().IsEnabled(opener_)) return;
+  openerDisabled_ = true;
+  ui::Screens().SetEnabled(opener_, false);
+}
+
+void InventoryPicker::OnUnload() {
+  if (openerDisabled_) ui::Screens().SetEnabled(opener_, true);
+  openerDisabled_ = false;
+}
+
+void InventoryPicker::CloseWithOpener() {
+  if (opener_.isEmpty() || !ui::Screens().IsOpen(Name())) return;
+  if (ui::Screens().Find(Name()) != this) return;
+  if (ui::Screens().IsVisible(opener_)) return;
+  ui::Screens().Close(Name());  // the unload gives a hidden opener its input back
+}
+
+void InventoryPicker::Pick(int k) {
+  Game().CurrentMember = k;
+  ui::Screens().Show("Inventory");
+  ui::Screens().Close(Name());
+}
+
+void InventoryPicker::Leave() {
+  ui::Screens().Close(Name());
+}
+
+// ------------------------------------------------------------------ VIEWCHAR
+
+ViewPicker::ViewPicker() : MemberPicker("VIEWCHAR", "Return to Main Menu", 12) {}
+
+void ViewPicker::Pick(int k) {
+  Game().CurrentMember = k;
+  ui::Screens().Show("VIEWIT");
+  ui::Screens().Close(Name());
+}
+
+void ViewPicker::Leave() {
+  ui::Screens().Show("MainMenu");
+  ui::Screens().Close(Name());
+}
+
+// ---------------------------------------------------------------- StatScreen
+
+QString HitPointsText(double hp, double maxHP) {
+  return PlainNumber(hp) + "/" + PlainNumber(maxHP);
+}
+
+namespace {
+
+struct StatRow {
+  const char* label;
+  const char* caption;
+  const char* value;
+  int top;
+};
+
+constexpr StatRow kStatRows[] = {
+    {"Label1", "Strength", "STRE", 120},
+    {"Label2", "Dexterity", "DEXT", 600},
+    {"Label3", "Intelligence", "Inte", 1080},
+    {"Label4", "Charisma", "Cha", 1560},
+};
+
+ui::Label* StatLabel(ui::Screen* s, const QString& name, const QRect& r, const QString& text) {
+  auto* l = new ui::Label(s, name, r, text);
+  l->SetBackColor(kPickerBack);
+  l->SetBorder(true);
+  l->SetFontSize(13.5);
+  return l;
+}
+
+}  // namespace
+
+StatScreen::StatScreen() : ui::Screen("StatScreen") {
+  SetCaption("Statistics");
+  SetBorder(ui::Border::FixedSingle);
+  SetClientSize(2910, 2835);
+  SetPosition(2280, 3990);
+  SetBackColor(kStatBack);
+  for (const StatRow& row : kStatRows) {
+    StatLabel(this, row.label, QRect(240, row.top, 1695, 375), row.caption);
+    StatLabel(this, row.value, QRect(1920, row.top, 735, 375), {})->SetAlignment(ui::Align::Center);
+  }
+  StatLabel(this, "HitP", QRect(720, 2040, 1455, 375), {})->SetAlignment(ui::Align::Center);
+  auto* exit = new ui::CommandButton(this, "Command1", QRect(600, 2520, 1695, 255), "Exit");
+  exit->onClick = [this] { ui::Screens().Close(Name()); };
+}
+
+void StatScreen::OnActivate() {
+  const GameState& g = Game();
+  Find<ui::Label>("STRE")->SetCaption(PlainNumber(g.CurStrength));
+  Find<ui::Label>("DEXT")->SetCaption(PlainNumber(g.CurDexterity));
+  Find<ui::Label>("Inte")->SetCaption(PlainNumber(g.CurIntelligence));
+  Find<ui::Label>("Cha")->SetCaption(PlainNumber(g.CurCharisma));
+  Find<ui::Label>("HitP")->SetCaption(HitPointsText(g.CurHP, g.ViewMaxHP));
+}
+
+}  // namespace qm

@@ -1,0 +1,71 @@
+// The member pickers (one design, two screens) and the statistics panel.
+//
+// INVECHAR picks the member whose inventory opens; VIEWCHAR the member whose
+// character sheet opens. StatScreen shows the inventory's working copy.
+#pragma once
+
+#include <QString>
+
+#include "ui/screen.h"
+
+namespace qm {
+
+// The shared design: six member buttons (hidden until the load shows one per
+// member) and a seventh button that leaves.
+class MemberPicker : public ui::Screen {
+  Q_OBJECT
+ public:
+  MemberPicker(const QString& name, const QString& leaveCaption, double leavePoints);
+  void OnLoad() override;
+
+ protected:
+  virtual void Pick(int k) = 0;
+  virtual void Leave() = 0;
+};
+
+// Modal to the screen that opened it: the opener takes no input while the
+// picker is open, and the picker closes when its opener closes or hides, so
+// it can never open an inventory out of its place later.
+class InventoryPicker : public MemberPicker {
+  Q_OBJECT
+ public:
+  InventoryPicker();
+  void OnLoad() override;
+  void OnActivate() override;
+  void OnUnload() override;
+
+  // The screen that opened the picker (empty when none was active).
+  const QString& Opener() const { return opener_; }
+
+ protected:
+  void Pick(int k) override;
+  void Leave() override;
+
+ private:
+  void CloseWithOpener();
+
+  QString opener_;
+  bool openerDisabled_ = false;
+};
+
+class ViewPicker : public MemberPicker {
+  Q_OBJECT
+ public:
+  ViewPicker();
+
+ protected:
+  void Pick(int k) override;
+  void Leave() override;
+};
+
+// HitP's text: current and maximum hit points, "12/20".
+QString HitPointsText(double hp, double maxHP);
+
+class StatScreen : public ui::Screen {
+  Q_OBJECT
+ public:
+  StatScreen();
+  void OnActivate() override;
+};
+
+}  // namespace qm

@@ -1,0 +1,81 @@
+#include "party/party_preparation.h"
+
+#include "items/item_codes.h"
+#include "state/codes.h"
+
+namespace qm {
+
+namespace {
+
+struct ClassSpellPoints {
+  int cls;
+  double points;
+};
+
+// Cleric, Mage, Ranger; Power Mage, Storywriter, Programmer.
+constexpr ClassSpellPoints kSpellPointTable[] = {
+    {3, 2}, {6, 2}, {8, 2}, {11, 20}, {12, 20}, {13, 20},
+};
+
+struct ClassGear {
+  int cls;
+  StartingGear gear;
+};
+
+// Storywriter and Programmer come with their own gear.
+constexpr ClassGear kGearTable[] = {
+    {12, {kTobinsMachete, kMedallionOfMayhem}},
+    {13, {kPsychoSword, kJacketOfPower}},
+};
+
+constexpr int kMerchant = 7;
+
+}  // namespace
+
+double StartingSpellPoints(double cls) {
+  for (const ClassSpellPoints& row : kSpellPointTable) {
+    if (row.cls == cls) return row.points;
+  }
+  return 0;
+}
+
+StartingGear StartingGearFor(double cls) {
+  for (const ClassGear& row : kGearTable) {
+    if (row.cls == cls) return row.gear;
+  }
+  return {kHands, kClothing};
+}
+
+double StartingGold(const GameState& g) {
+  double gold = kGoldPerMember * g.PartySize;
+  for (int k = 1; k <= g.PartySize; ++k) {
+    if (g.Member(k).Class == kMerchant) gold += kGoldPerMerchant;
+  }
+  return gold;
+}
+
+void PreparePartyForAdventure(GameState& g) {
+  for (int k = 1; k <= kPartySlots; ++k) g.Member(k).HP = g.Member(k).MaxHP;
+  for (int k = 1; k <= g.PartySize; ++k) {
+    PartyMember& m = g.Member(k);
+    g.CurRace = m.Race;
+    g.CurClass = m.Class;
+    g.CurSpecialUses = HasSpecialPower(g.CurRace, g.CurClass) ? 1 : 0;
+    g.CurSpellPoints = StartingSpellPoints(g.CurClass);
+    const StartingGear gear = StartingGearFor(g.CurClass);
+    g.CurWeapon = gear.weapon;
+    g.CurArmor = gear.armor;
+    m.SpecialUses = g.CurSpecialUses;
+    m.SpellPoints = g.CurSpellPoints;
+    m.MaxSpellPoints = g.CurSpellPoints;
+    m.Weapon = g.CurWeapon;
+    m.Armor = g.CurArmor;
+  }
+  g.PartyGold = StartingGold(g);
+}
+
+void PreparePartyForAdventure() {
+  PreparePartyForAdventure(Game());
+}
+
+}  // namespace qm

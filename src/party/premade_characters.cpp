@@ -1,0 +1,57 @@
+#include "party/premade_characters.h"
+
+namespace qm {
+
+const PremadeCharacter& Premade(PremadeId id) {
+  for (const PremadeCharacter& premade : kPremadeCharacters) {
+    if (premade.id == id) return premade;
+  }
+  return kPremadeCharacters.front();
+}
+
+CharacterRecord PremadeRecord(const PremadeCharacter& p) {
+  return {p.Sex,          QString::fromLatin1(p.Name),
+          p.Race,         p.Class,
+          p.Strength,     p.Dexterity,
+          p.Intelligence, p.Charisma,
+          p.MaxHP};
+}
+
+void PutPremadeIntoWorkingCopy(const PremadeCharacter& p, GameState& g) {
+  g.CurName = QString::fromLatin1(p.Name);
+  g.CurSex = p.Sex;
+  g.CurRace = p.Race;
+  g.CurClass = p.Class;
+  g.CurStrength = p.Strength;
+  g.CurDexterity = p.Dexterity;
+  g.CurIntelligence = p.Intelligence;
+  g.CurCharisma = p.Charisma;
+  g.ViewMaxHP = p.MaxHP;
+}
+
+void CopyWorkingCopyIntoSlot(const GameState& g, PartyMember& slot) {
+  slot.Name = g.CurName;
+  slot.Sex = g.CurSex;
+  slot.Race = g.CurRace;
+  slot.Class = g.CurClass;
+  slot.Strength = g.CurStrength;
+  slot.Dexterity = g.CurDexterity;
+  slot.Intelligence = g.CurIntelligence;
+  slot.Charisma = g.CurCharisma;
+  slot.MaxHP = g.ViewMaxHP;
+}
+
+void GivePremadeExtras(const PremadeCharacter& p, PartyMember& slot) {
+  if (p.HP != 0) slot.HP = p.HP;
+  if (p.Weapon != 0) slot.Weapon = p.Weapon;
+  if (p.Armor != 0) slot.Armor = p.Armor;
+}
+
+bool PartyHasName(const GameState& g, const QString& name) {
+  for (int k = 1; k <= kPartySlots; ++k) {
+    if (g.Member(k).Name == name) return true;
+  }
+  return false;
+}
+
+}  // namespace qm

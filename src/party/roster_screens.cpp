@@ -1,9 +1,15 @@
 // Registers this group's screens with the screen registry.
+#include <memory>
+
 #include "app/game.h"
+#include "party/character_chooser.h"
 #include "ui/screen_manager.h"
 
 namespace qm {
 
-void RegisterRosterScreens() {}
+void RegisterRosterScreens() {
+  ui::Screens().Register(kCharacterChooserName,
+                         [] { return std::make_unique<CharacterChooser>(); });
+}
 
 }  // namespace qm

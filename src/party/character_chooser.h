@@ -1,0 +1,47 @@
+// The character file chooser CHOOSECHAR: pick a character file (*.CHA) or
+// one of the two pre-made characters to join the party. Shown by the main
+// menu, which stays open and disabled beneath it; the chooser enables and
+// shows the menu again whenever it closes.
+#pragma once
+
+#include "party/premade_characters.h"
+#include "ui/screen.h"
+
+namespace ui {
+class CommandButton;
+class FileChooser;
+class TextBox;
+}  // namespace ui
+
+namespace qm {
+
+inline constexpr const char* kCharacterChooserName = "CHOOSECHAR";
+inline constexpr const char* kCharacterFilePattern = "*.CHA";
+
+class CharacterChooser : public ui::Screen {
+  Q_OBJECT
+ public:
+  CharacterChooser();
+
+  void OnLoad() override;
+  void OnActivate() override;
+  void OnUnload() override;
+
+  ui::FileChooser* Chooser() const { return chooser_; }
+
+  // "OK": adds the character of the file selected in the file list.
+  void AddCharacterFromFile();
+  // "Add Milo Brask" and "Add Tobin Carrow".
+  void AddPremadeCharacter(PremadeId id, ui::CommandButton* button);
+
+ private:
+  void DisablePremadesInParty();
+  void BackToMenu();
+
+  ui::TextBox* text_ = nullptr;
+  ui::FileChooser* chooser_ = nullptr;
+  ui::CommandButton* addBrask_ = nullptr;
+  ui::CommandButton* addCarrow_ = nullptr;
+};
+
+}  // namespace qm

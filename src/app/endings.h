@@ -1,0 +1,45 @@
+// The ends of the game: the closing screen of the good ending, the defeat
+// screen and the exit splash through which the program always closes.
+#pragma once
+
+#include <QString>
+
+#include "ui/screen.h"
+
+namespace ui {
+class Timer;
+}  // namespace ui
+
+namespace qm {
+
+extern const QString kTheEndText;
+extern const QString kDefeatText;
+
+// "The End": the last picture of the good ending.
+class TheEnd : public ui::Screen {
+ public:
+  TheEnd();
+};
+
+// The exit splash: ends the program two seconds after it first becomes
+// active. Later activations do not put the end off.
+class Regskorn : public ui::Screen {
+ public:
+  Regskorn();
+  void OnActivate() override;
+
+ private:
+  ui::Timer* timer_;
+  bool started_ = false;
+};
+
+// "You have been defeated": closes the world map and the arrival dialog,
+// shuts every other game screen off, and leads only to the exit splash.
+class YouLose : public ui::Screen {
+ public:
+  YouLose();
+  void OnLoad() override;
+  void OnActivate() override;
+};
+
+}  // namespace qm

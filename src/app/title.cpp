@@ -1,0 +1,71 @@
+#include "app/title.h"
+
+#include "state/game_state.h"
+#include "ui/controls.h"
+#include "ui/paths.h"
+#include "ui/pointer.h"
+#include "ui/screen_manager.h"
+#include "ui/services.h"
+#include "ui/wait.h"
+
+namespace qm {
+
+// ---------------------------------------------------------------- TITLE1
+
+Title1::Title1() : ui::Screen("TITLE1") {
+  SetCaption(QString());
+  SetBorder(ui::Border::None);
+  SetClientSize(7560, 6210);
+  SetPosition(1035, 855);
+  SetBackColor(0x00000000);
+
+  new ui::Image(this, "Image1", QRect(0, 0, 7560, 5430), "TITLE1_Image1");
+  auto* begin = new ui::CommandButton(this, "Command1", QRect(2640, 5520, 2175, 615), "Begin");
+  begin->SetBackColor(0x00000000);
+  begin->SetFontSize(13.5);
+  begin->onClick = [] {
+    ui::Screens().Show("MainMenu");
+    ui::Screens().Close("TITLE1");
+  };
+}
+
+void Title1::OnLoad() {
+  ui::PlayFile(ui::FindDataFile(Game().GamePath, ui::InstalledDataDir(), "INTRO.WAV"));
+}
+
+void Title1::OnActivate() {
+  ui::SetPointer(ui::Pointer::Arrow);
+}
+
+// ---------------------------------------------------------------- GoodNight
+
+GoodNight::GoodNight() : ui::Screen("GoodNight") {
+  SetCaption(QString());
+  SetBorder(ui::Border::FixedSingle);
+  SetClientSize(1680, 360);
+  SetPosition(7860, 75);
+  SetBackColor(0x00000000);
+
+  auto* label = new ui::Label(this, "Label1", QRect(0, 0, 1695, 375), "Quick Exit");
+  label->SetBackColor(0x000000FF);
+  label->SetAlignment(ui::Align::Center);
+  label->SetFontSize(13.5);
+  label->onClick = [] { QuickExit(); };
+}
+
+// ---------------------------------------------------------------- quick exit
+
+void QuickExit() {
+  if (ui::Screens().IsOpen("REGSKORN")) return;
+  const ui::Answer answer =
+      ui::MsgBox("Are you sure you want to use the quick exit?  Your game will not be saved.",
+                 ui::Buttons::YesNo, ui::Icon::None, QString(""));
+  if (answer != ui::Answer::Yes) return;
+  ui::SetPointer(ui::Pointer::Hourglass);
+  ui::Screens().Show("REGSKORN");
+  ui::DoEvents();
+  ui::Screens().Close("BACKDROP");
+  ui::Screens().Close("GoodNight");
+}
+
+}  // namespace qm

@@ -179,9 +179,10 @@ void MainMenu::AddCharacterToParty() {
   if (Game().PartySize == 5) Button(this, "Command5")->SetEnabled(false);
   // The menu takes no input while the chooser is open, so the party cannot
   // set out (or a game be loaded) with members still being added.
-  waitingForChooser_ = true;
-  ui::Screens().SetEnabled(kMenu, false);
   ui::Screens().Show(kChooser);
+  if (!ui::Screens().IsOpen(kChooser)) return;
+  ui::Screens().SetEnabled(kMenu, false);
+  waitingForChooser_ = true;
 }
 
 void MainMenu::WatchChooser() {

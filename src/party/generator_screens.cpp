@@ -1,9 +1,18 @@
 // Registers this group's screens with the screen registry.
+#include <memory>
+
 #include "app/game.h"
+#include "party/character_generator.h"
 #include "ui/screen_manager.h"
 
 namespace qm {
 
-void RegisterGeneratorScreens() {}
+void RegisterGeneratorScreens() {
+  ui::Screens().Register(kRaceScreen, [] { return std::make_unique<RaceScreen>(); });
+  ui::Screens().Register(kSexScreen, [] { return std::make_unique<SexScreen>(); });
+  ui::Screens().Register(kClassScreen, [] { return std::make_unique<ClassScreen>(); });
+  ui::Screens().Register(kNameScreen, [] { return std::make_unique<NameScreen>(); });
+  ui::Screens().Register(kStatsScreen, [] { return std::make_unique<StatsScreen>(); });
+}
 
 }  // namespace qm

@@ -36,6 +36,10 @@ struct LayoutCase {
   QByteArray bytes;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
 class CharacterLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(CharacterLayout, WritesTheEighteenBytesAndReadsThemBack) {
@@ -104,6 +108,10 @@ struct ClampCase {
   CharacterRecord in;
   CharacterRecord out;
 };
+
+void PrintTo(const ClampCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 class CharacterClamp : public ::testing::TestWithParam<ClampCase> {};
 

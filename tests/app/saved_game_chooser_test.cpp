@@ -125,6 +125,16 @@ TEST_F(SavedGameChooserTest, MissingSaveFolderOpensTheGameFolderSilently) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(SavedGameChooserTest, UnreadableDriveLeavesTheListsWhereTheyWereSilently) {
+  ASSERT_NE(Open(), nullptr);
+  const QString noDisk = dir.path() + "/NODISK";
+  Lists()->SetDrives({"/", noDisk});
+  EXPECT_FALSE(Lists()->ChooseDrive(noDisk));
+  EXPECT_EQ(Lists()->Path(), QDir(SavePath("")).absolutePath());
+  EXPECT_EQ(Lists()->Drives()->currentText(), "/");
+  EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(SavedGameChooserTest, ClickOnAFileShowsItsName) {
   WriteBytes(SavePath("ONE.GAM"), "");
   WriteBytes(SavePath("TWO.GAM"), "");

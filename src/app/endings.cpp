@@ -85,6 +85,13 @@ Regskorn::Regskorn() : ui::Screen("REGSKORN") {
   };
 }
 
+void Regskorn::OnLoad() {
+  // Once the splash is up the program is ending: nothing else takes input,
+  // and whatever block an earlier screen set can never keep the splash from
+  // becoming active and starting its timer.
+  ui::Screens().BlockAllExcept({"REGSKORN"});
+}
+
 void Regskorn::OnActivate() {
   ui::SetPointer(ui::Pointer::Arrow);
   // Started at the first activation only: coming back to the splash never

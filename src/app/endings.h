@@ -26,6 +26,7 @@ class TheEnd : public ui::Screen {
 class Regskorn : public ui::Screen {
  public:
   Regskorn();
+  void OnLoad() override;
   void OnActivate() override;
 
  private:

@@ -186,5 +186,15 @@ TEST_F(ExitTest, QuickExitStillWorksAfterADefeat) {
   ExpectEndsAfter2000Ms();
 }
 
+TEST_F(ExitTest, SplashEndsTheProgramEvenUnderABlockThatForgotIt) {
+  OpenTitleScreens();
+  ui::Screens().BlockAllExcept({"BattleScreen"});
+  ui::Screens().Show("REGSKORN");
+  Pump();
+  EXPECT_EQ(ui::Screens().Active(), QString("REGSKORN"));
+  EXPECT_FALSE(ui::Screens().TakesInput("GoodNight"));
+  ExpectEndsAfter2000Ms();
+}
+
 }  // namespace
 }  // namespace qmtest

@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "app/start_points.h"
 #include "party/party_preparation.h"
@@ -19,6 +20,7 @@ namespace {
 const QString kMenu = QStringLiteral("MainMenu");
 const QString kChooser = QStringLiteral("CHOOSECHAR");
 
+constexpr QSize kDesignAreaTw(9600, 7200);
 constexpr std::uint32_t kGrey = 0x00C0C0C0;
 constexpr std::uint32_t kRed = 0x000000FF;
 constexpr std::uint32_t kBlue = 0x00FF0000;
@@ -75,9 +77,11 @@ MainMenu::MainMenu() : ui::Screen(kMenu) {
   SetCaption("The Quellmark I. - Vexmorrow");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7350, 5070);
-  SetPosition(1110, 1650);
   SetBackColor(kGrey);
   BuildMenu();
+  // With its menu bar the menu is taller than the room below its design top,
+  // so it moves up just enough to stay whole inside the design area.
+  SetPosition(1110, std::min(1650, kDesignAreaTw.height() - OuterSizeTw().height()));
 
   auto* title = new ui::Label(this, "Label1", QRect(1560, 0, 4215, 615), "Main Menu");
   title->SetBackColor(kRed);

@@ -62,7 +62,9 @@ TEST_F(MainMenuTest, DesignOfTheMenu) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->Caption(), "The Quellmark I. - Vexmorrow");
   EXPECT_EQ(menu->ClientSizeTw(), QSize(7350, 5070));
-  EXPECT_EQ(menu->PositionTw(), QPoint(1110, 1650));
+  EXPECT_EQ(menu->PositionTw().x(), 1110);
+  EXPECT_LE(menu->PositionTw().y(), 1650);
+  EXPECT_LE(menu->PositionTw().y() + menu->OuterSizeTw().height(), 7200);
   const Design controls[] = {
       {"Label1", "Main Menu", 24},
       {"Command6", "Introduction", 13.5},

@@ -1,11 +1,13 @@
 #include "party/character_generator.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "files/character_file.h"
 #include "party/roll_stats.h"
 #include "state/codes.h"
 #include "ui/controls.h"
+#include "ui/geometry.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
@@ -235,6 +237,7 @@ NameScreen::NameScreen() : ui::Screen(kNameScreen) {
                              "Your character's name must be less than 11characters long.");
   note->SetBackColor(0x0000FFFF);
   note->SetBorder(true);
+  note->setIndent(0);
   note->SetAlignment(ui::Align::Center);
   note->SetWordWrap(true);
   note->SetFontSize(9.75);
@@ -339,6 +342,7 @@ ui::Label* StatLabel(ui::Screen* screen, const char* name, const QRect& twips,
   auto* label = new ui::Label(screen, name, twips, caption);
   label->SetBackColor(back);
   label->SetBorder(true);
+  label->setIndent(0);  // a framed label would otherwise push its text in and down
   label->SetFontSize(13.5);
   return label;
 }
@@ -352,9 +356,13 @@ QString Number(double value) {
 StatsScreen::StatsScreen() : ui::Screen(kStatsScreen) {
   SetUpScreen(this, 1245, 1410, 7080, 5535, 0x0000FFFF);
   SetBorder(ui::Border::FixedDialog);
+  // Its frame would reach below the 7200-twip design area and cut the last
+  // button in half: it is lifted just enough to fit.
+  SetPosition(1245, std::min(1410, ui::kDesignHeightTw - OuterSizeTw().height()));
   for (const HeadingRow& h : kHeadings) {
     auto* label = new ui::Label(this, h.name, QRect(120, h.top, 3900, 435), h.caption);
     label->SetBorder(true);
+    label->setIndent(0);
     label->SetFontSize(18);
     label->SetAutoSize(true);
   }

@@ -451,6 +451,9 @@ TEST_F(GeneratorTest, StatisticsScreenShowsTheCharacterAndItsRoll) {
   ui::Screen* s = ui::Screens().Find("CHARGEN5");
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->BorderStyle(), ui::Border::FixedDialog);
+  EXPECT_EQ(s->ClientSizeTw(), QSize(7080, 5535));
+  EXPECT_EQ(s->PositionTw().x(), 1245);
+  EXPECT_LE(s->PositionTw().y() + s->OuterSizeTw().height(), 7200);
   EXPECT_EQ(s->BackColor(), 0x0000FFFFu);
   EXPECT_EQ(Caption("CHARGEN5", "Label1"), "  Vex  ");
   EXPECT_EQ(Caption("CHARGEN5", "Label3"), "  Female  ");
@@ -656,6 +659,8 @@ TEST_F(GeneratorTest, Screenshots) {
   Click("CHARGEN3", "Command10");
   services.random.Queue({Raw(12), Raw(13), Raw(14), Raw(15), 0.75});
   Type("QUIET XYLEM GRAVEL");
+  qmtest::Pump();
+  EXPECT_TRUE(window->grab().save(out + "/chargen4.png"));
   PressEnter();
   qmtest::Pump();
   EXPECT_TRUE(window->grab().save(out + "/chargen5.png"));

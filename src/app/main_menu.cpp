@@ -7,6 +7,7 @@
 #include "party/party_preparation.h"
 #include "state/game_state.h"
 #include "ui/controls.h"
+#include "ui/geometry.h"
 #include "ui/keys.h"
 #include "ui/menu_bar.h"
 #include "ui/pointer.h"
@@ -20,7 +21,6 @@ namespace {
 const QString kMenu = QStringLiteral("MainMenu");
 const QString kChooser = QStringLiteral("CHOOSECHAR");
 
-constexpr QSize kDesignAreaTw(9600, 7200);
 constexpr std::uint32_t kGrey = 0x00C0C0C0;
 constexpr std::uint32_t kRed = 0x000000FF;
 constexpr std::uint32_t kBlue = 0x00FF0000;
@@ -81,7 +81,7 @@ MainMenu::MainMenu() : ui::Screen(kMenu) {
   BuildMenu();
   // With its menu bar the menu is taller than the room below its design top,
   // so it moves up just enough to stay whole inside the design area.
-  SetPosition(1110, std::min(1650, kDesignAreaTw.height() - OuterSizeTw().height()));
+  SetPosition(1110, std::min(1650, ui::kDesignHeightTw - OuterSizeTw().height()));
 
   auto* title = new ui::Label(this, "Label1", QRect(1560, 0, 4215, 615), "Main Menu");
   title->SetBackColor(kRed);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "files/character_file.h"
 #include "party/party_preparation.h"
+#include "party/premade_characters.h"
 #include "state/services.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
@@ -43,26 +45,8 @@ constexpr FieldValue kKintukki[] = {{&G::PartyGold, 1000},
 
 constexpr std::span<const FieldValue> kNone;
 
-// A member of the fixed parties: the fields a start point writes.
-struct StartMember {
-  const char* name;
-  double sex, race, cls, strength, dexterity, intelligence, charisma, maxHP;
-};
-
-constexpr StartMember kMBrask = {"M Brask", 0, 12, 13, 22, 15, 22, 20, 50};
-constexpr StartMember kTobinCarrow = {"Tobin Carrow", 0, 12, 12, 16, 21, 22, 20, 50};
-constexpr StartMember kMagnus = {"Magnus", 0, 13, 14, 21, 13, 3, 3, 48};
-
-void PutMember(const StartMember& s, PartyMember& m) {
-  m.Name = QString::fromLatin1(s.name);
-  m.Sex = s.sex;
-  m.Race = s.race;
-  m.Class = s.cls;
-  m.Strength = s.strength;
-  m.Dexterity = s.dexterity;
-  m.Intelligence = s.intelligence;
-  m.Charisma = s.charisma;
-  m.MaxHP = s.maxHP;
+void PutPremade(PremadeId id, PartyMember& slot) {
+  PutCharacterIntoSlot(PremadeRecord(Premade(id)), slot);
 }
 
 void SetFields(GameState& g, std::span<const FieldValue> fields) {
@@ -102,9 +86,9 @@ void BuildStartParty(GameState& g, StartParty party) {
   const bool golem = party == StartParty::Golem;
   g.PartySize = golem ? 3 : 2;
   ClearSlotsAbove(g, static_cast<int>(g.PartySize));
-  PutMember(kMBrask, g.Member(1));
-  PutMember(kTobinCarrow, g.Member(2));
-  if (golem) PutMember(kMagnus, g.Member(3));
+  PutPremade(PremadeId::MBrask, g.Member(1));
+  PutPremade(PremadeId::TobinCarrow, g.Member(2));
+  if (golem) PutPremade(PremadeId::Magnus, g.Member(3));
 }
 
 void ApplyStartPoint(GameState& g, const StartPoint& point) {
@@ -112,8 +96,8 @@ void ApplyStartPoint(GameState& g, const StartPoint& point) {
   BuildStartParty(g, point.party);
   PreparePartyForAdventure(g);
   if (point.party == StartParty::Golem) {
-    g.Member(3).Weapon = kMagnusWeapon;
-    g.Member(3).Armor = kMagnusArmor;
+    g.Member(3).Weapon = Premade(PremadeId::Magnus).Weapon;
+    g.Member(3).Armor = Premade(PremadeId::Magnus).Armor;
   }
   SetFields(g, point.after);
   SetFields(g, point.then);

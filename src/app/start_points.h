@@ -35,17 +35,15 @@ struct StartPoint {
 inline constexpr int kStartPointCount = 9;
 extern const std::array<StartPoint, kStartPointCount> kStartPoints;
 
-// Magnus's gear, given after the preparation.
-inline constexpr double kMagnusWeapon = 7.7;  // Vorn Mace
-inline constexpr double kMagnusArmor = 6.4;   // Scale Mail
-
 // Empties every party slot above size: numbers 0, names empty, packs 0.
 void ClearSlotsAbove(GameState& g, int size);
-// Puts the point's party into slots 1 to 2 (or 3) and sets PartySize; the
-// slots above are cleared.
+// Puts the point's party into slots 1 to 2 (or 3): M Brask, Tobin Carrow
+// and, for the golem party, Magnus (name, sex, race, class, statistics and
+// maximum hit points); sets PartySize; the slots above are cleared.
 void BuildStartParty(GameState& g, StartParty party);
 // Everything a start point does to the game state, in order: the fields set
-// before, the party, the preparation, Magnus's gear, the fields set after.
+// before, the party, the preparation, Magnus's own weapon and armour, the
+// fields set after.
 void ApplyStartPoint(GameState& g, const StartPoint& point);
 // The name the well message speaks of: reseeds from the clock, draws a
 // member 1 to PartySize and gives its name when it stands, else "".

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 
 #include "app/game.h"
 #include "state/game_state.h"
@@ -312,6 +314,35 @@ TEST_F(MainMenuTest, OnlyTheExactChordShowsTheCheatsMenu) {
   Pump();
   menu = ShowMenu(0);
   EXPECT_FALSE(menu->Menu()->IsVisible("mnuCheats"));
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// With the real character file chooser: adding a pre-made character and
+// going back leaves the menu enabled with its buttons set for the new party.
+TEST_F(MainMenuTest, RealChooserHandsTheMenuBack) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QDir(dir.path()).mkpath("CHARS");
+  Game().GamePath = dir.path();
+  RegisterRosterScreens();
+  ShowMenu(0);
+  Click(kMenu, "Command5");
+  ASSERT_TRUE(ui::Screens().IsVisible("CHOOSECHAR"));
+  EXPECT_FALSE(ui::Screens().TakesInput(kMenu));
+  services.dialogs.QueueNo();  // no other character
+  Click("CHOOSECHAR", "Command3");
+  EXPECT_FALSE(ui::Screens().IsOpen("CHOOSECHAR"));
+  EXPECT_EQ(Game().PartySize, 1);
+  EXPECT_TRUE(ui::Screens().TakesInput(kMenu));
+  EXPECT_EQ(ui::Screens().Active(), kMenu);
+  EXPECT_TRUE(IsEnabled(kMenu, "Command1"));
+  EXPECT_TRUE(IsEnabled(kMenu, "Command7"));
+  EXPECT_TRUE(IsEnabled(kMenu, "Command5"));
 }
 
 }  // namespace

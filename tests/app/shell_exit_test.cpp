@@ -69,6 +69,9 @@ TEST_F(ExitTest, ComingBackToTheSplashDoesNotPutTheEndOff) {
   services.dialogs.QueueYes();
   Click("GoodNight", "Label1");
   services.timers.Advance(1500);
+  // The splash blocks every other screen; lift that so the player can click
+  // away from it and back.
+  ui::Screens().Unblock();
   ui::Screens().ClickedInto(ui::Screens().Find("TITLE1"));
   Pump();
   ui::Screens().ClickedInto(ui::Screens().Find("REGSKORN"));

@@ -237,7 +237,6 @@ NameScreen::NameScreen() : ui::Screen(kNameScreen) {
                              "Your character's name must be less than 11characters long.");
   note->SetBackColor(0x0000FFFF);
   note->SetBorder(true);
-  note->setIndent(0);
   note->SetAlignment(ui::Align::Center);
   note->SetWordWrap(true);
   note->SetFontSize(9.75);
@@ -342,7 +341,6 @@ ui::Label* StatLabel(ui::Screen* screen, const char* name, const QRect& twips,
   auto* label = new ui::Label(screen, name, twips, caption);
   label->SetBackColor(back);
   label->SetBorder(true);
-  label->setIndent(0);  // a framed label would otherwise push its text in and down
   label->SetFontSize(13.5);
   return label;
 }
@@ -362,7 +360,6 @@ StatsScreen::StatsScreen() : ui::Screen(kStatsScreen) {
   for (const HeadingRow& h : kHeadings) {
     auto* label = new ui::Label(this, h.name, QRect(120, h.top, 3900, 435), h.caption);
     label->SetBorder(true);
-    label->setIndent(0);
     label->SetFontSize(18);
     label->SetAutoSize(true);
   }

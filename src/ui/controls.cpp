@@ -35,6 +35,7 @@ Label::Label(Screen* screen, const QString& name, const QRect& twips, const QStr
   setObjectName(name);
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setIndent(0);  // a framed label's text starts at its frame, as the original's did
   SetCaption(caption);
   UpdateStyle();
   screen->AddControl(this);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 namespace {
 
 struct JoinCase {
@@ -30,6 +34,33 @@ TEST(MatchesPattern, IsCaseInsensitive) {
   EXPECT_TRUE(ui::MatchesPattern("Bob.Cha", "*.CHA"));
   EXPECT_FALSE(ui::MatchesPattern("x.gam.bak", "*.GAM"));
   EXPECT_FALSE(ui::MatchesPattern("x.cha", "*.GAM"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FindDataFile, LooksInTheGameFolderFirstThenTheInstalledData) {
+  QTemporaryDir game, data;
+  auto touch = [](const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  };
+  touch(data.path() + "/Dragon.WAV");
+  EXPECT_EQ(ui::FindDataFile(game.path(), data.path(), "Dragon.WAV"), data.path() + "/Dragon.WAV");
+  // A player's own copy in the game folder wins.
+  touch(game.path() + "/Dragon.WAV");
+  EXPECT_EQ(ui::FindDataFile(game.path(), data.path(), "Dragon.WAV"), game.path() + "/Dragon.WAV");
+  // Names keep their exact case.
+  EXPECT_EQ(ui::FindDataFile(game.path(), data.path(), "DRAGON.WAV"), game.path() + "/DRAGON.WAV");
+  // Missing everywhere: the game folder's path, which plays as silence.
+  EXPECT_EQ(ui::FindDataFile(game.path(), data.path(), "HEAL.WAV"), game.path() + "/HEAL.WAV");
+}
+
+TEST(FindDataFile, TheBuildHasItsInstalledDataFolder) {
+  const QString dir = qEnvironmentVariable("QM_DATA_DIR");
+  ASSERT_FALSE(dir.isEmpty());
+  EXPECT_TRUE(QFileInfo(ui::FindDataFile(QString(), dir, "INTRO.WAV")).isFile());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "files/saved_game.h"
 #include "state/game_state.h"
 #include "state/state_test_fields.h"
+#include "support/file_helpers.h"
 #include "support/screen_driver.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
@@ -34,16 +35,9 @@ using qmtest::Click;
 using qmtest::Pump;
 using ui::Screens;
 
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using qmtest::ReadAll;
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-  f.write(bytes);
-}
+using qmtest::WriteBytes;
 
 // A game state whose fields all differ, valid as a saved game.
 qm::GameState DistinctState(int seed, const QString& gamePath) {

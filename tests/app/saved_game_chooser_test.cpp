@@ -12,6 +12,7 @@
 #include "files/saved_game.h"
 #include "state/game_state.h"
 #include "state/state_test_fields.h"
+#include "support/file_helpers.h"
 #include "support/screen_driver.h"
 #include "ui/controls.h"
 #include "ui/file_chooser.h"
@@ -24,11 +25,7 @@ using qmtest::Click;
 using qmtest::Pump;
 using ui::Screens;
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-  f.write(bytes);
-}
+using qmtest::WriteBytes;
 
 qm::GameState DistinctState(int seed, const QString& gamePath) {
   qm::GameState g;

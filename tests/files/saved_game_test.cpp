@@ -10,6 +10,7 @@
 #include <string>
 
 #include "state/services.h"
+#include "support/file_helpers.h"
 #include "state/state_test_fields.h"
 
 namespace {
@@ -57,16 +58,9 @@ GameState DistinctState(int seed) {
   return g;
 }
 
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using qmtest::ReadAll;
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
+using qmtest::WriteBytes;
 
 // The lines of a file written by the game, CR LF checked.
 QStringList SavedLines(const QString& path) {

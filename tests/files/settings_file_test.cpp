@@ -8,22 +8,15 @@
 #include <QTemporaryDir>
 
 #include "files/game_folder.h"
+#include "support/file_helpers.h"
 
 namespace {
 
 using qm::GameState;
 
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using qmtest::ReadAll;
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
+using qmtest::WriteBytes;
 
 class SettingsTest : public testing::Test {
  protected:

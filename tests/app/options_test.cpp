@@ -36,15 +36,11 @@ using qmtest::Pump;
 using ui::Screens;
 
 using qmtest::ReadAll;
-
 using qmtest::WriteBytes;
 
 // A game state whose fields all differ, valid as a saved game.
 qm::GameState DistinctState(int seed, const QString& gamePath) {
-  qm::GameState g;
-  qmtest::FillDistinct(g, seed);
-  g.PartySize = 4;
-  g.TownNumber = 6 + seed;
+  qm::GameState g = qmtest::LoadableDistinctState(seed, 4, 6 + seed);
   g.GamePath = gamePath;
   return g;
 }

@@ -28,10 +28,7 @@ using ui::Screens;
 using qmtest::WriteBytes;
 
 qm::GameState DistinctState(int seed, const QString& gamePath) {
-  qm::GameState g;
-  qmtest::FillDistinct(g, seed);
-  g.PartySize = 3;
-  g.TownNumber = 2 + seed;
+  qm::GameState g = qmtest::LoadableDistinctState(seed, 3, 2 + seed);
   g.GamePath = gamePath;
   return g;
 }

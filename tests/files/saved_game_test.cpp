@@ -10,8 +10,8 @@
 #include <string>
 
 #include "state/services.h"
-#include "support/file_helpers.h"
 #include "state/state_test_fields.h"
+#include "support/file_helpers.h"
 
 namespace {
 
@@ -51,15 +51,10 @@ std::map<std::string, qmtest::FieldRef> FieldsByName() {
 
 // A state whose fields all differ, with the two range-checked items valid.
 GameState DistinctState(int seed) {
-  GameState g;
-  qmtest::FillDistinct(g, seed);
-  g.PartySize = seed % 7;
-  g.TownNumber = 10 + seed;
-  return g;
+  return qmtest::LoadableDistinctState(seed, seed % 7, 10 + seed);
 }
 
 using qmtest::ReadAll;
-
 using qmtest::WriteBytes;
 
 // The lines of a file written by the game, CR LF checked.

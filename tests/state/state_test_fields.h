@@ -169,4 +169,14 @@ inline void FillDistinct(qm::GameState& g, int seed) {
   }
 }
 
+// A state whose fields all differ and that a saved-game load accepts
+// (PartySize 0 to 6, TownNumber 0 to 16).
+inline qm::GameState LoadableDistinctState(int seed, double partySize, double townNumber) {
+  qm::GameState g;
+  FillDistinct(g, seed);
+  g.PartySize = partySize;
+  g.TownNumber = townNumber;
+  return g;
+}
+
 }  // namespace qmtest

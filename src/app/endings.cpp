@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "state/game_state.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -22,8 +23,8 @@ const QString kDefeatText =
 
 namespace {
 
-constexpr std::uint32_t kRed = 0x000000FF;
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
+using ui::kRed;
+using ui::kWhite;
 
 // The screens a defeat closes when they are open.
 const QStringList kClosedByDefeat = {"TownOptions", "MapScreen"};

@@ -6,6 +6,7 @@
 #include "app/start_points.h"
 #include "party/party_preparation.h"
 #include "state/game_state.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/geometry.h"
 #include "ui/keys.h"
@@ -18,12 +19,12 @@ namespace qm {
 
 namespace {
 
+using ui::kBlue;
+using ui::kGrey;
+using ui::kRed;
+
 const QString kMenu = QStringLiteral("MainMenu");
 const QString kChooser = QStringLiteral("CHOOSECHAR");
-
-constexpr std::uint32_t kGrey = 0x00C0C0C0;
-constexpr std::uint32_t kRed = 0x000000FF;
-constexpr std::uint32_t kBlue = 0x00FF0000;
 
 struct ButtonSpec {
   const char* name;

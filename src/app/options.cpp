@@ -4,6 +4,7 @@
 
 #include "files/saved_game.h"
 #include "state/game_state.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -15,10 +16,11 @@ namespace qm {
 
 namespace {
 
+using ui::kBlack;
+using ui::kRed;
+
 constexpr double kButtonFontPoints = 13.5;
 constexpr std::uint32_t kWindowBack = 0x00C0C0C0;
-constexpr std::uint32_t kBlack = 0x00000000;
-constexpr std::uint32_t kRed = 0x000000FF;
 
 // The window's buttons, top to bottom.
 struct ButtonDesign {

@@ -1,6 +1,7 @@
 #include "app/story_pages.h"
 
 #include "state/game_state.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -42,8 +43,8 @@ const QString kBeginSecondPageText =
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
-constexpr std::uint32_t kBlack = 0x00000000;
+using ui::kBlack;
+using ui::kWhite;
 
 ui::Label* PageLabel(ui::Screen* screen, const char* name, const QRect& twips, const QString& text,
                      double points) {

@@ -2,6 +2,7 @@
 
 #include "state/codes.h"
 #include "state/game_state.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -11,14 +12,14 @@ namespace qm {
 
 namespace {
 
+using ui::kDarkGrey;
+using ui::kGrey;
+using ui::kWhite;
+
 constexpr double kGolemRace = 13;
 constexpr double kHyperReptillian = 11;
 constexpr double kRacePoints = 18;
 constexpr double kSmallRacePoints = 12;
-
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
-constexpr std::uint32_t kGrey = 0x00C0C0C0;
-constexpr std::uint32_t kDarkGrey = 0x00808080;
 
 struct HeadRow {
   const char* name;

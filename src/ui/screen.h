@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "ui/colours.h"
+
 class QMenuBar;
 
 namespace ui {
@@ -116,7 +118,7 @@ class Screen : public QFrame {
   Border border_ = Border::FixedSingle;
   QSize clientTw_{4800, 3600};
   QPoint posTw_{0, 0};
-  std::uint32_t backColor_ = 0x00C0C0C0;
+  std::uint32_t backColor_ = kGrey;
   double scale_ = 1.0;
   CaptionBar* captionBar_ = nullptr;
   QMenuBar* menuBar_ = nullptr;

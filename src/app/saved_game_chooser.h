@@ -2,35 +2,23 @@
 // "*.GAM" files of the chosen folder, starting in the SAVE folder.
 #pragma once
 
-#include <QString>
-
-#include "ui/screen.h"
-
-namespace ui {
-class FileChooser;
-class TextBox;
-}  // namespace ui
+#include "app/file_chooser_window.h"
 
 namespace qm {
 
 inline constexpr const char* kSavedGamePattern = "*.GAM";
 
-class SavedGameChooser : public ui::Screen {
+class SavedGameChooser : public FileChooserWindow {
  public:
   SavedGameChooser();
-
-  ui::FileChooser* Chooser() const { return chooser_; }
 
   // Opens the SAVE folder under GamePath, or the game folder when SAVE
   // cannot be read.
   void OnLoad() override;
 
  private:
-  void OkClicked();
-  void CancelClicked();
-
-  ui::TextBox* text_;
-  ui::FileChooser* chooser_;
+  void OkClicked() override;
+  void CancelClicked() override;
 };
 
 }  // namespace qm

@@ -4,13 +4,11 @@
 // shows the menu again whenever it closes.
 #pragma once
 
+#include "app/file_chooser_window.h"
 #include "party/premade_characters.h"
-#include "ui/screen.h"
 
 namespace ui {
 class CommandButton;
-class FileChooser;
-class TextBox;
 }  // namespace ui
 
 namespace qm {
@@ -18,7 +16,7 @@ namespace qm {
 inline constexpr const char* kCharacterChooserName = "CHOOSECHAR";
 inline constexpr const char* kCharacterFilePattern = "*.CHA";
 
-class CharacterChooser : public ui::Screen {
+class CharacterChooser : public FileChooserWindow {
   Q_OBJECT
  public:
   CharacterChooser();
@@ -27,19 +25,16 @@ class CharacterChooser : public ui::Screen {
   void OnActivate() override;
   void OnUnload() override;
 
-  ui::FileChooser* Chooser() const { return chooser_; }
-
   // "OK": adds the character of the file selected in the file list.
   void AddCharacterFromFile();
   // "Add Milo Brask" and "Add Tobin Carrow".
   void AddPremadeCharacter(PremadeId id, ui::CommandButton* button);
 
  private:
+  void OkClicked() override { AddCharacterFromFile(); }
+  void CancelClicked() override;
   void DisablePremadesInParty();
-  void BackToMenu();
 
-  ui::TextBox* text_ = nullptr;
-  ui::FileChooser* chooser_ = nullptr;
   ui::CommandButton* addBrask_ = nullptr;
   ui::CommandButton* addCarrow_ = nullptr;
 };

@@ -73,7 +73,7 @@ Regskorn::Regskorn() : ui::Screen("REGSKORN") {
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(6615, 5145);
   SetPosition(1515, 1005);
-  SetBackColor(0x00FF0000);
+  SetBackColor(ui::kBlue);
   SetBackgroundPicture("REGSKORN_Picture");
 
   auto* image = new ui::Image(this, "Image1", QRect(1920, 3000, 2775, 1935), "REGSKORN_Image1");

@@ -20,7 +20,7 @@ using ui::kBlack;
 using ui::kRed;
 
 constexpr double kButtonFontPoints = 13.5;
-constexpr std::uint32_t kWindowBack = 0x00C0C0C0;
+constexpr std::uint32_t kWindowBack = ui::kGrey;
 
 // The window's buttons, top to bottom.
 struct ButtonDesign {

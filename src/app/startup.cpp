@@ -5,6 +5,7 @@
 #include "app/picture_names.h"
 #include "files/settings_file.h"
 #include "state/services.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/picture_store.h"
 #include "ui/pointer.h"
@@ -17,7 +18,7 @@ namespace qm {
 
 namespace {
 
-constexpr std::uint32_t kBoxColor = 0x00FF0000;  // blue
+constexpr std::uint32_t kBoxColor = ui::kBlue;
 constexpr int kBoxCount = 8;
 
 // One step of the loader.
@@ -95,7 +96,7 @@ Form1::Form1() : ui::Screen("Form1") {
   auto* label2 =
       new ui::Label(this, "Label2", QRect(120, 360, 2655, 495), "The Quellmark I. - Vexmorrow");
   label2->SetAlignment(ui::Align::Center);
-  label2->SetForeColor(0x000000FF);
+  label2->SetForeColor(ui::kRed);
   label2->SetFontSize(9.75);
   label2->SetTransparent(true);
   label2->SetWordWrap(true);
@@ -144,7 +145,6 @@ void RunStartup(Form1& form) {
     Report(QString("show ") + name);
     ui::Screens().Show(name);
   }
-  ui::Screens().SetEnabled("BACKDROP", false);
   Report("close Form1");
   ui::Screens().Close(form.Name());
   Report("reset");
@@ -189,7 +189,7 @@ QStringList MonPicsPictures() {
 Backdrop::Backdrop() : ui::Screen("BACKDROP") {
   SetCaption(QString());
   SetBorder(ui::Border::FixedSingle);
-  SetBackColor(0x00000000);
+  SetBackColor(ui::kBlack);
   FillDesignArea();
 }
 

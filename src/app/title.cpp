@@ -1,6 +1,7 @@
 #include "app/title.h"
 
 #include "state/game_state.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/paths.h"
 #include "ui/pointer.h"
@@ -17,11 +18,11 @@ Title1::Title1() : ui::Screen("TITLE1") {
   SetBorder(ui::Border::None);
   SetClientSize(7560, 6210);
   SetPosition(1035, 855);
-  SetBackColor(0x00000000);
+  SetBackColor(ui::kBlack);
 
   new ui::Image(this, "Image1", QRect(0, 0, 7560, 5430), "TITLE1_Image1");
   auto* begin = new ui::CommandButton(this, "Command1", QRect(2640, 5520, 2175, 615), "Begin");
-  begin->SetBackColor(0x00000000);
+  begin->SetBackColor(ui::kBlack);
   begin->SetFontSize(13.5);
   begin->onClick = [] {
     ui::Screens().Show("MainMenu");
@@ -44,10 +45,10 @@ GoodNight::GoodNight() : ui::Screen("GoodNight") {
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(1680, 360);
   SetPosition(7860, 75);
-  SetBackColor(0x00000000);
+  SetBackColor(ui::kBlack);
 
   auto* label = new ui::Label(this, "Label1", QRect(0, 0, 1695, 375), "Quick Exit");
-  label->SetBackColor(0x000000FF);
+  label->SetBackColor(ui::kRed);
   label->SetAlignment(ui::Align::Center);
   label->SetFontSize(13.5);
   label->onClick = [] { QuickExit(); };

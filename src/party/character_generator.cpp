@@ -6,6 +6,7 @@
 #include "files/character_file.h"
 #include "party/roll_stats.h"
 #include "state/codes.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/geometry.h"
 #include "ui/pointer.h"
@@ -142,7 +143,7 @@ RaceScreen::RaceScreen() : ui::Screen(kRaceScreen) {
   shape2_ = new ui::Shape(this, "Shape2", QRect(4440, 120, 255, 735), ui::ShapeKind::Oval);
   for (ui::Shape* shape : {shape1_, shape2_}) {
     shape->SetFillStyle(ui::FillStyle::Solid);
-    shape->SetFillColor(0x000000FF);
+    shape->SetFillColor(ui::kRed);
     shape->SetVisible(false);
   }
   // The hidden spot over the left marker: the Hyper Reptillian.
@@ -373,7 +374,7 @@ StatsScreen::StatsScreen() : ui::Screen(kStatsScreen) {
   portrait->SetBorder(true);
   auto* reroll = AddButton(this, "Command1", QRect(4200, 3000, 2775, 615), "Reroll Stats", 12,
                            [this] { Roll(); });
-  reroll->SetBackColor(0x000000FF);
+  reroll->SetBackColor(ui::kRed);
   reroll->SetDefault(true);
   AddButton(this, "Command2", QRect(4200, 3720, 2775, 615), "Save Character", 12,
             [this] { SaveCharacterFile(); });

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "ui/colours.h"
 #include "ui/control.h"
 
 namespace ui {
@@ -48,7 +49,7 @@ class Label : public QLabel, public Control {
 
   QString caption_;
   std::uint32_t fore_ = 0;
-  std::uint32_t back_ = 0x00C0C0C0;
+  std::uint32_t back_ = kGrey;
   bool transparent_ = false;
   bool border_ = false;
   bool autoSize_ = false;

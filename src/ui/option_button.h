@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "ui/colours.h"
 #include "ui/control.h"
 
 namespace ui {
@@ -39,7 +40,7 @@ class OptionButton : public QRadioButton, public Control {
 
   QString caption_;
   std::uint32_t fore_ = 0;
-  std::uint32_t back_ = 0x00C0C0C0;
+  std::uint32_t back_ = kGrey;
 };
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "ui/colours.h"
 #include "ui/control.h"
 
 namespace ui {
@@ -77,7 +78,7 @@ class Shape : public QWidget, public Control {
   int borderWidth_ = 1;
   FillStyle fill_ = FillStyle::Transparent;
   std::uint32_t fillColor_ = 0;
-  std::uint32_t backColor_ = 0x00FFFFFF;
+  std::uint32_t backColor_ = kWhite;
   bool backOpaque_ = false;
 };
 

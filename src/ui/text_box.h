@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "ui/colours.h"
 #include "ui/control.h"
 
 namespace ui {
@@ -47,7 +48,7 @@ class TextBox : public QLineEdit, public Control {
 
   int maxLength_ = 0;
   std::uint32_t fore_ = 0;
-  std::uint32_t back_ = 0x00FFFFFF;
+  std::uint32_t back_ = kWhite;
 };
 
 }  // namespace ui

@@ -1,7 +1,4 @@
 #include "app/start_points.h"
-
-#include <cmath>
-
 #include "files/character_file.h"
 #include "party/party_preparation.h"
 #include "party/premade_characters.h"
@@ -104,10 +101,8 @@ void ApplyStartPoint(GameState& g, const StartPoint& point) {
 }
 
 QString WellMessageName(const GameState& g) {
-  ui::Randomize(ui::SecondsSinceMidnight() / 2.0f);
-  const int k = 1 + static_cast<int>(std::floor(g.PartySize * ui::Rnd()));
-  const PartyMember& m = g.Member(k);
-  return m.HP > 0 ? m.Name : QString();
+  // This pick leaves RandomMemberName alone.
+  return DrawStandingMemberName(g, 2.0f).value_or(QString());
 }
 
 void ShowWellMessage(const GameState& g) {

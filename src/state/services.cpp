@@ -81,11 +81,16 @@ void GiveItemToParty(double itemCode) {
   GiveItemToParty(Game(), itemCode);
 }
 
-void PickRandomMemberName(GameState& g) {
-  ui::Randomize(ui::SecondsSinceMidnight());
+std::optional<QString> DrawStandingMemberName(const GameState& g, float clockDivisor) {
+  ui::Randomize(ui::SecondsSinceMidnight() / clockDivisor);
   const double k = 1 + std::floor(g.PartySize * ui::Rnd());
   const PartyMember& m = g.Member(k);
-  if (m.HP > 0) g.RandomMemberName = m.Name;
+  if (m.HP > 0) return m.Name;
+  return std::nullopt;
+}
+
+void PickRandomMemberName(GameState& g) {
+  if (std::optional<QString> name = DrawStandingMemberName(g, 1.0f)) g.RandomMemberName = *name;
 }
 
 void PickRandomMemberName() {

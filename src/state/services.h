@@ -3,6 +3,9 @@
 // Each comes in two forms: one on a given GameState (tests) and one on Game().
 #pragma once
 
+#include <QString>
+#include <optional>
+
 #include "state/game_state.h"
 
 namespace qm {
@@ -31,6 +34,11 @@ void PlaySoundEffect(int n);
 // changes at all.
 void GiveItemToParty(GameState& g, double itemCode);
 void GiveItemToParty(double itemCode);
+
+// Reseeds the random generator from the clock divided by clockDivisor, draws
+// a member 1 to PartySize and gives that member's Name if it stands (HP
+// above 0); nothing for a member who is down.
+std::optional<QString> DrawStandingMemberName(const GameState& g, float clockDivisor);
 
 // Reseeds the random generator from the clock, draws a member 1 to PartySize
 // and, if that member stands (HP above 0), puts the member's Name into

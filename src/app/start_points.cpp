@@ -1,4 +1,5 @@
 #include "app/start_points.h"
+
 #include "files/character_file.h"
 #include "party/party_preparation.h"
 #include "party/premade_characters.h"

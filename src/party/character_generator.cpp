@@ -6,6 +6,7 @@
 #include "files/character_file.h"
 #include "party/roll_stats.h"
 #include "state/codes.h"
+#include "state/number_text.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/geometry.h"
@@ -346,10 +347,6 @@ ui::Label* StatLabel(ui::Screen* screen, const char* name, const QRect& twips,
   return label;
 }
 
-QString Number(double value) {
-  return QString::number(value, 'f', 0);
-}
-
 }  // namespace
 
 StatsScreen::StatsScreen() : ui::Screen(kStatsScreen) {
@@ -404,7 +401,7 @@ void StatsScreen::OnActivate() {
 void StatsScreen::Roll() {
   RollStatsView view;
   view.showStat = [this](Stat stat, double value) {
-    values_[static_cast<int>(stat)]->SetCaption(Number(value));
+    values_[static_cast<int>(stat)]->SetCaption(NumberText(value));
   };
   view.showMaxHP = [this](double value) { ShowMaxHP(value); };
   view.showHitPointsButton = [this] { hitPoints_->SetVisible(true); };
@@ -412,7 +409,7 @@ void StatsScreen::Roll() {
 }
 
 void StatsScreen::ShowMaxHP(double value) {
-  values_[4]->SetCaption(Number(value));
+  values_[4]->SetCaption(NumberText(value));
 }
 
 void StatsScreen::AskHitPoints() {
@@ -420,7 +417,7 @@ void StatsScreen::AskHitPoints() {
       QStringList{"Please type in", "the number of", "hit points you want.", "(Up to 255)"}.join(
           QChar('\r'));
   const QString answer =
-      ui::InputBox(prompt, QString("Select Hit Points"), Number(Game().CurMaxHP));
+      ui::InputBox(prompt, QString("Select Hit Points"), NumberText(Game().CurMaxHP));
   Game().CurMaxHP = HitPointsFromAnswer(answer, Game().CurMaxHP);
   ShowMaxHP(Game().CurMaxHP);
 }

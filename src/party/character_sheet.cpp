@@ -2,6 +2,7 @@
 
 #include "state/codes.h"
 #include "state/game_state.h"
+#include "state/number_text.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
@@ -59,10 +60,6 @@ ui::Label* BoxLabel(ui::Screen* s, const QString& name, const QRect& r, const QS
   return l;
 }
 
-QString PlainNumber(double v) {
-  return QString::number(v, 'g', 15);
-}
-
 }  // namespace
 
 QString SheetPortrait(double race, double sex, double cls) {
@@ -113,8 +110,8 @@ void CharacterSheet::OnLoad() {
   Find<ui::Label>("Label4")->SetCaption(ClassName(m.Class));
   const double values[] = {m.Strength, m.Dexterity, m.Intelligence, m.Charisma};
   for (int i = 0; i < 4; ++i)
-    Find<ui::Label>(kStatRows[i].value)->SetCaption(PlainNumber(values[i]));
-  Find<ui::Label>("Label14")->SetCaption(PlainNumber(m.MaxHP));
+    Find<ui::Label>(kStatRows[i].value)->SetCaption(NumberText(values[i]));
+  Find<ui::Label>("Label14")->SetCaption(NumberText(m.MaxHP));
   g.CurRace = m.Race;
   g.CurSex = m.Sex;
   Find<ui::Image>("Image1")->SetPicture(SheetPortrait(g.CurRace, g.CurSex, m.Class));

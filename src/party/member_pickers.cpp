@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/game_state.h"
+#include "state/number_text.h"
 #include "ui/controls.h"
 #include "ui/screen_manager.h"
 
@@ -15,11 +16,6 @@ constexpr std::uint32_t kStatBack = 0x00FFFF80;
 
 QString ButtonName(int k) {
   return QStringLiteral("Command%1").arg(k);
-}
-
-// Plain number text: whole numbers without a decimal point.
-QString PlainNumber(double v) {
-  return QString::number(v, 'g', 15);
 }
 
 }  // namespace
@@ -112,7 +108,7 @@ void ViewPicker::Leave() {
 // ---------------------------------------------------------------- StatScreen
 
 QString HitPointsText(double hp, double maxHP) {
-  return PlainNumber(hp) + "/" + PlainNumber(maxHP);
+  return NumberText(hp) + "/" + NumberText(maxHP);
 }
 
 namespace {
@@ -158,10 +154,10 @@ StatScreen::StatScreen() : ui::Screen("StatScreen") {
 
 void StatScreen::OnActivate() {
   const GameState& g = Game();
-  Find<ui::Label>("STRE")->SetCaption(PlainNumber(g.CurStrength));
-  Find<ui::Label>("DEXT")->SetCaption(PlainNumber(g.CurDexterity));
-  Find<ui::Label>("Inte")->SetCaption(PlainNumber(g.CurIntelligence));
-  Find<ui::Label>("Cha")->SetCaption(PlainNumber(g.CurCharisma));
+  Find<ui::Label>("STRE")->SetCaption(NumberText(g.CurStrength));
+  Find<ui::Label>("DEXT")->SetCaption(NumberText(g.CurDexterity));
+  Find<ui::Label>("Inte")->SetCaption(NumberText(g.CurIntelligence));
+  Find<ui::Label>("Cha")->SetCaption(NumberText(g.CurCharisma));
   Find<ui::Label>("HitP")->SetCaption(HitPointsText(g.CurHP, g.ViewMaxHP));
 }
 

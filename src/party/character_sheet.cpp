@@ -17,8 +17,6 @@ using ui::kDarkGrey;
 using ui::kGrey;
 using ui::kWhite;
 
-constexpr double kGolemRace = 13;
-constexpr double kHyperReptillian = 11;
 constexpr double kRacePoints = 18;
 constexpr double kSmallRacePoints = 12;
 
@@ -64,7 +62,7 @@ ui::Label* BoxLabel(ui::Screen* s, const QString& name, const QRect& r, const QS
 
 QString SheetPortrait(double race, double sex, double cls) {
   const QString byClass = ClassPortrait(cls);
-  if (race == kGolemRace) return byClass;
+  if (race == kRaceVornGolem) return byClass;
   const QString byRace = RacePortrait(race, sex);
   return byRace.isEmpty() ? byClass : byRace;
 }
@@ -106,7 +104,7 @@ void CharacterSheet::OnLoad() {
   if (!SexName(m.Sex).isEmpty()) Find<ui::Label>("Label2")->SetCaption(SexName(m.Sex));
   auto* race = Find<ui::Label>("Label3");
   race->SetCaption(RaceName(m.Race));
-  if (m.Race == kHyperReptillian) race->SetFontSize(kSmallRacePoints);
+  if (m.Race == kRaceHyperReptillian) race->SetFontSize(kSmallRacePoints);
   Find<ui::Label>("Label4")->SetCaption(ClassName(m.Class));
   const double values[] = {m.Strength, m.Dexterity, m.Intelligence, m.Charisma};
   for (int i = 0; i < 4; ++i)

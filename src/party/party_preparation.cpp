@@ -12,9 +12,9 @@ struct ClassSpellPoints {
   double points;
 };
 
-// Cleric, Mage, Ranger; Power Mage, Storywriter, Programmer.
 constexpr ClassSpellPoints kSpellPointTable[] = {
-    {3, 2}, {6, 2}, {8, 2}, {11, 20}, {12, 20}, {13, 20},
+    {kClassCleric, 2},     {kClassMage, 2},         {kClassRanger, 2},
+    {kClassPowerMage, 20}, {kClassStorywriter, 20}, {kClassProgrammer, 20},
 };
 
 struct ClassGear {
@@ -24,11 +24,9 @@ struct ClassGear {
 
 // Storywriter and Programmer come with their own gear.
 constexpr ClassGear kGearTable[] = {
-    {12, {kTobinsMachete, kMedallionOfMayhem}},
-    {13, {kPsychoSword, kJacketOfPower}},
+    {kClassStorywriter, {kTobinsMachete, kMedallionOfMayhem}},
+    {kClassProgrammer, {kPsychoSword, kJacketOfPower}},
 };
-
-constexpr int kMerchant = 7;
 
 }  // namespace
 
@@ -49,7 +47,7 @@ StartingGear StartingGearFor(double cls) {
 double StartingGold(const GameState& g) {
   double gold = kGoldPerMember * g.PartySize;
   for (int k = 1; k <= g.PartySize; ++k) {
-    if (g.Member(k).Class == kMerchant) gold += kGoldPerMerchant;
+    if (g.Member(k).Class == kClassMerchant) gold += kGoldPerMerchant;
   }
   return gold;
 }

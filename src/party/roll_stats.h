@@ -8,34 +8,10 @@
 #include <array>
 #include <functional>
 
+#include "state/codes.h"
 #include "state/game_state.h"
 
 namespace qm {
-
-// Race and class codes the generator uses by name.
-inline constexpr int kRaceDwarf = 1;
-inline constexpr int kRaceElf = 2;
-inline constexpr int kRaceGnome = 3;
-inline constexpr int kRaceHalfling = 4;
-inline constexpr int kRaceSprite = 5;
-inline constexpr int kRaceTigris = 6;
-inline constexpr int kRaceHuman = 7;
-inline constexpr int kRaceMinotaur = 8;
-inline constexpr int kRaceReptillian = 9;
-inline constexpr int kRaceUndeadHuman = 10;
-inline constexpr int kRaceHyperReptillian = 11;
-
-inline constexpr int kClassAssassin = 1;
-inline constexpr int kClassBarbarian = 2;
-inline constexpr int kClassCleric = 3;
-inline constexpr int kClassGladiator = 4;
-inline constexpr int kClassKnight = 5;
-inline constexpr int kClassMage = 6;
-inline constexpr int kClassMerchant = 7;
-inline constexpr int kClassRanger = 8;
-inline constexpr int kClassThief = 9;
-inline constexpr int kClassWarrior = 10;
-inline constexpr int kClassPowerMage = 11;
 
 // ---- Classes per race -------------------------------------------------
 

@@ -8,6 +8,37 @@
 
 namespace qm {
 
+// RaceCode values by name.
+inline constexpr int kRaceDwarf = 1;
+inline constexpr int kRaceElf = 2;
+inline constexpr int kRaceGnome = 3;
+inline constexpr int kRaceHalfling = 4;
+inline constexpr int kRaceSprite = 5;
+inline constexpr int kRaceTigris = 6;
+inline constexpr int kRaceHuman = 7;
+inline constexpr int kRaceMinotaur = 8;
+inline constexpr int kRaceReptillian = 9;
+inline constexpr int kRaceUndeadHuman = 10;
+inline constexpr int kRaceHyperReptillian = 11;
+inline constexpr int kRaceTitan = 12;
+inline constexpr int kRaceVornGolem = 13;
+
+// ClassCode values by name.
+inline constexpr int kClassAssassin = 1;
+inline constexpr int kClassBarbarian = 2;
+inline constexpr int kClassCleric = 3;
+inline constexpr int kClassGladiator = 4;
+inline constexpr int kClassKnight = 5;
+inline constexpr int kClassMage = 6;
+inline constexpr int kClassMerchant = 7;
+inline constexpr int kClassRanger = 8;
+inline constexpr int kClassThief = 9;
+inline constexpr int kClassWarrior = 10;
+inline constexpr int kClassPowerMage = 11;
+inline constexpr int kClassStorywriter = 12;
+inline constexpr int kClassProgrammer = 13;
+inline constexpr int kClassBodyguard = 14;
+
 // RaceCode: the name on the character sheet, the portrait of each sex (a
 // picture name, empty for none) and whether the race alone gives a special
 // power.

@@ -1,10 +1,12 @@
 #include "ui/screen.h"
 
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMenuBar>
 #include <QPainter>
 
 #include "ui/control.h"
+#include "ui/controls.h"
 #include "ui/geometry.h"
 #include "ui/picture_store.h"
 #include "ui/screen_manager.h"
@@ -171,6 +173,26 @@ void Screen::Rescale(double f) {
 
 bool Screen::IsActiveScreen() const {
   return Screens().Active() == name_;
+}
+
+bool Screen::PressDefaultButton() {
+  for (Control* control : controls_) {
+    auto* button = dynamic_cast<CommandButton*>(control);
+    if (button && button->isDefault()) {
+      button->Click();
+      return true;
+    }
+  }
+  return false;
+}
+
+void Screen::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && PressDefaultButton()) {
+    event->accept();
+    return;
+  }
+  QFrame::keyPressEvent(event);
 }
 
 void Screen::Relayout() {

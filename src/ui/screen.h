@@ -110,6 +110,13 @@ class Screen : public QFrame {
 
   bool IsActiveScreen() const;
 
+  // Presses the screen's default button, if it has one; false if none.
+  bool PressDefaultButton();
+
+ protected:
+  // Enter that no control took presses the default button.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void Relayout();
 

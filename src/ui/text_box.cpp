@@ -102,17 +102,7 @@ void TextBox::Apply(int code, QKeyEvent* original) {
     QKeyEvent typed = EventForCode(code);
     QLineEdit::keyPressEvent(&typed);
   }
-  if (code == 13) PressDefaultButton();
-}
-
-void TextBox::PressDefaultButton() {
-  for (Control* control : Owner()->Controls()) {
-    auto* button = dynamic_cast<CommandButton*>(control);
-    if (button && button->isDefault()) {
-      button->Click();
-      return;
-    }
-  }
+  if (code == 13) Owner()->PressDefaultButton();
 }
 
 }  // namespace ui

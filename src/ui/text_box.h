@@ -43,7 +43,6 @@ class TextBox : public QLineEdit, public Control {
 
  private:
   void Apply(int code, QKeyEvent* original);
-  void PressDefaultButton();
   void UpdateStyle();
 
   int maxLength_ = 0;

@@ -38,6 +38,11 @@ void CloseDefeatedScreens() {
 
 }  // namespace
 
+bool AskToQuit() {
+  return ui::MsgBox("Are You Sure You Want to Quit?", ui::Buttons::YesNo, ui::Icon::Critical,
+                    QString("Leaving Already?")) == ui::Answer::Yes;
+}
+
 // ---------------------------------------------------------------- TheEnd
 
 TheEnd::TheEnd() : ui::Screen("TheEnd") {

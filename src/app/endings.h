@@ -15,6 +15,10 @@ namespace qm {
 extern const QString kTheEndText;
 extern const QString kDefeatText;
 
+// The question before leaving the game from the main menu or the options
+// window: "Are You Sure You Want to Quit?"; true on Yes.
+bool AskToQuit();
+
 // "The End": the last picture of the good ending.
 class TheEnd : public ui::Screen {
  public:

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "app/endings.h"
 #include "app/start_points.h"
 #include "party/party_preparation.h"
 #include "state/game_state.h"
@@ -64,9 +65,7 @@ QString AboutText() {
 }
 
 void ConfirmQuit() {
-  const ui::Answer answer = ui::MsgBox("Are You Sure You Want to Quit?", ui::Buttons::YesNo,
-                                       ui::Icon::Critical, QStringLiteral("Leaving Already?"));
-  if (answer == ui::Answer::Yes) {
+  if (AskToQuit()) {
     ui::Screens().Show("REGSKORN");
     ui::Screens().Close(kMenu);
     ui::Screens().Close("BACKDROP");

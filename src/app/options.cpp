@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/endings.h"
 #include "files/saved_game.h"
 #include "state/game_state.h"
 #include "ui/colours.h"
@@ -82,9 +83,7 @@ void Options::LoadClicked() {
 }
 
 void Options::ExitClicked() {
-  const ui::Answer answer = ui::MsgBox("Are You Sure You Want to Quit?", ui::Buttons::YesNo,
-                                       ui::Icon::Critical, QString("Leaving Already?"));
-  if (answer != ui::Answer::Yes) return;
+  if (!AskToQuit()) return;
   ui::SetPointer(ui::Pointer::Hourglass);
   ui::Screens().Hide(town_);
   ui::Screens().Hide(Name());

@@ -98,11 +98,6 @@ void Label::FitToText() {
                                                     (px.height() + pad) * kTwipsPerPixel)));
 }
 
-void Label::Rescale(double f) {
-  Control::Rescale(f);
-  setMargin(0);
-}
-
 void Label::UpdateStyle() {
   QPalette pal = palette();
   pal.setColor(QPalette::WindowText, BgrColor(fore_));
@@ -119,10 +114,6 @@ void Label::Click() {
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
   if (InsideOnRelease(this, event)) Click();
-}
-
-void Label::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
 }
 
 // ---------------------------------------------------------------- CommandButton

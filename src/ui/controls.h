@@ -37,11 +37,8 @@ class Label : public QLabel, public Control {
   void Click() override;
   std::function<void()> onClick;
 
-  void Rescale(double f) override;
-
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   void UpdateStyle();

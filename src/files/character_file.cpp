@@ -21,7 +21,9 @@ constexpr int kTailStart = kNameStart + kCharacterNameBytes;  // byte 12, 0-base
 
 char ToByte(double value) {
   if (!std::isfinite(value)) return 0;
-  const double held = std::clamp(std::round(value), 0.0, 255.0);
+  // A fraction becomes the nearest whole number, halves to the even one, as
+  // everywhere the game stores a fraction as a whole number.
+  const double held = std::clamp(std::nearbyint(value), 0.0, 255.0);
   return static_cast<char>(static_cast<unsigned char>(held));
 }
 

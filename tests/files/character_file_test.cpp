@@ -128,6 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
         ClampCase{"Above255", {0, "A", 1, 1, 1, 1, 1, 1, 9999}, {0, "A", 1, 1, 1, 1, 1, 1, 255}},
         ClampCase{"Negative", {-1, "A", 1, 1, -5, 1, 1, 1, -30}, {0, "A", 1, 1, 0, 1, 1, 1, 0}},
         ClampCase{"Fraction", {0, "A", 1, 1, 10.4, 1, 1, 1, 20.6}, {0, "A", 1, 1, 10, 1, 1, 1, 21}},
+        ClampCase{"HalvesToEven",
+                  {0, "A", 1, 1, 12.5, 13.5, 1, 1, 254.5},
+                  {0, "A", 1, 1, 12, 14, 1, 1, 254}},
         ClampCase{
             "NotANumber", {0, "A", std::nan(""), 1, 1, 1, 1, 1, 1}, {0, "A", 0, 1, 1, 1, 1, 1, 1}},
         ClampCase{"LongName",

@@ -1,7 +1,6 @@
 #include "app/main_menu.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 
 #include "app/endings.h"
 #include "app/start_points.h"
@@ -9,7 +8,6 @@
 #include "state/game_state.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
-#include "ui/geometry.h"
 #include "ui/keys.h"
 #include "ui/menu_bar.h"
 #include "ui/pointer.h"
@@ -79,9 +77,8 @@ MainMenu::MainMenu() : ui::Screen(kMenu) {
   SetClientSize(7350, 5070);
   SetBackColor(kGrey);
   BuildMenu();
-  // With its menu bar the menu is taller than the room below its design top,
-  // so it moves up just enough to stay whole inside the design area.
-  SetPosition(1110, std::min(1650, ui::kDesignHeightTw - OuterSizeTw().height()));
+  // With its menu bar the menu is taller than the room below its place.
+  SetPositionInside(1110, 1650);
 
   auto* title = new ui::Label(this, "Label1", QRect(1560, 0, 4215, 615), "Main Menu");
   title->SetBackColor(kRed);

@@ -1,7 +1,6 @@
 #include "party/character_generator.h"
 
 #include <QStringList>
-#include <algorithm>
 
 #include "files/character_file.h"
 #include "party/roll_stats.h"
@@ -9,7 +8,6 @@
 #include "state/number_text.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
-#include "ui/geometry.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
@@ -352,9 +350,9 @@ ui::Label* StatLabel(ui::Screen* screen, const char* name, const QRect& twips,
 StatsScreen::StatsScreen() : ui::Screen(kStatsScreen) {
   SetUpScreen(this, 1245, 1410, 7080, 5535, 0x0000FFFF);
   SetBorder(ui::Border::FixedDialog);
-  // Its frame would reach below the 7200-twip design area and cut the last
-  // button in half: it is lifted just enough to fit.
-  SetPosition(1245, std::min(1410, ui::kDesignHeightTw - OuterSizeTw().height()));
+  // At its place the frame would reach below the design area and cut the
+  // last button in half.
+  SetPositionInside(1245, 1410);
   for (const HeadingRow& h : kHeadings) {
     auto* label = new ui::Label(this, h.name, QRect(120, h.top, 3900, 435), h.caption);
     label->SetBorder(true);

@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QMenuBar>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/control.h"
 #include "ui/controls.h"
@@ -99,6 +100,10 @@ QSize Screen::OuterSizeTw() const {
 void Screen::SetPosition(int leftTw, int topTw) {
   posTw_ = QPoint(leftTw, topTw);
   Relayout();
+}
+
+void Screen::SetPositionInside(int leftTw, int topTw) {
+  SetPosition(leftTw, std::min(topTw, kDesignHeightTw - OuterSizeTw().height()));
 }
 
 void Screen::CenterInDesign() {

@@ -71,6 +71,10 @@ class Screen : public QFrame {
   // Place of the outer frame's top-left corner in the design area.
   void SetPosition(int leftTw, int topTw);
   QPoint PositionTw() const { return posTw_; }
+  // As SetPosition, but moved up just enough that the whole frame stays
+  // inside the design area (for screens whose frame, with our caption and
+  // menu bars, is taller than the room below their place).
+  void SetPositionInside(int leftTw, int topTw);
   void CenterInDesign();
   // The whole design area (the backdrop).
   void FillDesignArea();

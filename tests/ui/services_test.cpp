@@ -254,3 +254,23 @@ TEST_F(WaitTest, FixedSizesAreClientSizes) {
 
 }  // namespace
 }  // namespace qmtest
+
+namespace qmtest {
+namespace {
+
+TEST(ScreenPlace, PositionInsideLiftsOnlyAFrameThatWouldRunOffTheBottom) {
+  ui::Screen tall("Tall");
+  tall.SetCaption("Tall");
+  tall.SetClientSize(7350, 5070);
+  tall.SetPositionInside(1110, 1650);
+  EXPECT_EQ(tall.PositionTw().x(), 1110);
+  EXPECT_EQ(tall.PositionTw().y() + tall.OuterSizeTw().height(), 7200);
+  ui::Screen small("Small");
+  small.SetCaption("Small");
+  small.SetClientSize(3000, 2000);
+  small.SetPositionInside(600, 900);
+  EXPECT_EQ(small.PositionTw(), QPoint(600, 900));
+}
+
+}  // namespace
+}  // namespace qmtest

@@ -261,9 +261,10 @@ namespace {
 TEST(ScreenPlace, PositionInsideLiftsOnlyAFrameThatWouldRunOffTheBottom) {
   ui::Screen tall("Tall");
   tall.SetCaption("Tall");
-  tall.SetClientSize(7350, 5070);
-  tall.SetPositionInside(1110, 1650);
-  EXPECT_EQ(tall.PositionTw().x(), 1110);
+  tall.SetClientSize(7080, 5535);
+  tall.SetPositionInside(1245, 1410);
+  EXPECT_EQ(tall.PositionTw().x(), 1245);
+  EXPECT_LT(tall.PositionTw().y(), 1410);
   EXPECT_EQ(tall.PositionTw().y() + tall.OuterSizeTw().height(), 7200);
   ui::Screen small("Small");
   small.SetCaption("Small");

@@ -19,4 +19,19 @@ inline constexpr const char* kShellPictureNames[] = {
     "TITLE1_Image1", "Intro_Image1", "TheEnd_Image1", "REGSKORN_Picture", "REGSKORN_Image1",
 };
 
+// The world map and its overlays, the town streets, the well and the inn room.
+inline constexpr const char* kWorldPictureNames[] = {
+    "MapScreen_MapPic",
+    "MapScreen_BlackCastle",
+    "MapScreen_TobinHead",
+    "MapScreen_ChickenMan",
+};
+
+// Pictures laid over the map on a transparent ground: they paint only part
+// of their frame.
+inline constexpr const char* kOverlayPictureNames[] = {
+    "MapScreen_BlackCastle",
+    "MapScreen_ChickenMan",
+};
+
 }  // namespace qm

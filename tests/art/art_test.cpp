@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -28,7 +29,14 @@ std::vector<std::string> AllListedNames() {
   std::vector<std::string> names;
   for (const char* n : qm::kPortraitNames) names.emplace_back(n);
   for (const char* n : qm::kShellPictureNames) names.emplace_back(n);
+  for (const char* n : qm::kWorldPictureNames) names.emplace_back(n);
   return names;
+}
+
+bool IsOverlay(const std::string& name) {
+  for (const char* n : qm::kOverlayPictureNames)
+    if (name == n) return true;
+  return false;
 }
 
 QByteArray ReadResource(const QString& path) {
@@ -62,7 +70,14 @@ TEST_P(ListedPicture, IsCompiledInAndRenders) {
   int painted = 0;
   for (int y = 0; y < img.height(); y += 4)
     for (int x = 0; x < img.width(); x += 4) painted += qAlpha(img.pixel(x, y)) > 0 ? 1 : 0;
-  EXPECT_GT(painted, (img.width() / 4) * (img.height() / 4) / 2) << path.toStdString();
+  const int cells = (img.width() / 4) * (img.height() / 4);
+  if (IsOverlay(GetParam())) {
+    // An overlay lets the map show through around its figure.
+    EXPECT_GT(painted, cells / 10) << path.toStdString();
+    EXPECT_LT(painted, cells / 2) << path.toStdString();
+  } else {
+    EXPECT_GT(painted, cells / 2) << path.toStdString();
+  }
 }
 
 // QtSvg draws SVG Tiny 1.2: filters, masks, CSS, scripts and embedded bitmaps
@@ -121,6 +136,38 @@ TEST(PictureShape, MatchesItsControl) {
     QSvgRenderer r(ResourcePath(n));
     ASSERT_TRUE(r.isValid()) << n;
     EXPECT_DOUBLE_EQ(r.viewBoxF().width(), r.viewBoxF().height()) << n;
+  }
+}
+
+// The world's pictures: the viewBox is the control's size in twips / 15, so
+// one unit is one pixel of the design; the inn room's picture is a square
+// shown in a near-square frame.
+struct WorldFrame {
+  const char* name;
+  double boxWidth;
+  double boxHeight;
+  double shownWidth;  // twips
+  double shownHeight;
+};
+
+TEST(WorldPictureShape, ViewBoxIsTheControlInUnitsOf15Twips) {
+  static const WorldFrame kWorldFrames[] = {
+      {"MapScreen_MapPic", 473, 265, 7095, 3975},
+      {"MapScreen_BlackCastle", 82, 94, 1230, 1410},
+      {"MapScreen_TobinHead", 32, 32, 480, 480},
+      {"MapScreen_ChickenMan", 32, 32, 480, 480},
+  };
+  for (const auto& f : kWorldFrames) {
+    QSvgRenderer r(ResourcePath(f.name));
+    ASSERT_TRUE(r.isValid()) << f.name;
+    EXPECT_EQ(r.viewBoxF(), QRectF(0, 0, f.boxWidth, f.boxHeight)) << f.name;
+    const double ratio = f.shownWidth / f.shownHeight;
+    EXPECT_NEAR(f.boxWidth / f.boxHeight, ratio, 0.03 * ratio) << f.name;
+  }
+  for (const char* n : qm::kWorldPictureNames) {
+    const bool framed = std::any_of(std::begin(kWorldFrames), std::end(kWorldFrames),
+                                    [n](const WorldFrame& f) { return std::string(f.name) == n; });
+    EXPECT_TRUE(framed) << n << " has no frame row";
   }
 }
 

@@ -21,10 +21,9 @@ inline constexpr const char* kShellPictureNames[] = {
 
 // The world map and its overlays, the town streets, the well and the inn room.
 inline constexpr const char* kWorldPictureNames[] = {
-    "MapScreen_MapPic",
-    "MapScreen_BlackCastle",
-    "MapScreen_TobinHead",
-    "MapScreen_ChickenMan",
+    "MapScreen_MapPic",     "MapScreen_BlackCastle", "MapScreen_TobinHead",
+    "MapScreen_ChickenMan", "GenericTown_Image1",    "GenericTown_Image2",
+    "Saletes_Image1",       "TheWell_WellPix",       "InnRoom_RoomPicture",
 };
 
 // Pictures laid over the map on a transparent ground: they paint only part

@@ -152,10 +152,11 @@ struct WorldFrame {
 
 TEST(WorldPictureShape, ViewBoxIsTheControlInUnitsOf15Twips) {
   static const WorldFrame kWorldFrames[] = {
-      {"MapScreen_MapPic", 473, 265, 7095, 3975},
-      {"MapScreen_BlackCastle", 82, 94, 1230, 1410},
-      {"MapScreen_TobinHead", 32, 32, 480, 480},
-      {"MapScreen_ChickenMan", 32, 32, 480, 480},
+      {"MapScreen_MapPic", 473, 265, 7095, 3975},    {"MapScreen_BlackCastle", 82, 94, 1230, 1410},
+      {"MapScreen_TobinHead", 32, 32, 480, 480},     {"MapScreen_ChickenMan", 32, 32, 480, 480},
+      {"GenericTown_Image1", 446, 196, 6690, 2940},  {"GenericTown_Image2", 98, 35, 1470, 525},
+      {"Saletes_Image1", 446, 196, 6690, 2940},      {"TheWell_WellPix", 385, 328, 5775, 4920},
+      {"InnRoom_RoomPicture", 200, 200, 2760, 2745},
   };
   for (const auto& f : kWorldFrames) {
     QSvgRenderer r(ResourcePath(f.name));

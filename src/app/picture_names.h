@@ -33,4 +33,23 @@ inline constexpr const char* kOverlayPictureNames[] = {
     "MapScreen_ChickenMan",
 };
 
+// The monsters and people of the fights, the talk screens and the shops, in
+// the monster picture holder: the foes of the roads and the maze, the practice
+// foes, and the named foes and people of the story.
+inline constexpr const char* kMonsterPictureNames[] = {
+    "DeathKnight", "EvilPriest",  "Cloaker",    "Thief",          "Mercenary",
+    "Goblin",      "Moblin",      "Ugh",        "Mutar",          "Borck",
+    "BorckShaman", "BorckWitch",  "Ninja",      "ImposterKnight", "DarkSprite",
+    "TwoHead",     "DemonKnight", "Ogre",       "SomeGuy",        "Trainer",
+    "RedKnight",   "RedMage",     "Zalbor",     "Golconda",       "Slynndar",
+    "Gullus",      "Clerk",       "DoomsBlade", "Reznick",
+};
+
+// The two shop keepers who also live in the monster picture holder.
+inline constexpr const char* kShopKeeperPictureNames[] = {"GoodPriest", "Harkus"};
+
+// The inventory's emblems beside the weapon and armour rows.
+inline constexpr const char* kInventoryPictureNames[] = {"Inventory_Picture1",
+                                                         "Inventory_Picture2"};
+
 }  // namespace qm

@@ -174,14 +174,15 @@ QStringList CharPicsPictures() {
   return ToList(std::begin(kPortraitNames), std::end(kPortraitNames));
 }
 
-// The cave and dungeon views and the monster pictures arrive with the mazes
-// and the battles; until then these holders list nothing.
+// The cave and dungeon views arrive with the mazes; until then this holder
+// lists nothing.
 QStringList MazePicsPictures() {
   return {};
 }
 
 QStringList MonPicsPictures() {
-  return {};
+  return ToList(std::begin(kMonsterPictureNames), std::end(kMonsterPictureNames)) +
+         ToList(std::begin(kShopKeeperPictureNames), std::end(kShopKeeperPictureNames));
 }
 
 // ---------------------------------------------------------------- backdrop

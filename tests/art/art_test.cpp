@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/picture_names.h"
+#include "app/startup.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ std::vector<std::string> AllListedNames() {
   for (const char* n : qm::kPortraitNames) names.emplace_back(n);
   for (const char* n : qm::kShellPictureNames) names.emplace_back(n);
   for (const char* n : qm::kWorldPictureNames) names.emplace_back(n);
+  for (const char* n : qm::kMonsterPictureNames) names.emplace_back(n);
+  for (const char* n : qm::kShopKeeperPictureNames) names.emplace_back(n);
+  for (const char* n : qm::kInventoryPictureNames) names.emplace_back(n);
   return names;
 }
 
@@ -43,6 +47,22 @@ QByteArray ReadResource(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};
   return f.readAll();
+}
+
+// Draws the pictures side by side in 240-pixel cells, seven to a row.
+bool WriteContactSheet(const QStringList& names, const QString& file) {
+  constexpr int kCell = 240, kCols = 7;
+  const int count = static_cast<int>(names.size());
+  QImage sheet(kCols * kCell, ((count + kCols - 1) / kCols) * kCell, QImage::Format_ARGB32);
+  sheet.fill(Qt::black);
+  QPainter p(&sheet);
+  p.setRenderHint(QPainter::Antialiasing);
+  for (int i = 0; i < count; ++i) {
+    QSvgRenderer r(ResourcePath(names[i]));
+    r.render(&p, QRectF((i % kCols) * kCell, (i / kCols) * kCell, kCell, kCell));
+  }
+  p.end();
+  return sheet.save(file);
 }
 
 class ListedPicture : public ::testing::TestWithParam<std::string> {};
@@ -172,9 +192,93 @@ TEST(WorldPictureShape, ViewBoxIsTheControlInUnitsOf15Twips) {
   }
 }
 
+// Monsters and people fill near-square frames (2760x2745 in battle, 2655x2655
+// in talk and shop screens), all on the same 200-unit box; the inventory's
+// emblems fill 660x690-twip boxes.
+TEST(PictureShape, MonstersPeopleAndEmblems) {
+  QStringList square;
+  for (const char* n : qm::kMonsterPictureNames) square << n;
+  for (const char* n : qm::kShopKeeperPictureNames) square << n;
+  for (const QString& n : square) {
+    QSvgRenderer r(ResourcePath(n));
+    ASSERT_TRUE(r.isValid()) << n.toStdString();
+    EXPECT_EQ(r.viewBoxF(), QRectF(0, 0, 200, 200)) << n.toStdString();
+  }
+  for (const char* n : qm::kInventoryPictureNames) {
+    QSvgRenderer r(ResourcePath(n));
+    ASSERT_TRUE(r.isValid()) << n;
+    EXPECT_EQ(r.viewBoxF(), QRectF(0, 0, 44, 46)) << n;
+    EXPECT_NEAR(r.viewBoxF().width() / r.viewBoxF().height(), 660.0 / 690.0, 0.01) << n;
+  }
+}
+
+// The monster picture holder holds every monster and person and both shop
+// keepers, each compiled in, and nothing twice.
+TEST(MonsterPictures, HolderListsEveryMonsterAndKeeper) {
+  const QStringList held = qm::MonPicsPictures();
+  EXPECT_EQ(held.size(), static_cast<qsizetype>(std::size(qm::kMonsterPictureNames) +
+                                                std::size(qm::kShopKeeperPictureNames)));
+  EXPECT_EQ(QSet<QString>(held.begin(), held.end()).size(), held.size());
+  for (const char* n : qm::kMonsterPictureNames) EXPECT_TRUE(held.contains(n)) << n;
+  for (const char* n : qm::kShopKeeperPictureNames) EXPECT_TRUE(held.contains(n)) << n;
+  for (const QString& n : held) EXPECT_TRUE(QFile::exists(ResourcePath(n))) << n.toStdString();
+  // The portraits live in their own holder.
+  EXPECT_FALSE(held.contains("HUMANMALE"));
+}
+
+// Every picture a fight puts into the battle screen's monster picture: the
+// sixteen rows of the random encounters, the seven practice opponents (two of
+// them from the portraits' holder) and the Red Mage's chained waves.
+struct FightPicture {
+  const char* holder;
+  const char* picture;
+};
+
+constexpr FightPicture kFightPictures[] = {
+    // Random encounters, dice sums 2 to 17.
+    {"MonPics", "DeathKnight"},
+    {"MonPics", "EvilPriest"},
+    {"MonPics", "Cloaker"},
+    {"MonPics", "Thief"},
+    {"MonPics", "Mercenary"},
+    {"MonPics", "Goblin"},
+    {"MonPics", "Moblin"},
+    {"MonPics", "Ugh"},
+    {"MonPics", "Mutar"},
+    {"MonPics", "Borck"},
+    {"MonPics", "BorckShaman"},
+    {"MonPics", "Ninja"},
+    {"MonPics", "ImposterKnight"},
+    {"MonPics", "DarkSprite"},
+    {"MonPics", "TwoHead"},
+    {"MonPics", "BorckWitch"},
+    // Practice opponents.
+    {"MonPics", "Goblin"},
+    {"MonPics", "Moblin"},
+    {"CharPics", "MINOTAUR"},
+    {"MonPics", "Ninja"},
+    {"CharPics", "HUMANMALE"},
+    {"MonPics", "SomeGuy"},
+    {"MonPics", "Trainer"},
+    // The chained waves in the Red Mage's castle.
+    {"MonPics", "RedKnight"},
+    {"MonPics", "RedMage"},
+};
+
+TEST(MonsterPictures, EveryFightPictureIsInItsHolder) {
+  const QStringList monsters = qm::MonPicsPictures();
+  const QStringList portraits = qm::CharPicsPictures();
+  for (const auto& row : kFightPictures) {
+    SCOPED_TRACE(row.picture);
+    const QStringList& held = QString(row.holder) == "MonPics" ? monsters : portraits;
+    EXPECT_TRUE(held.contains(row.picture)) << row.holder;
+    EXPECT_TRUE(QFile::exists(ResourcePath(row.picture)));
+  }
+}
+
 // A tool rather than a check: with QM_RENDER_ART_DIR set, every picture under
-// :/art is drawn at twice its size into that folder, plus a contact sheet of
-// the portraits, for looking at the art by eye.
+// :/art is drawn at twice its size into that folder, plus contact sheets of
+// the portraits and of the monster picture holder, for looking at the art by eye.
 TEST(RenderArt, WritesPngsWhenAsked) {
   const QString outDir = qEnvironmentVariable("QM_RENDER_ART_DIR");
   if (outDir.isEmpty()) GTEST_SKIP() << "set QM_RENDER_ART_DIR to render the pictures";
@@ -197,18 +301,10 @@ TEST(RenderArt, WritesPngsWhenAsked) {
   }
   EXPECT_GE(written, static_cast<int>(AllListedNames().size()));
 
-  constexpr int kCell = 240, kCols = 7;
-  const int count = static_cast<int>(std::size(qm::kPortraitNames));
-  QImage sheet(kCols * kCell, ((count + kCols - 1) / kCols) * kCell, QImage::Format_ARGB32);
-  sheet.fill(Qt::black);
-  QPainter p(&sheet);
-  p.setRenderHint(QPainter::Antialiasing);
-  for (int i = 0; i < count; ++i) {
-    QSvgRenderer r(ResourcePath(qm::kPortraitNames[i]));
-    r.render(&p, QRectF((i % kCols) * kCell, (i / kCols) * kCell, kCell, kCell));
-  }
-  p.end();
-  EXPECT_TRUE(sheet.save(outDir + "/portraits_sheet.png"));
+  QStringList portraits;
+  for (const char* n : qm::kPortraitNames) portraits << n;
+  EXPECT_TRUE(WriteContactSheet(portraits, outDir + "/portraits_sheet.png"));
+  EXPECT_TRUE(WriteContactSheet(qm::MonPicsPictures(), outDir + "/monsters_sheet.png"));
 }
 
 }  // namespace

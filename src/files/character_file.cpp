@@ -1,9 +1,11 @@
 #include "files/character_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
+#include "files/file_writing.h"
 #include "ui/paths.h"
 
 namespace qm {
@@ -18,6 +20,9 @@ constexpr double CharacterRecord::*kTailFields[] = {
 };
 constexpr int kNameStart = 1;                                 // byte 2, 0-based
 constexpr int kTailStart = kNameStart + kCharacterNameBytes;  // byte 12, 0-based
+
+constexpr const char* kControlInName =
+    "the name holds a control character (a line end, a tab, ...), which no name may hold.";
 
 char ToByte(double value) {
   if (!std::isfinite(value)) return 0;
@@ -43,13 +48,22 @@ QByteArray EncodeCharacter(const CharacterRecord& record) {
   return bytes;
 }
 
-std::optional<CharacterRecord> DecodeCharacter(const QByteArray& bytes) {
-  if (bytes.size() < kCharacterFileBytes) return std::nullopt;
+std::optional<CharacterRecord> DecodeCharacter(const QByteArray& bytes, QString* why) {
+  const auto refuse = [&](const QString& reason) {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  if (bytes.size() < kCharacterFileBytes) {
+    return refuse(QString("it holds %1 bytes where a character file has %2.")
+                      .arg(bytes.size())
+                      .arg(kCharacterFileBytes));
+  }
   CharacterRecord record;
   record.Sex = FromByte(bytes[0]);
   const QByteArray name = bytes.mid(kNameStart, kCharacterNameBytes);
   const qsizetype end = name.indexOf('\0');
   record.Name = QString::fromLatin1(end < 0 ? name : name.left(end));
+  if (HasControlCharacter(record.Name)) return refuse(kControlInName);
   int at = kTailStart;
   for (const auto field : kTailFields) record.*field = FromByte(bytes[at++]);
   return record;
@@ -60,14 +74,29 @@ FileResult WriteCharacterFile(const QString& path, const CharacterRecord& record
     return FileResult::Failure(
         QString("The character could not be saved to \"%1\": %2").arg(path, why));
   };
+  if (HasControlCharacter(record.Name)) return failure(kControlInName);
+  const bool existed = QFileInfo::exists(path);
   QFile file(path);
-  // ReadWrite neither truncates an existing file nor creates its folder.
-  if (!file.open(QIODevice::ReadWrite)) return failure(file.errorString());
-  const QByteArray bytes = EncodeCharacter(record);
-  if (!file.seek(0) || file.write(bytes) != bytes.size() || !file.flush()) {
+  // ReadWrite neither truncates an existing file nor creates its folder;
+  // unbuffered, every write reports at once whether the disk took it.
+  if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
     return failure(file.errorString());
   }
-  return FileResult::Success();
+  const qint64 oldSize = file.size();
+  const QByteArray oldHead = file.read(kCharacterFileBytes);
+  const QByteArray bytes = EncodeCharacter(record);
+  if (file.seek(0) && file.write(bytes) == bytes.size() && file.flush()) {
+    return FileResult::Success();
+  }
+  const QString why = file.errorString();
+  // A failed save leaves no new file behind and an old one as it was: the
+  // old bytes fit where they were, and a longer file is cut back.
+  if (!existed) {
+    file.remove();
+  } else if (!file.seek(0) || file.write(oldHead) != oldHead.size() || !file.resize(oldSize)) {
+    return failure(why + " The old file could not be restored: " + file.errorString());
+  }
+  return failure(why);
 }
 
 std::optional<CharacterRecord> ReadCharacterFile(const QString& path, QString* error) {
@@ -77,13 +106,10 @@ std::optional<CharacterRecord> ReadCharacterFile(const QString& path, QString* e
   };
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return failure(file.errorString());
-  const QByteArray bytes = file.read(kCharacterFileBytes);
-  const std::optional<CharacterRecord> record = DecodeCharacter(bytes);
-  if (!record) {
-    return failure(QString("it holds %1 bytes where a character file has %2.")
-                       .arg(std::max<qsizetype>(bytes.size(), 0))
-                       .arg(kCharacterFileBytes));
-  }
+  QString why;
+  const std::optional<CharacterRecord> record =
+      DecodeCharacter(file.read(kCharacterFileBytes), &why);
+  if (!record) return failure(why);
   return record;
 }
 

@@ -43,14 +43,17 @@ struct CharacterRecord {
 // and the name is cut to ten bytes (characters Latin-1 cannot hold become
 // "?"), so the result is always exactly 18 bytes.
 QByteArray EncodeCharacter(const CharacterRecord& record);
-// The record in the first 18 bytes; nullopt when fewer are given. The name
-// ends at the first 0 byte of bytes 2 to 11; bytes 12 to 18 are read at their
-// own places all the same.
-std::optional<CharacterRecord> DecodeCharacter(const QByteArray& bytes);
+// The record in the first 18 bytes. The name ends at the first 0 byte of
+// bytes 2 to 11; bytes 12 to 18 are read at their own places all the same.
+// Nullopt, with the reason in why when given, when fewer bytes are given or
+// the name holds a control character (the writer refuses such a name too).
+std::optional<CharacterRecord> DecodeCharacter(const QByteArray& bytes, QString* why = nullptr);
 
 // Writes the record at the start of the file, creating the file when missing.
 // An existing file is written over in place: bytes 1 to 18 are replaced and
-// whatever follows stays. The folder is not created.
+// whatever follows stays. The folder is not created. A name holding a control
+// character is refused. A failed write (a full disk, ...) removes a file it
+// created and puts an existing file's bytes back as they were.
 FileResult WriteCharacterFile(const QString& path, const CharacterRecord& record);
 // Reads and checks the file (at least 18 bytes). On failure returns nullopt
 // and, when error is given, puts a message for the player there.

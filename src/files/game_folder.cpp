@@ -18,7 +18,7 @@ QString BaseFromEnvironment(const char* variable, const QString& fallback) {
 
 GameFolders DefaultGameFolders() {
   return {BaseFromEnvironment("XDG_CONFIG_HOME", ".config"),
-          BaseFromEnvironment("XDG_DATA_HOME", ".local/share")};
+          BaseFromEnvironment("XDG_DATA_HOME", ".local/share"), QDir::homePath()};
 }
 
 QString SettingsFilePath(const GameFolders& folders) {

@@ -23,6 +23,7 @@ struct FileResult {
 struct GameFolders {
   QString configHome;  // $XDG_CONFIG_HOME or ~/.config
   QString dataHome;    // $XDG_DATA_HOME or ~/.local/share
+  QString home;        // the player's home folder; a relative game folder hangs from it
 };
 
 // The base folders from the environment. A variable that is unset, empty or

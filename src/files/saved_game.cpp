@@ -1,11 +1,11 @@
 #include "files/saved_game.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <charconv>
 #include <cmath>
 #include <string>
 
+#include "files/file_writing.h"
 #include "ui/paths.h"
 
 namespace qm {
@@ -85,13 +85,31 @@ QString Damaged(const QString& path, const QString& why) {
 
 // Splits the file into lines at LF, dropping a CR before it; a final line end
 // is optional.
-QStringList SplitLines(const QByteArray& bytes) {
-  QStringList lines = QString::fromUtf8(bytes).split('\n');
+QList<QByteArray> SplitLines(const QByteArray& bytes) {
+  QList<QByteArray> lines = bytes.split('\n');
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  for (QString& line : lines) {
+  for (QByteArray& line : lines) {
     if (line.endsWith('\r')) line.chop(1);
   }
   return lines;
+}
+
+// The bytes of a name line: the name in UTF-8. Nothing for a name that holds
+// a control character (a CR or LF would break the file's lines) or that has
+// no exact UTF-8 form (a lone surrogate).
+std::optional<QByteArray> NameLine(const QString& name) {
+  if (HasControlCharacter(name)) return std::nullopt;
+  QByteArray bytes = name.toUtf8();
+  if (QString::fromUtf8(bytes) != name) return std::nullopt;
+  return bytes;
+}
+
+// The name a line holds: only a line that the writer gives back byte for byte
+// for that name, so every saved game that loads can be saved again.
+std::optional<QString> NameFromLine(const QByteArray& line) {
+  QString name = QString::fromUtf8(line);
+  if (NameLine(name) != line) return std::nullopt;
+  return name;
 }
 
 // A whole number in [low, high].
@@ -199,65 +217,71 @@ FileResult WriteSavedGameFile(const QString& path, const GameState& g) {
   const SavedGame saved = CaptureSavedGame(g);
   QByteArray bytes;
   for (int i = 0; i < kSavedGameLines; ++i) {
-    QString text = saved.texts[i];
-    if (kSavedLines[i].kind != Kind::MemberName) {
+    if (kSavedLines[i].kind == Kind::MemberName) {
+      const std::optional<QByteArray> name = NameLine(saved.texts[i]);
+      if (!name) {
+        return failure(
+            QString("the name on line %1 holds a character a saved game cannot hold.").arg(i + 1));
+      }
+      bytes += *name;
+    } else {
       const std::optional<QString> number = FormatSavedNumber(saved.numbers[i]);
       if (!number) return failure(QString("the value for line %1 is not a number.").arg(i + 1));
-      text = *number;
-    } else if (text.contains('\n') || text.contains('\r')) {
-      return failure(QString("the name on line %1 holds a line break.").arg(i + 1));
+      bytes += number->toLatin1();
     }
-    bytes += text.toUtf8() + "\r\n";
+    bytes += "\r\n";
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return failure(file.errorString());
-  if (file.write(bytes) != bytes.size()) return failure(file.errorString());
-  if (!file.commit()) return failure(file.errorString());
-  return FileResult::Success();
+  const FileResult written = ReplaceFile(path, bytes);
+  return written ? written : failure(written.error);
 }
 
 FileResult WriteSavedGameFile(const QString& path) {
   return WriteSavedGameFile(path, Game());
 }
 
-SavedGameLoad TryReadSavedGame(const QString& path) {
+SavedGameLoad ParseSavedGame(const QByteArray& bytes, const QString& path) {
   SavedGameLoad load;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    load.result = FileResult::Failure(Damaged(path, file.errorString()));
+  const auto refuse = [&](const QString& why) {
+    load.result = FileResult::Failure(Damaged(path, why));
+    load.game = SavedGame();
     return load;
-  }
-  if (file.size() > kMaxSavedGameBytes) {
-    load.result = FileResult::Failure(Damaged(path, "it is far too large to be a saved game."));
-    return load;
-  }
-  const QStringList lines = SplitLines(file.readAll());
+  };
+  if (bytes.size() > kMaxSavedGameBytes) return refuse("it is far too large to be a saved game.");
+  const QList<QByteArray> lines = SplitLines(bytes);
   if (lines.size() != kSavedGameLines) {
-    load.result = FileResult::Failure(
-        Damaged(path, QString("it has %1 lines where a saved game has 152.").arg(lines.size())));
-    return load;
+    return refuse(QString("it has %1 lines where a saved game has 152.").arg(lines.size()));
   }
   for (int i = 0; i < kSavedGameLines; ++i) {
     if (kSavedLines[i].kind == Kind::MemberName) {
-      load.game.texts[i] = lines[i];
+      const std::optional<QString> name = NameFromLine(lines[i]);
+      if (!name) {
+        return refuse(
+            QString("the name on line %1 holds a character a name cannot hold.").arg(i + 1));
+      }
+      load.game.texts[i] = *name;
       continue;
     }
-    const std::optional<double> number = ParseSavedNumber(lines[i]);
+    const std::optional<double> number = ParseSavedNumber(QString::fromLatin1(lines[i]));
     if (!number) {
-      load.result = FileResult::Failure(
-          Damaged(path, QString("line %1 should hold a number but reads \"%2\".")
-                            .arg(i + 1)
-                            .arg(lines[i].left(40))));
-      return load;
+      return refuse(QString("line %1 should hold a number but reads \"%2\".")
+                        .arg(i + 1)
+                        .arg(QString::fromUtf8(lines[i].left(40))));
     }
     load.game.numbers[i] = *number;
   }
-  if (const std::optional<QString> why = CheckRanges(load.game)) {
-    load.result = FileResult::Failure(Damaged(path, *why));
-    return load;
-  }
+  if (const std::optional<QString> why = CheckRanges(load.game)) return refuse(*why);
   load.result = FileResult::Success();
   return load;
+}
+
+SavedGameLoad TryReadSavedGame(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    SavedGameLoad load;
+    load.result = FileResult::Failure(Damaged(path, file.errorString()));
+    return load;
+  }
+  return ParseSavedGame(file.read(kMaxSavedGameBytes + 1), path);
 }
 
 FileResult ReadSavedGameFile(const QString& path, GameState& g) {

@@ -64,19 +64,24 @@ std::optional<QString> SavedGamePath(const QString& typed, const QString& gamePa
 std::optional<QString> SavedGamePath(const QString& typed);  // with Game().GamePath
 
 // Writes the saved part of g to path through a temporary file and a rename:
-// on failure the old file is left as it was and the result says why. The
-// SAVE folder is not created here.
+// on failure (a full disk included) the old file is left byte for byte as it
+// was, no new file stays behind and the result says why. A name holding a
+// control character cannot be saved. The SAVE folder is not created here.
 FileResult WriteSavedGameFile(const QString& path, const GameState& g);
 FileResult WriteSavedGameFile(const QString& path);  // Game()
 
 // Reads and checks the whole file (exactly 152 lines, CR LF or LF, the last
 // line end optional; every numeric line a number; PartySize a whole number 0
-// to 6; TownNumber a whole number 0 to 16) without touching any state.
+// to 6; TownNumber a whole number 0 to 16; every name line UTF-8 text without
+// control characters, as the writer writes it) without touching any state.
+// Every file it takes, the writer writes back to the same items.
 struct SavedGameLoad {
   FileResult result;
   SavedGame game;
 };
 SavedGameLoad TryReadSavedGame(const QString& path);
+// The same checks on the bytes of a file; path only names it in messages.
+SavedGameLoad ParseSavedGame(const QByteArray& bytes, const QString& path);
 
 // Reads the saved game into g. When the file is missing or bad, g is left
 // exactly as it was and the result carries a message for the player. Only the

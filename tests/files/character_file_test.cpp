@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "files/full_disk.h"
 #include "state/game_state.h"
 #include "support/qt_print.h"
 
@@ -225,6 +226,137 @@ TEST(CharacterFile, WriterTakesTheWorkingCopyAndReaderFillsOnlyTheNamedFieldsOfS
   EXPECT_EQ(h.Member(2), PartyMember{});
   EXPECT_EQ(h.PartySize, 0);
 }
+
+QStringList FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+const CharacterRecord kBo{0, "Bo", 2, 3, 10, 11, 12, 13, 30};
+
+// The writer on a full disk, in place over an existing file and for a new one.
+struct FullDiskCase {
+  const char* label;
+  QByteArray old;  // empty: no file yet
+  rlim_t room;
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class CharacterFullDisk : public ::testing::TestWithParam<FullDiskCase> {};
+
+TEST_P(CharacterFullDisk, KeepsTheOldFileByteForByteAndLeavesNoNewOne) {
+  const FullDiskCase& c = GetParam();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Bo.CHA");
+  if (!c.old.isNull()) WriteBytes(path, c.old);
+  FileResult result;
+  bool limited = false;
+  {
+    qmtest::FullDisk disk(c.room);
+    limited = disk.active();
+    result = WriteCharacterFile(path, kBo);
+  }
+  ASSERT_TRUE(limited);
+  EXPECT_FALSE(result.ok);
+  EXPECT_TRUE(result.error.startsWith("The character could not be saved to"))
+      << result.error.toStdString();
+  if (c.old.isNull()) {
+    EXPECT_TRUE(FilesIn(dir.path()).isEmpty());
+  } else {
+    EXPECT_EQ(ReadAll(path), c.old);
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"Bo.CHA"});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CharacterFullDisk,
+                         ::testing::Values(FullDiskCase{"NewFile", QByteArray(), 0},
+                                           FullDiskCase{"NewFileWithRoomForTen", QByteArray(), 10},
+                                           FullDiskCase{"LongerFile", QByteArray(24, 'x'), 0},
+                                           FullDiskCase{"ShortFileWithRoomForTen",
+                                                        QByteArray(5, 'y'), 10},
+                                           FullDiskCase{"EmptyFile", QByteArray(""), 0}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(CharacterFile, AReadOnlyFolderTakesNoNewFileAndReportsTheFailure) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("CHARS"));
+  const QString chars = dir.filePath("CHARS");
+  WriteBytes(chars + "/Old.CHA", QByteArray(20, 'o'));
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ExeOwner | QFile::ReadOther |
+                                                    QFile::ExeOther));
+  ASSERT_TRUE(QFile::setPermissions(
+      chars, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+  const int saved = qmtest::WithoutRoot([&] {
+    return int(WriteCharacterFile(chars + "/Bo.CHA", kBo).ok) +
+           2 * int(WriteCharacterFile(chars + "/Old.CHA", kBo).ok);
+  });
+  QFile::setPermissions(chars, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(FilesIn(chars), QStringList{"Old.CHA"});
+  EXPECT_EQ(ReadAll(chars + "/Old.CHA"), QByteArray(20, 'o'));
+}
+
+// Names with a control byte are refused by the reader (with a message, the
+// slot untouched) and by the writer (no file); every other name goes both ways.
+struct CharacterNameCase {
+  const char* label;
+  QByteArray name;  // the bytes of the name field before its 0 bytes
+  bool kept;
+};
+
+void PrintTo(const CharacterNameCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class CharacterNames : public ::testing::TestWithParam<CharacterNameCase> {};
+
+TEST_P(CharacterNames, ReaderAndWriterAgree) {
+  const CharacterNameCase& c = GetParam();
+  QTemporaryDir dir;
+  QByteArray bytes = Bytes({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 5, 16, 12, 9, 14, 20});
+  bytes.replace(1, c.name.size(), c.name);
+  const QString path = dir.filePath("N.CHA");
+  WriteBytes(path, bytes);
+
+  GameState g;
+  g.Member(2).Name = "Keep";
+  const GameState before = g;
+  const FileResult read = CharacterFileReader(path, 2, g);
+  EXPECT_EQ(read.ok, c.kept) << read.error.toStdString();
+  if (read.ok) {
+    EXPECT_EQ(g.Member(2).Name, QString::fromLatin1(c.name));
+  } else {
+    EXPECT_TRUE(g == before);
+    EXPECT_TRUE(read.error.contains("name")) << read.error.toStdString();
+  }
+
+  const CharacterRecord record{1, QString::fromLatin1(c.name), 4, 5, 16, 12, 9, 14, 20};
+  const QString written = dir.filePath("W.CHA");
+  const FileResult write = WriteCharacterFile(written, record);
+  EXPECT_EQ(write.ok, c.kept) << write.error.toStdString();
+  if (write.ok) {
+    EXPECT_EQ(ReadAll(written), bytes);
+  } else {
+    EXPECT_FALSE(QFile::exists(written));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CharacterNames,
+                         ::testing::Values(CharacterNameCase{"Plain", "Mira Vell", true},
+                                           CharacterNameCase{"Blank", "   ", true},
+                                           CharacterNameCase{"TenLetters", "Abcdefghij", true},
+                                           CharacterNameCase{"Latin1", "J\xF6rg\xFF", true},
+                                           CharacterNameCase{"CR", "Ann\rBell", false},
+                                           CharacterNameCase{"LF", "Ann\nBell", false},
+                                           CharacterNameCase{"TAB", "Ann\tBell", false},
+                                           CharacterNameCase{"One", "\x01", false},
+                                           CharacterNameCase{"Escape", "A\x1b", false},
+                                           CharacterNameCase{"DEL", "Ann\x7f", false},
+                                           CharacterNameCase{"LastByte", "Abcdefghi\x1f", false}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(CharacterFile, ReaderLeavesTheSlotAloneWhenTheFileIsShort) {
   QTemporaryDir dir;

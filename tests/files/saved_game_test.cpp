@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "files/full_disk.h"
 #include "state/services.h"
 #include "state/state_test_fields.h"
 #include "support/file_helpers.h"
@@ -393,6 +394,141 @@ TEST_F(SavedGameTest, ASaveReplacesTheOldFile) {
   ASSERT_TRUE(qm::ReadSavedGameFile(File("A.GAM"), back).ok);
   EXPECT_EQ(back.PartyGold, second.PartyGold);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"A.GAM"});
+}
+
+// The files in the test folder, to see that a failed save leaves none behind.
+QStringList FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+TEST_F(SavedGameTest, AFullDiskKeepsTheOldSaveByteForByteAndReportsTheFailure) {
+  ASSERT_TRUE(qm::WriteSavedGameFile(File("A.GAM"), DistinctState(1)).ok);
+  const QByteArray old = ReadAll(File("A.GAM"));
+  const GameState later = DistinctState(2);
+  // No room at all, room for a few lines, room for all but the last byte.
+  for (const rlim_t room : {rlim_t{0}, rlim_t{100}, rlim_t(old.size() - 1)}) {
+    SCOPED_TRACE(room);
+    qm::FileResult result;
+    bool limited = false;
+    {
+      qmtest::FullDisk disk(room);
+      limited = disk.active();
+      result = qm::WriteSavedGameFile(File("A.GAM"), later);
+    }
+    ASSERT_TRUE(limited);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.startsWith("The game could not be saved to"))
+        << result.error.toStdString();
+    EXPECT_EQ(ReadAll(File("A.GAM")), old);
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"A.GAM"});
+  }
+}
+
+TEST_F(SavedGameTest, AFullDiskLeavesNoNewSaveBehind) {
+  qm::FileResult result;
+  {
+    qmtest::FullDisk disk;
+    result = qm::WriteSavedGameFile(File("NEW.GAM"), DistinctState(1));
+  }
+  EXPECT_FALSE(result.ok);
+  EXPECT_TRUE(FilesIn(dir.path()).isEmpty()) << FilesIn(dir.path()).join(' ').toStdString();
+}
+
+TEST_F(SavedGameTest, AReadOnlyFolderKeepsTheOldSaveAndReportsTheFailure) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("SAVE"));
+  ASSERT_TRUE(qm::WriteSavedGameFile(File("SAVE/A.GAM"), DistinctState(1)).ok);
+  const QByteArray old = ReadAll(File("SAVE/A.GAM"));
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ExeOwner | QFile::ReadOther |
+                                                    QFile::ExeOther));
+  ASSERT_TRUE(QFile::setPermissions(
+      File("SAVE"), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+  const QString path = File("SAVE/A.GAM");
+  const GameState later = DistinctState(2);
+  const int saved = qmtest::WithoutRoot([&] { return qm::WriteSavedGameFile(path, later).ok; });
+  QFile::setPermissions(File("SAVE"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(ReadAll(path), old);
+  EXPECT_EQ(FilesIn(File("SAVE")), QStringList{"A.GAM"});
+}
+
+// Which name lines a saved game holds: the reader takes exactly the names the
+// writer writes, and writes each back as it read it.
+struct NameCase {
+  const char* label;
+  QString name;
+  bool kept;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class SavedGameNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(SavedGameNames, ReaderAndWriterAgree) {
+  const NameCase& c = GetParam();
+  QTemporaryDir dir;
+  const QString good = dir.filePath("GOOD.GAM");
+  ASSERT_TRUE(qm::WriteSavedGameFile(good, DistinctState(1)).ok);
+  QList<QByteArray> lines = ReadAll(good).split('\n');
+  lines[66] = c.name.toUtf8() + "\r";  // member 2's name
+  const QByteArray file = lines.join('\n');
+  WriteBytes(dir.filePath("NAME.GAM"), file);
+
+  GameState g = DistinctState(3);
+  const GameState before = g;
+  const qm::FileResult read = qm::ReadSavedGameFile(dir.filePath("NAME.GAM"), g);
+  EXPECT_EQ(read.ok, c.kept) << read.error.toStdString();
+  if (read.ok) {
+    EXPECT_EQ(g.Member(2).Name, c.name);
+    ASSERT_TRUE(qm::WriteSavedGameFile(dir.filePath("BACK.GAM"), g).ok);
+    EXPECT_EQ(ReadAll(dir.filePath("BACK.GAM")), file);
+  } else {
+    EXPECT_TRUE(g == before);
+    // A line feed splits the name into two lines, and the file into 153.
+    const QString where = c.name.contains('\n') ? "153 lines" : "line 67";
+    EXPECT_TRUE(read.error.contains(where)) << read.error.toStdString();
+  }
+
+  GameState named = DistinctState(1);
+  named.Member(2).Name = c.name;
+  const qm::FileResult written = qm::WriteSavedGameFile(dir.filePath("W.GAM"), named);
+  EXPECT_EQ(written.ok, c.kept) << written.error.toStdString();
+  if (!written.ok) {
+    EXPECT_FALSE(QFile::exists(dir.filePath("W.GAM")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SavedGameNames,
+    ::testing::Values(NameCase{"Plain", "Tobin Carrow", true}, NameCase{"Empty", "", true},
+                      NameCase{"Blank", "   ", true}, NameCase{"Bytes255", QString(255, 'n'), true},
+                      NameCase{"Latin1", QString::fromLatin1("J\xF6rg"), true},
+                      NameCase{"CR", "Ann\rBell", false}, NameCase{"EndsInCR", "Ann\r", false},
+                      NameCase{"LF", "Ann\nBell", false}, NameCase{"TAB", "Ann\tBell", false},
+                      NameCase{"NUL", QString("Ann") + QChar(0) + "Bell", false},
+                      NameCase{"Escape", "Ann\x1b", false}, NameCase{"DEL", "Ann\x7f", false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SavedGameTest, ANameLineThatIsNotTextIsRefused) {
+  ASSERT_TRUE(qm::WriteSavedGameFile(File("GOOD.GAM"), DistinctState(1)).ok);
+  const QByteArray bad[] = {"Ann\xFF", "\xC0\x80", "\xED\xA0\x80", "Ann\xE2\x82"};
+  for (const QByteArray& name : bad) {
+    QList<QByteArray> lines = ReadAll(File("GOOD.GAM")).split('\n');
+    lines[49] = name + "\r";
+    WriteBytes(File("BAD.GAM"), lines.join('\n'));
+    GameState g = DistinctState(2);
+    const GameState before = g;
+    const qm::FileResult r = qm::ReadSavedGameFile(File("BAD.GAM"), g);
+    EXPECT_FALSE(r.ok) << name.toHex().toStdString();
+    EXPECT_TRUE(g == before);
+  }
+  // Nor does the writer write a name that has no exact UTF-8 form.
+  GameState lone = DistinctState(1);
+  lone.Member(2).Name = QString("Ann") + QChar(0xD800);
+  EXPECT_FALSE(qm::WriteSavedGameFile(File("LONE.GAM"), lone).ok);
+  EXPECT_FALSE(QFile::exists(File("LONE.GAM")));
 }
 
 TEST(SavedGamePath, FromTheTypedText) {

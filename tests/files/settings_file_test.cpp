@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "files/full_disk.h"
 #include "files/game_folder.h"
 #include "support/file_helpers.h"
 
@@ -22,7 +23,7 @@ class SettingsTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(home.isValid());
-    folders = {home.filePath("config"), home.filePath("data")};
+    folders = {home.filePath("config"), home.filePath("data"), home.filePath("player")};
     settings = home.filePath("config/quellmark/QMK.INI");
     defaultGame = home.filePath("data/quellmark");
   }
@@ -127,6 +128,130 @@ TEST_F(SettingsTest, ReadSettingsLineStripsOnlyTheLineEnd) {
   EXPECT_EQ(qm::ReadSettingsLine(home.filePath("missing.ini")), std::nullopt);
 }
 
+TEST_F(SettingsTest, AFullDiskKeepsTheOldSettingsFileByteForByteAndReportsTheFailure) {
+  const QByteArray old = "\r\nsecond line\r\nthird line\r\n";
+  for (const rlim_t room : {rlim_t{0}, rlim_t{10}}) {
+    SCOPED_TRACE(room);
+    WriteBytes(settings, old);
+    GameState fresh;
+    qm::FileResult result;
+    bool limited = false;
+    {
+      qmtest::FullDisk disk(room);
+      limited = disk.active();
+      result = qm::ReadSettingsFile(fresh, folders);
+    }
+    ASSERT_TRUE(limited);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains("settings file")) << result.error.toStdString();
+    EXPECT_EQ(ReadAll(settings), old);
+    EXPECT_EQ(QDir(home.filePath("config/quellmark")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"QMK.INI"});
+    EXPECT_EQ(fresh.GamePath, defaultGame);
+  }
+}
+
+TEST_F(SettingsTest, AFullDiskOnTheFirstRunLeavesNoSettingsFile) {
+  qm::FileResult result;
+  {
+    qmtest::FullDisk disk;
+    result = qm::ReadSettingsFile(g, folders);
+  }
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(g.GamePath, defaultGame);
+  EXPECT_TRUE(
+      QDir(home.filePath("config/quellmark")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  // The next start, with room again, sets it up.
+  GameState again;
+  ASSERT_TRUE(qm::ReadSettingsFile(again, folders).ok);
+  EXPECT_EQ(qm::ReadSettingsLine(settings), defaultGame);
+}
+
+TEST_F(SettingsTest, AReadOnlyFolderKeepsTheSettingsFileAndReportsTheFailure) {
+  const QByteArray old = "\nkeep\n";
+  WriteBytes(settings, old);
+  ASSERT_TRUE(QDir().mkpath(defaultGame + "/SAVE") && QDir().mkpath(defaultGame + "/CHARS"));
+  const auto open =
+      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+  for (const char* d : {"", "config", "data", "data/quellmark"}) {
+    ASSERT_TRUE(QFile::setPermissions(*d ? home.filePath(d) : home.path(), open));
+  }
+  const QString folder = home.filePath("config/quellmark");
+  ASSERT_TRUE(QFile::setPermissions(
+      folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+  const qm::GameFolders f = folders;
+  const int ok = qmtest::WithoutRoot([&] {
+    GameState fresh;
+    const qm::FileResult r = qm::ReadSettingsFile(fresh, f);
+    return r.ok ? 1 : (r.error.contains("settings file") ? 0 : 2);
+  });
+  QFile::setPermissions(folder, open);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(ReadAll(settings), old);
+}
+
+// A first line that is no absolute folder: blanks at either end are dropped
+// and a relative folder hangs from the player's home folder.
+TEST_F(SettingsTest, TheFolderIsAlwaysAbsolute) {
+  const QString player = home.filePath("player");
+  const std::pair<QByteArray, QString> cases[] = {
+      {":", player + "/:"},
+      {":/art", player + "/:/art"},
+      {"game", player + "/game"},
+      {"game/", player + "/game"},
+      {"./my games/../qm", player + "/qm"},
+      {"  " + home.filePath("abs").toUtf8() + "/  ", home.filePath("abs")},
+      {"\t" + home.filePath("abs").toUtf8() + "\t", home.filePath("abs")},
+      {" game ", player + "/game"},
+  };
+  for (const auto& [line, want] : cases) {
+    SCOPED_TRACE(line.toStdString());
+    WriteBytes(settings, line + "\r\n");
+    GameState fresh;
+    const qm::FileResult r = qm::ReadSettingsFile(fresh, folders);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(fresh.GamePath, want);
+    EXPECT_TRUE(IsDir(want + "/SAVE"));
+    EXPECT_TRUE(QDir::isAbsolutePath(fresh.GamePath));
+    EXPECT_EQ(ReadAll(settings), line + "\r\n");  // the player's file as it was
+  }
+}
+
+TEST_F(SettingsTest, ALineThatNamesNoUsableFolderIsRefusedForTheGamesOwn) {
+  const QByteArray cases[] = {"/tmp/a\x01b", QByteArray("/tmp/a\0b", 8), "/tmp/\xFF"};
+  for (const QByteArray& line : cases) {
+    SCOPED_TRACE(line.toHex().toStdString());
+    WriteBytes(settings, line + "\nrest\n");
+    GameState fresh;
+    const qm::FileResult r = qm::ReadSettingsFile(fresh, folders);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains("settings file")) << r.error.toStdString();
+    EXPECT_EQ(fresh.GamePath, defaultGame);
+    EXPECT_TRUE(IsDir(defaultGame + "/SAVE"));
+    EXPECT_EQ(ReadAll(settings), line + "\nrest\n");
+  }
+}
+
+TEST_F(SettingsTest, RewritingALargeSettingsFileKeepsEveryLine) {
+  QByteArray rest;
+  for (int i = 0; rest.size() < 70 * 1024; ++i) rest += "line " + QByteArray::number(i) + "\r\n";
+  WriteBytes(settings, "\r\n" + rest);
+  ASSERT_TRUE(qm::ReadSettingsFile(g, folders).ok);
+  EXPECT_EQ(g.GamePath, defaultGame);
+  EXPECT_EQ(ReadAll(settings), defaultGame.toUtf8() + "\n" + rest);
+}
+
+TEST_F(SettingsTest, ASettingsFileTooLargeToRewriteIsLeftAsItIs) {
+  const QByteArray huge = "\n" + QByteArray(2 * 1024 * 1024, 'x') + "\n";
+  WriteBytes(settings, huge);
+  const qm::FileResult r = qm::ReadSettingsFile(g, folders);
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.error.contains("too large")) << r.error.toStdString();
+  EXPECT_EQ(g.GamePath, defaultGame);
+  EXPECT_TRUE(IsDir(defaultGame + "/SAVE"));
+  EXPECT_EQ(ReadAll(settings), huge);
+}
+
 TEST(GameFolders, FromTheEnvironment) {
   const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
   const QByteArray oldData = qgetenv("XDG_DATA_HOME");
@@ -140,6 +265,7 @@ TEST(GameFolders, FromTheEnvironment) {
   EXPECT_EQ(f.dataHome, "/x/data");
   EXPECT_EQ(qm::SettingsFilePath(f), "/x/conf/quellmark/QMK.INI");
   EXPECT_EQ(qm::DefaultGamePath(f), "/x/data/quellmark");
+  EXPECT_EQ(f.home, QDir::homePath());
 
   qputenv("XDG_CONFIG_HOME", "relative/conf");
   qunsetenv("XDG_DATA_HOME");

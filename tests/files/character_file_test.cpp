@@ -227,10 +227,6 @@ TEST(CharacterFile, WriterTakesTheWorkingCopyAndReaderFillsOnlyTheNamedFieldsOfS
   EXPECT_EQ(h.PartySize, 0);
 }
 
-QStringList FilesIn(const QString& folder) {
-  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-}
-
 const CharacterRecord kBo{0, "Bo", 2, 3, 10, 11, 12, 13, 30};
 
 // The writer on a full disk, in place over an existing file and for a new one.
@@ -263,10 +259,10 @@ TEST_P(CharacterFullDisk, KeepsTheOldFileByteForByteAndLeavesNoNewOne) {
   EXPECT_TRUE(result.error.startsWith("The character could not be saved to"))
       << result.error.toStdString();
   if (c.old.isNull()) {
-    EXPECT_TRUE(FilesIn(dir.path()).isEmpty());
+    EXPECT_TRUE(qmtest::FilesIn(dir.path()).isEmpty());
   } else {
     EXPECT_EQ(ReadAll(path), c.old);
-    EXPECT_EQ(FilesIn(dir.path()), QStringList{"Bo.CHA"});
+    EXPECT_EQ(qmtest::FilesIn(dir.path()), QStringList{"Bo.CHA"});
   }
 }
 
@@ -295,7 +291,7 @@ TEST(CharacterFile, AReadOnlyFolderTakesNoNewFileAndReportsTheFailure) {
   });
   QFile::setPermissions(chars, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(saved, 0);
-  EXPECT_EQ(FilesIn(chars), QStringList{"Old.CHA"});
+  EXPECT_EQ(qmtest::FilesIn(chars), QStringList{"Old.CHA"});
   EXPECT_EQ(ReadAll(chars + "/Old.CHA"), QByteArray(20, 'o'));
 }
 

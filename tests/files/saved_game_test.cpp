@@ -396,11 +396,6 @@ TEST_F(SavedGameTest, ASaveReplacesTheOldFile) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"A.GAM"});
 }
 
-// The files in the test folder, to see that a failed save leaves none behind.
-QStringList FilesIn(const QString& folder) {
-  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-}
-
 TEST_F(SavedGameTest, AFullDiskKeepsTheOldSaveByteForByteAndReportsTheFailure) {
   ASSERT_TRUE(qm::WriteSavedGameFile(File("A.GAM"), DistinctState(1)).ok);
   const QByteArray old = ReadAll(File("A.GAM"));
@@ -420,7 +415,7 @@ TEST_F(SavedGameTest, AFullDiskKeepsTheOldSaveByteForByteAndReportsTheFailure) {
     EXPECT_TRUE(result.error.startsWith("The game could not be saved to"))
         << result.error.toStdString();
     EXPECT_EQ(ReadAll(File("A.GAM")), old);
-    EXPECT_EQ(FilesIn(dir.path()), QStringList{"A.GAM"});
+    EXPECT_EQ(qmtest::FilesIn(dir.path()), QStringList{"A.GAM"});
   }
 }
 
@@ -431,7 +426,8 @@ TEST_F(SavedGameTest, AFullDiskLeavesNoNewSaveBehind) {
     result = qm::WriteSavedGameFile(File("NEW.GAM"), DistinctState(1));
   }
   EXPECT_FALSE(result.ok);
-  EXPECT_TRUE(FilesIn(dir.path()).isEmpty()) << FilesIn(dir.path()).join(' ').toStdString();
+  EXPECT_TRUE(qmtest::FilesIn(dir.path()).isEmpty())
+      << qmtest::FilesIn(dir.path()).join(' ').toStdString();
 }
 
 TEST_F(SavedGameTest, AReadOnlyFolderKeepsTheOldSaveAndReportsTheFailure) {
@@ -449,7 +445,7 @@ TEST_F(SavedGameTest, AReadOnlyFolderKeepsTheOldSaveAndReportsTheFailure) {
   QFile::setPermissions(File("SAVE"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(saved, 0);
   EXPECT_EQ(ReadAll(path), old);
-  EXPECT_EQ(FilesIn(File("SAVE")), QStringList{"A.GAM"});
+  EXPECT_EQ(qmtest::FilesIn(File("SAVE")), QStringList{"A.GAM"});
 }
 
 // Which name lines a saved game holds: the reader takes exactly the names the

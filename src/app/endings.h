@@ -2,6 +2,8 @@
 // screen and the exit splash through which the program always closes.
 #pragma once
 
+#include "app/app_layer.h"
+
 #include <QString>
 
 #include "ui/screen.h"

@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "party/party_screens.h"
+
 namespace qm {
 
 void RegisterScreens() {

@@ -2,6 +2,8 @@
 // window.
 #pragma once
 
+#include "app/app_layer.h"
+
 namespace qm {
 
 // Registers the factory of every screen the game has.
@@ -12,8 +14,6 @@ void StartGame();
 // Each group of screens registers its own.
 void RegisterShellScreens();      // start-up, title, exits, defeat, ending, pages
 void RegisterMenuScreens();       // main menu, member pickers, character sheet
-void RegisterGeneratorScreens();  // character generator
-void RegisterRosterScreens();     // character file chooser
 void RegisterOptionsScreens();    // options windows, saved-game chooser
 
 }  // namespace qm

@@ -1,6 +1,8 @@
 // The main menu: the hub before play, with its hidden start-point menu.
 #pragma once
 
+#include "app/app_layer.h"
+
 #include <QString>
 
 #include "ui/screen.h"

@@ -4,6 +4,8 @@
 // the saved-game chooser uses LoadGame as well.
 #pragma once
 
+#include "app/app_layer.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>

@@ -3,6 +3,8 @@
 // resource ":/art/NAME.svg". Case matters.
 #pragma once
 
+#include "app/app_layer.h"
+
 namespace qm {
 
 // The portraits: one per race and sex, and the three class portraits.

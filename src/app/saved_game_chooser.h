@@ -2,7 +2,9 @@
 // "*.GAM" files of the chosen folder, starting in the SAVE folder.
 #pragma once
 
-#include "app/file_chooser_window.h"
+#include "app/app_layer.h"
+
+#include "party/file_chooser_window.h"
 
 namespace qm {
 

@@ -3,6 +3,8 @@
 // the screen of that point.
 #pragma once
 
+#include "app/app_layer.h"
+
 #include <QString>
 #include <array>
 #include <span>

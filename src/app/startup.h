@@ -3,6 +3,8 @@
 // other screen.
 #pragma once
 
+#include "app/app_layer.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>

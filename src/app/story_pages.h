@@ -2,6 +2,8 @@
 // start over at page 1 whenever they become active.
 #pragma once
 
+#include "app/app_layer.h"
+
 #include <QString>
 
 #include "ui/screen.h"

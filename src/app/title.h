@@ -1,6 +1,8 @@
 // The title screen and the quick-exit window with its question.
 #pragma once
 
+#include "app/app_layer.h"
+
 #include "ui/screen.h"
 
 namespace qm {

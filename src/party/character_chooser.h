@@ -4,7 +4,7 @@
 // shows the menu again whenever it closes.
 #pragma once
 
-#include "app/file_chooser_window.h"
+#include "party/file_chooser_window.h"
 #include "party/premade_characters.h"
 
 namespace ui {

@@ -1,7 +1,7 @@
 // Registers this group's screens with the screen registry.
 #include <memory>
 
-#include "app/game.h"
+#include "party/party_screens.h"
 #include "party/character_generator.h"
 #include "ui/screen_manager.h"
 

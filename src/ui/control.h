@@ -3,6 +3,8 @@
 // current scale factor.
 #pragma once
 
+#include "ui/widget_layer.h"
+
 #include <QRect>
 #include <QString>
 #include <functional>

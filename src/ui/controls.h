@@ -3,6 +3,8 @@
 // functions the screen sets.
 #pragma once
 
+#include "ui/widget_layer.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>

@@ -10,6 +10,8 @@
 // without regard to case.
 #pragma once
 
+#include "ui/widget_layer.h"
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QObject>

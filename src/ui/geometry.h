@@ -2,6 +2,8 @@
 // design area), fonts in points, colours as blue-green-red values.
 #pragma once
 
+#include "ui/widget_layer.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>

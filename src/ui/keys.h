@@ -1,6 +1,8 @@
 // Keys as the original delivered them.
 #pragma once
 
+#include "ui/widget_layer.h"
+
 class QKeyEvent;
 
 namespace ui {

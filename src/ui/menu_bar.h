@@ -3,6 +3,8 @@
 // Captions use & for mnemonics. Menus and items are found by name.
 #pragma once
 
+#include "ui/widget_layer.h"
+
 #include <QMenuBar>
 #include <QString>
 #include <functional>

@@ -3,6 +3,8 @@
 // takes input while one is open, but timers keep running.
 #pragma once
 
+#include "ui/widget_layer.h"
+
 #include "ui/services.h"
 
 namespace ui {

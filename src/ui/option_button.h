@@ -2,6 +2,8 @@
 // choosing one clears the others.
 #pragma once
 
+#include "ui/widget_layer.h"
+
 #include <QRadioButton>
 #include <cstdint>
 #include <functional>

@@ -2,6 +2,8 @@
 // resource and addressed by its exact name.
 #pragma once
 
+#include "ui/widget_layer.h"
+
 #include <QRect>
 #include <QString>
 

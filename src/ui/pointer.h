@@ -1,6 +1,8 @@
 // The mouse pointer: one global setting, hourglass or arrow.
 #pragma once
 
+#include "ui/widget_layer.h"
+
 namespace ui {
 
 enum class Pointer { Arrow, Hourglass };

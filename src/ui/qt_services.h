@@ -2,6 +2,8 @@
 // mixing random generator, and a terminator that ends the process.
 #pragma once
 
+#include "ui/widget_layer.h"
+
 #include <QObject>
 #include <QString>
 #include <array>

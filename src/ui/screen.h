@@ -3,6 +3,8 @@
 // area of a fixed size in twips, and the controls placed on it.
 #pragma once
 
+#include "ui/widget_layer.h"
+
 #include <QFrame>
 #include <QString>
 #include <cstdint>

@@ -95,6 +95,7 @@ ScreenManager& ScreenManager::Instance() {
   static ScreenManager* manager = [] {
     auto* m = new ScreenManager();
     qApp->installEventFilter(new ClickWatcher());
+    SetEndingNotifier([m] { emit m->Changed(); });
     return m;
   }();
   return *manager;
@@ -104,13 +105,26 @@ void ScreenManager::Register(const QString& name, ScreenFactory factory) {
   factories_[name] = std::move(factory);
 }
 
+void ScreenManager::ForgetRegistrations() {
+  factories_.clear();
+}
+
+QStringList ScreenManager::RegisteredNames() const {
+  QStringList names;
+  for (const auto& entry : factories_) names << entry.first;
+  return names;
+}
+
 bool ScreenManager::IsRegistered(const QString& name) const {
   return factories_.count(name) > 0;
 }
 
 std::unique_ptr<Screen> ScreenManager::Build(const QString& name) {
   auto it = factories_.find(name);
-  if (it == factories_.end()) return std::make_unique<PlaceholderScreen>(name);
+  if (it == factories_.end()) {
+    if (placeholderCheck_) placeholderCheck_(name);
+    return std::make_unique<PlaceholderScreen>(name);
+  }
   return it->second();
 }
 

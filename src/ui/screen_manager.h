@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ui/screen.h"
+#include "ui/widget_layer.h"
 
 namespace ui {
 
@@ -49,6 +50,15 @@ class ScreenManager : public QObject {
   // Registers the factory that builds a screen by name.
   void Register(const QString& name, ScreenFactory factory);
   bool IsRegistered(const QString& name) const;
+  // Forgets every registered factory (tests start from an empty registry).
+  void ForgetRegistrations();
+  QStringList RegisteredNames() const;
+
+  // Called with the name of every screen the registry stands in for with a
+  // placeholder (tests check the name is one still to be built).
+  void SetPlaceholderCheck(std::function<void(const QString&)> check) {
+    placeholderCheck_ = std::move(check);
+  }
 
   // Builds the screen fresh and runs its load handler, if it is not open.
   Screen* Load(const QString& name);
@@ -155,6 +165,7 @@ class ScreenManager : public QObject {
   MainWindow* window_ = nullptr;
   double scale_ = 1.0;
   std::function<void()> quitHandler_;
+  std::function<void(const QString&)> placeholderCheck_;
   QStringList activationLog_;
 };
 

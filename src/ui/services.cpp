@@ -2,12 +2,15 @@
 
 #include <cmath>
 
-#include "ui/screen_manager.h"
-
 namespace ui {
 
 namespace {
 bool g_ending = false;
+std::function<void()> g_endingNotifier;
+}  // namespace
+
+void SetEndingNotifier(std::function<void()> notify) {
+  g_endingNotifier = std::move(notify);
 }
 
 Services& Svc() {
@@ -48,7 +51,7 @@ void EndProgram() {
   if (Svc().sound) Svc().sound->StopAll();
   if (Svc().terminator) Svc().terminator->Terminate();
   // Where the terminator returns (tests), every wait and box unwinds.
-  emit Screens().Changed();
+  if (g_endingNotifier) g_endingNotifier();
 }
 
 bool ProgramEnding() {

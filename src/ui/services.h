@@ -104,6 +104,9 @@ int Roll(int n);
 void EndProgram();
 // True once EndProgram has been called; every wait returns when it is.
 bool ProgramEnding();
+// The screen registry wakes its waits and boxes through this when the
+// program ends (the services know nothing of windows).
+void SetEndingNotifier(std::function<void()> notify);
 // Test use only: forget a recorded EndProgram.
 void ResetProgramEnding();
 

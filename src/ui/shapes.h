@@ -2,6 +2,8 @@
 // lies below them, unless a shape is given a click handler.
 #pragma once
 
+#include "ui/widget_layer.h"
+
 #include <QWidget>
 #include <cstdint>
 #include <functional>

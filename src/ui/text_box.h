@@ -3,6 +3,8 @@
 // code it returns is what the box takes (0 swallows the key).
 #pragma once
 
+#include "ui/widget_layer.h"
+
 #include <QLineEdit>
 #include <cstdint>
 #include <functional>

@@ -2,6 +2,8 @@
 // ends when given screens have closed, and resuming a sequence when they have.
 #pragma once
 
+#include "ui/widget_layer.h"
+
 #include <QStringList>
 #include <functional>
 

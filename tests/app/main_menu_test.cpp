@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "app/game.h"
+#include "party/party_screens.h"
 #include "state/game_state.h"
 #include "support/screen_driver.h"
 #include "ui/menu_bar.h"

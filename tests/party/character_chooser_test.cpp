@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/game.h"
+#include "party/party_screens.h"
 #include "files/character_file.h"
 #include "state/game_state.h"
 #include "support/screen_driver.h"

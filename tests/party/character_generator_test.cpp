@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "party/party_screens.h"
 #include "files/character_file.h"
 #include "party/roll_stats.h"
 #include "state/codes.h"
@@ -243,12 +244,14 @@ TEST_F(GeneratorTest, AnotherSexKeepsTheRaceAndReloadsTheClassScreen) {
   StartGenerator();
   Click("CHARGEN1", "Command1");  // Dwarf
   Click("CHARGEN2", "Command1");
-  ui::Screen* first = ui::Screens().Find("CHARGEN3");
+  // Marks the first class screen: only a fresh load enables "Warrior" again.
+  // (Comparing the screen objects' addresses would not do: the allocator may
+  // give the new screen the old one's place.)
+  qmtest::ControlOf("CHARGEN3", "Command10")->SetEnabled(false);
   Click("CHARGEN3", "Command11");
   Click("CHARGEN2", "Command2");
   EXPECT_EQ(Game().CurRace, kRaceDwarf);
   EXPECT_EQ(Game().CurSex, 1);
-  EXPECT_NE(ui::Screens().Find("CHARGEN3"), first);
   EXPECT_FALSE(IsEnabled("CHARGEN3", "Command1"));  // Assassin
   EXPECT_TRUE(IsEnabled("CHARGEN3", "Command10"));  // Warrior
 }

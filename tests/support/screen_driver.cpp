@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include "state/game_state.h"
 #include "ui/pointer.h"
+#include "ui/services.h"
 
 namespace qmtest {
 
@@ -62,6 +64,9 @@ bool IsEnabled(const QString& screen, const QString& control) {
 
 void ScreenTest::SetUp() {
   ui::Screens().Reset();
+  ui::Screens().ForgetRegistrations();
+  ui::ResetProgramEnding();
+  qm::Game() = qm::GameState{};
   ui::Screens().Window()->FixScale(1.0);
   ui::SetPointer(ui::Pointer::Arrow);
 }
@@ -69,6 +74,9 @@ void ScreenTest::SetUp() {
 void ScreenTest::TearDown() {
   ui::Screens().Reset();
   Pump();
+  ui::Screens().ForgetRegistrations();
+  ui::ResetProgramEnding();
+  qm::Game() = qm::GameState{};
 }
 
 }  // namespace qmtest

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include "support/screen_names_check.h"
+
 // Qt keeps some allocations for the life of the process; leak reports on them
 // say nothing about the game.
 extern "C" const char* __asan_default_options() {
@@ -18,5 +20,6 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QM_DATA_DIR")) qputenv("QM_DATA_DIR", QM_DEFAULT_DATA_DIR);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  qmtest::CheckPlaceholderNames();
   return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "app/file_chooser_window.h"
+#include "party/file_chooser_window.h"
 
 #include "state/game_state.h"
 #include "ui/controls.h"

@@ -1,0 +1,120 @@
+// Every screen of the game by the name the screen registry knows it by. Code
+// that shows, closes or asks about another screen uses these constants.
+#pragma once
+
+#include <string_view>
+
+namespace qm::screen {
+
+// The shell and the party (built).
+inline constexpr const char* kStartup = "Form1";
+inline constexpr const char* kBackdrop = "BACKDROP";
+inline constexpr const char* kTitle = "TITLE1";
+inline constexpr const char* kGoodNight = "GoodNight";
+inline constexpr const char* kIntro = "Intro";
+inline constexpr const char* kBegin = "Begin";
+inline constexpr const char* kTheEnd = "TheEnd";
+inline constexpr const char* kRegskorn = "REGSKORN";
+inline constexpr const char* kYouLose = "YOULOSE";
+inline constexpr const char* kMainMenu = "MainMenu";
+inline constexpr const char* kInventoryPicker = "INVECHAR";
+inline constexpr const char* kViewPicker = "VIEWCHAR";
+inline constexpr const char* kStatScreen = "StatScreen";
+inline constexpr const char* kCharacterSheet = "VIEWIT";
+inline constexpr const char* kCharacterChooser = "CHOOSECHAR";
+inline constexpr const char* kSavedGameChooser = "CHOOSEGAME";
+inline constexpr const char* kOptions = "Options";
+inline constexpr const char* kOptions2 = "Options2";
+
+// Combat and magic.
+inline constexpr const char* kBattleScreen = "BattleScreen";
+inline constexpr const char* kChooseOpponent = "ChooseOpponent";
+inline constexpr const char* kSpellMenu = "SpellMenu";
+inline constexpr const char* kRewardScreen = "RewardScreen";
+
+// Items and shops.
+inline constexpr const char* kInventory = "Inventory";
+inline constexpr const char* kTradePicker = "characterlist";
+inline constexpr const char* kPurchasePicker = "characterlist2";
+inline constexpr const char* kWarblade = "Warblade";
+inline constexpr const char* kScrollShop = "ScrollShop";
+inline constexpr const char* kEnchantress = "Enchantress";
+inline constexpr const char* kHarkusWeapons = "HarkusWeapons";
+inline constexpr const char* kSardonisSwords = "SardonisSwords";
+
+// The world.
+inline constexpr const char* kMapScreen = "MapScreen";
+inline constexpr const char* kTownOptions = "TownOptions";
+inline constexpr const char* kGenericTown = "GenericTown";
+inline constexpr const char* kSaletes = "Saletes";
+inline constexpr const char* kTheWell = "TheWell";
+inline constexpr const char* kGuides = "Guides";
+inline constexpr const char* kLocalInn = "LocalInn";
+inline constexpr const char* kInnRoom = "InnRoom";
+inline constexpr const char* kTrainingHall = "TrainingHall";
+inline constexpr const char* kPhysicalTraining = "PhysicalTraining";
+inline constexpr const char* kTrainingPicker = "characterlist3";
+inline constexpr const char* kTownHall = "TOWNHALL";
+inline constexpr const char* kTavern = "Tavern";
+
+// The story.
+inline constexpr const char* kGenericScreen = "GenericScreen";
+inline constexpr const char* kCave = "Maze";
+inline constexpr const char* kMazeScreen = "MazeScreen";
+inline constexpr const char* kMazeRest = "Rest";
+inline constexpr const char* kRaise = "Raise";
+inline constexpr const char* kOffice = "Office";
+inline constexpr const char* kKintukki = "Kintukki";
+inline constexpr const char* kBreakinScreen = "BreakinScreen";
+inline constexpr const char* kRez = "Rez";
+inline constexpr const char* kTalkWithHarkus = "TalkWithHarkus";
+inline constexpr const char* kChooseYourWeapon = "ChooseYourWeapon";
+inline constexpr const char* kNoSlynn = "NoSlynn";
+inline constexpr const char* kSlynn = "Slynn";
+inline constexpr const char* kGocor = "Gocor";
+inline constexpr const char* kDeadGocor = "DeadGocor";
+inline constexpr const char* kMeetGolconda = "MeetGolconda";
+inline constexpr const char* kTalkToZalbor = "TalkToZalbor";
+inline constexpr const char* kZalbor2 = "Zalbor2";
+inline constexpr const char* kZalbor3 = "Zalbor3";
+inline constexpr const char* kBorckArmy = "BorckArmy";
+inline constexpr const char* kDam = "Dam";
+
+// Screens a later part of the game builds. Until then the registry shows a
+// plain placeholder for them; showing any other unregistered name is a
+// mistake (the tests fail on it). Take a name off when its screen is built.
+inline constexpr std::string_view kScreensStillToBuild[] = {
+    kBattleScreen,   kChooseOpponent,
+    kSpellMenu,      kRewardScreen,
+    kInventory,      kTradePicker,
+    kPurchasePicker, kWarblade,
+    kScrollShop,     kEnchantress,
+    kHarkusWeapons,  kSardonisSwords,
+    kMapScreen,      kTownOptions,
+    kGenericTown,    kSaletes,
+    kTheWell,        kGuides,
+    kLocalInn,       kInnRoom,
+    kTrainingHall,   kPhysicalTraining,
+    kTrainingPicker, kTownHall,
+    kTavern,         kGenericScreen,
+    kCave,           kMazeScreen,
+    kMazeRest,       kRaise,
+    kOffice,         kKintukki,
+    kBreakinScreen,  kRez,
+    kTalkWithHarkus, kChooseYourWeapon,
+    kNoSlynn,        kSlynn,
+    kGocor,          kDeadGocor,
+    kMeetGolconda,   kTalkToZalbor,
+    kZalbor2,        kZalbor3,
+    kBorckArmy,      kDam,
+};
+
+// Whether a screen of that name is still to be built.
+constexpr bool StillToBuild(std::string_view name) {
+  for (auto n : kScreensStillToBuild) {
+    if (n == name) return true;
+  }
+  return false;
+}
+
+}  // namespace qm::screen

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/control.h"
+#include "ui/controls.h"
 #include "ui/geometry.h"
 #include "ui/services.h"
 
@@ -57,7 +58,8 @@ void MainWindow::FitDesignArea() {
 
 namespace {
 
-// Stands for a screen that a later part of the game builds.
+// Stands for a screen that a later part of the game builds. Its "Close"
+// lets what opened it go on.
 class PlaceholderScreen : public Screen {
  public:
   explicit PlaceholderScreen(const QString& name) : Screen(name) {
@@ -68,6 +70,9 @@ class PlaceholderScreen : public Screen {
     auto* label = new QLabel(QStringLiteral("%1 is not built yet.").arg(name), Client());
     auto* layout = new QVBoxLayout(Client());
     layout->addWidget(label, 0, Qt::AlignCenter);
+    layout->addSpacing(600 / 15);
+    auto* close = new CommandButton(this, "Close", QRect(1800, 1200, 1200, 375), "Close");
+    close->onClick = [name] { Screens().Close(name); };
   }
 };
 

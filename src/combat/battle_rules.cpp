@@ -240,35 +240,35 @@ BattleEnd CastNature(GameState& g, BattleReport& report, double s) {
       QStringLiteral("Storm's a Brewing!"));
 }
 
+// The mage spells that strike a member: the roll r3 that picks them, the S
+// at which they fail, the damage base + Int(spell points x scale x Rnd)
+// (from the points before the cost), the cost and the words.
+struct WoundingSpell {
+  double r3;
+  double failsAt;
+  double base;
+  double scale;
+  double cost;
+  const char* words;
+};
+constexpr WoundingSpell kWoundingSpells[] = {
+    {2, 8, 2, 2, 1, " is hit with a Magic Missile, inflicting "},
+    {3, 6, 5, 3, 3, " is zapped with a Lightning Bolt, inflicting "},
+};
+
 BattleEnd CastMage(GameState& g, BattleReport& report, double s) {
   Reseed(1.0f);
   const double r3 = Draw(3) + 1;
-  if (r3 == 2) {
-    if (s >= 8) {
+  for (const WoundingSpell& spell : kWoundingSpells) {
+    if (spell.r3 != r3) continue;
+    if (s >= spell.failsAt) {
       SpellFailed(g, report);
       return BattleEnd::None;
     }
-    const double d = 2 + Draw(g.MonsterSpellPoints * 2);
+    const double d = spell.base + Draw(g.MonsterSpellPoints * spell.scale);
     return SpellWound(
-        g, report, d, 1,
-        [&] {
-          return g.CurName + " is hit with a Magic Missile, inflicting " + Num(d) +
-                 " points of damage";
-        },
-        QStringLiteral("Ouch!"));
-  }
-  if (r3 == 3) {
-    if (s >= 6) {
-      SpellFailed(g, report);
-      return BattleEnd::None;
-    }
-    const double d = 5 + Draw(g.MonsterSpellPoints * 3);
-    return SpellWound(
-        g, report, d, 3,
-        [&] {
-          return g.CurName + " is zapped with a Lightning Bolt, inflicting " + Num(d) +
-                 " points of damage";
-        },
+        g, report, d, spell.cost,
+        [&] { return g.CurName + spell.words + Num(d) + " points of damage"; },
         QStringLiteral("Ouch!"));
   }
   if (s >= 11) {

@@ -91,28 +91,26 @@ QString ForPartySize(const ScriptedRewardRow& row, double n) {
   return QString::fromLatin1(row.many);
 }
 
-// A point of strength (or dexterity) for each member 1 to PartySize not at
-// its cap, through the working copy.
-void GainStrength(GameState& g) {
+// A point of strength or dexterity for each member 1 to PartySize not at
+// its cap, through the working copy (left on the last member).
+void GainPoint(GameState& g, double PartyMember::*stat, double CurrentMemberCopy::*cur,
+               bool (*atCap)(double, double)) {
   for (int k = 1; k <= g.PartySize && k <= kPartySlots; ++k) {
     g.CurrentMember = k;
     g.CurRace = g.Member(k).Race;
-    g.CurStrength = g.Member(k).Strength;
-    if (StrengthAtCap(g.CurRace, g.CurStrength)) continue;
-    g.CurStrength += 1;
-    g.Member(k).Strength = g.CurStrength;
+    g.*cur = g.Member(k).*stat;
+    if (atCap(g.CurRace, g.*cur)) continue;
+    g.*cur += 1;
+    g.Member(k).*stat = g.*cur;
   }
 }
 
+void GainStrength(GameState& g) {
+  GainPoint(g, &PartyMember::Strength, &CurrentMemberCopy::CurStrength, StrengthAtCap);
+}
+
 void GainDexterity(GameState& g) {
-  for (int k = 1; k <= g.PartySize && k <= kPartySlots; ++k) {
-    g.CurrentMember = k;
-    g.CurRace = g.Member(k).Race;
-    g.CurDexterity = g.Member(k).Dexterity;
-    if (DexterityAtCap(g.CurRace, g.CurDexterity)) continue;
-    g.CurDexterity += 1;
-    g.Member(k).Dexterity = g.CurDexterity;
-  }
+  GainPoint(g, &PartyMember::Dexterity, &CurrentMemberCopy::CurDexterity, DexterityAtCap);
 }
 
 double FoundItem(int die) {

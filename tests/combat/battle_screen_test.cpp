@@ -80,6 +80,11 @@ TEST_F(BattleScreenTest, TheStartDrawsNothingAndFillsBothPanels) {
 }
 
 TEST_F(BattleScreenTest, AWholeFightByClicksFromTheStartToContinue) {
+  QStringList atBoxes;  // what had happened when each box was up
+  services.dialogs.whileOpen = [&](const BoxRecord& box) {
+    atBoxes << box.text.left(10) + " sounds " + QString::number(services.sound.played.size()) +
+                   " hp " + QString::number(g().Member(1).HP);
+  };
   StartFromRoad(Scripted(kTwoGoblins));
   services.random.Queue({0.50, 0.35, 0.10, 0.00, 0.50, 0.50, 0.90, 0.50, 0.50, 0.50});
   Click("BattleScreen", "Attack");
@@ -94,6 +99,9 @@ TEST_F(BattleScreenTest, AWholeFightByClicksFromTheStartToContinue) {
                                              "You hit the Goblin for 7 points of damage.|Good Hit!",
                                              "You Win!|(none)"}));
   EXPECT_EQ(SoundFiles(services), QStringList({"HIT.WAV", "MGOTHIT.WAV", "HIT.WAV"}));
+  // Each blow's sound plays before its box; the wound lands after it.
+  EXPECT_EQ(atBoxes, QStringList({"You hit th sounds 1 hp 20", "Goblin hit sounds 2 hp 20",
+                                  "You hit th sounds 3 hp 17", "You Win! sounds 3 hp 17"}));
   EXPECT_EQ(services.random.Seeds(), std::vector<double>({12000, 9000, 12000, 12000}));
   EXPECT_FALSE(ui::Screens().IsOpen("BattleScreen"));
   EXPECT_EQ(g().BattleScreenOpen, 0);

@@ -156,7 +156,7 @@ TEST_F(RewardTest, SedricksSwordLostWhenEveryPackIsFullNamesTheLastMember) {
 }
 
 TEST_F(RewardTest, GocorsHoardTellsFirstThenGivesTheDragonpointAndStamina) {
-  g.Member(5).MaxHP = 0;
+  g.Member(3).MaxHP = 0;  // no hit points to grow
   services.random.Queue({0.0, 0.5, 0.999});
   const RewardText out = Grant(19);
   EXPECT_EQ(report.Messages(),
@@ -170,9 +170,21 @@ TEST_F(RewardTest, GocorsHoardTellsFirstThenGivesTheDragonpointAndStamina) {
   EXPECT_EQ(g.Member(1).Pack(1), kDragonpoint);
   EXPECT_EQ(g.Member(1).MaxHP, 21);
   EXPECT_EQ(g.Member(2).MaxHP, 15);
-  EXPECT_EQ(g.Member(3).MaxHP, 20);
+  EXPECT_EQ(g.Member(3).MaxHP, 0);
   EXPECT_EQ(g.Member(2).HP, 0);  // current hit points do not change
   EXPECT_EQ(services.random.Seeds(), std::vector<double>({12000}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardTest, AFoundItemWithNoPartyGivesTheFifteenOnly) {
+  g.PartySize = 0;
+  services.random.Queue(0.9);
+  EXPECT_EQ(Grant(0).text,
+            "Your enemy, once defeated, left you 15 gold pieces.  You willingly accept the gift.");
+  EXPECT_EQ(g.PartyGold, 15);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // fight runs past 10,000 rounds.
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 #include "combat/battle_panel.h"
@@ -115,6 +116,7 @@ int main() {
   long wins = 0, losses = 0, longest = 0, items = 0;
   double gold = 0;
   const auto start = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
   for (int i = 0; i < kFights; ++i) {
     RollParty(g, 1 + i % 6, pick);
     const Outcome out = Fight(g, report);
@@ -133,10 +135,14 @@ int main() {
     gold += g.PartyGold - goldBefore;
     if (reward.text.contains(QStringLiteral("has found an item"))) ++items;
   }
-  const double seconds =
+  const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("fights: %d\nwins: %ld\nlosses: %ld\nlongest fight: %ld rounds\n", kFights, wins,
               losses, longest);
-  std::printf("gold won: %.0f\nitems won: %ld\ntime: %.3f s\n", gold, items, seconds);
+  std::printf("gold won: %.0f\nitems won: %ld\n", gold, items);
+  // One thread: the processor time is the time on one core, whatever else
+  // the machine is doing; the wall clock is shown beside it.
+  std::printf("time: %.3f s on one core (%.3f s wall clock)\n", cpu, wall);
   return 0;
 }

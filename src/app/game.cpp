@@ -10,6 +10,7 @@ void RegisterScreens() {
   RegisterGeneratorScreens();
   RegisterRosterScreens();
   RegisterOptionsScreens();
+  RegisterCombatScreens();
 }
 
 }  // namespace qm

@@ -15,5 +15,6 @@ void StartGame();
 void RegisterShellScreens();      // start-up, title, exits, defeat, ending, pages
 void RegisterMenuScreens();       // main menu, member pickers, character sheet
 void RegisterOptionsScreens();    // options windows, saved-game chooser
+void RegisterCombatScreens();     // battle, reward, practice opponent chooser
 
 }  // namespace qm

@@ -1,0 +1,86 @@
+#include "combat/battle_start.h"
+
+#include <QPointer>
+
+#include "combat/battle_rules.h"
+#include "combat/battle_screen.h"
+#include "state/game_state.h"
+#include "ui/screen_manager.h"
+#include "ui/wait.h"
+
+namespace qm {
+
+const QStringList kBattleInputScreens = {
+    "BattleScreen", "RewardScreen", "SpellMenu", "Inventory", "characterlist",
+    "StatScreen",   "INVECHAR",     "GoodNight", "YOULOSE",   "REGSKORN",
+};
+
+namespace {
+
+// The defeat screen and the exit splash keep their own block.
+const QStringList kEndingScreens = {"YOULOSE", "REGSKORN"};
+
+bool g_battleBlocked = false;
+
+void FillGroup(GameState& g, const MonsterGroupSpec& group) {
+  g.MonsterGroupName = group.name;
+  g.MonsterCount = group.count;
+  g.MonsterMaxHP = group.maxHP;
+  g.MonsterGroupHP = group.maxHP;
+  g.MonsterSpellPoints = group.spellPoints;
+  g.MonsterSpellType = group.spellType;
+  g.MonsterStrength = group.strength;
+  g.MonsterDefense = group.defense;
+}
+
+}  // namespace
+
+void UpdateBattleBlock() {
+  ui::ScreenManager& screens = ui::Screens();
+  for (const QString& name : kEndingScreens) {
+    if (screens.IsOpen(name)) {
+      g_battleBlocked = false;
+      return;
+    }
+  }
+  const bool fighting = screens.IsOpen(kBattleScreen) || screens.IsOpen(kRewardScreen);
+  if (fighting) {
+    screens.BlockAllExcept(kBattleInputScreens);
+    g_battleBlocked = true;
+  } else if (g_battleBlocked) {
+    screens.Unblock();
+    g_battleBlocked = false;
+  }
+}
+
+void StartBattle(const BattleStart& start) {
+  GameState& g = Game();
+  g.BattleKind = start.kind;
+  if (start.kind != kMockCombat) g.StoryEvent = start.storyEvent;
+  g.CurrentMember = 1;
+  if (start.group) FillGroup(g, *start.group);
+  if (start.kind == kMockCombat) g.InCombat = 1;
+  // A new fight replaces one still open (nothing should start one then).
+  if (ui::Screens().IsOpen(kBattleScreen)) ui::Screens().Close(kBattleScreen);
+  auto* screen = ui::Screens().Get<BattleScreen>(kBattleScreen);
+  if (!screen) return;
+  QPointer<BattleScreen> guard(screen);
+  screen->SettleFirstTurn();
+  if (!guard || !screen->StillOn()) return;
+  screen->ShowMonsterPanel();
+  if (!start.picture.isEmpty()) screen->SetMonsterPicture(start.picture);
+  ui::Screens().Show(kBattleScreen);
+}
+
+void WhenBattleOver(ui::Screen* owner, std::function<void(bool lost)> next) {
+  QPointer<ui::Screen> guard(owner);
+  const bool owned = owner != nullptr;
+  const QString ownerName = owned ? owner->Name() : QString();
+  ui::WhenNoneVisible({kBattleScreen, kRewardScreen}, [=] {
+    if (owned && (!guard || ui::Screens().Find(ownerName) != guard.data())) return;
+    if (ui::Screens().IsOpen(kRewardScreen)) ui::Screens().Close(kRewardScreen);
+    next(Game().GameOver == 1);
+  });
+}
+
+}  // namespace qm

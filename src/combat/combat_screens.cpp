@@ -1,0 +1,18 @@
+// Registers the screens of the battles.
+#include <memory>
+
+#include "app/game.h"
+#include "combat/battle_screen.h"
+#include "combat/victory.h"
+#include "ui/screen_manager.h"
+
+namespace qm {
+
+void RegisterCombatScreens() {
+  ui::ScreenManager& screens = ui::Screens();
+  screens.Register(kBattleScreen, [] { return std::make_unique<BattleScreen>(); });
+  screens.Register(kRewardScreen, [] { return std::make_unique<RewardScreen>(); });
+  screens.Register("ChooseOpponent", [] { return std::make_unique<ChooseOpponent>(); });
+}
+
+}  // namespace qm

@@ -1,0 +1,234 @@
+#include "combat/reward_rules.h"
+
+#include <cmath>
+
+#include "items/item_codes.h"
+#include "state/codes.h"
+#include "state/number_text.h"
+#include "state/services.h"
+#include "ui/services.h"
+
+namespace qm {
+
+const FoundItemRow FoundItemTable[6] = {
+    {1, kShortSword}, {2, kLongSword}, {3, kLeather}, {4, kNunchucks}, {5, kCloak}, {6, kMace},
+};
+
+const StrengthCapRow StrengthCapTable[12] = {
+    {kRaceDwarf, 20},      {kRaceElf, 18},         {kRaceGnome, 18},           {kRaceHalfling, 17},
+    {kRaceSprite, 9},      {kRaceTigris, 18},      {kRaceHuman, 18},           {kRaceMinotaur, 22},
+    {kRaceReptillian, 19}, {kRaceUndeadHuman, 20}, {kRaceHyperReptillian, 22}, {kRaceTitan, 22},
+};
+
+const DexterityCapRow DexterityCapTable[7] = {
+    {kRaceDwarf, 17},  {kRaceMinotaur, 17},    {kRaceElf, 19},
+    {kRaceSprite, 20}, {kRaceUndeadHuman, 20}, {0, 22},
+    {0, 22},
+};
+
+const ScriptedRewardRow ScriptedRewardTable[17] = {
+    {0, RewardGrant::Random, 0, "", "", ""},
+    {1, RewardGrant::GoldAndStrength, 400,
+     "You have won 400 gold pieces, and increased your strength by one point.",
+     "The party has won 400 gold pieces.  Both of you also gain one point of strength.",
+     "The party has won 400 gold pieces.  Everyone in the party has also gained one point of "
+     "strength."},
+    {2, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr, nullptr},
+    {3, RewardGrant::Gold, 7, "You find 7 gold pieces.", nullptr, nullptr},
+    {4, RewardGrant::ItemAndStrength, kSwordOfGolconda,
+     "You have increased your strength by one point.", "Both of you gain one point of strength.",
+     "Everyone in the party has gained one point of strength."},
+    {5, RewardGrant::Gold, 5000, "In Harkus's treasury, you find 5000 gold pieces.", nullptr,
+     nullptr},
+    {11, RewardGrant::None, 0, "The goblins carried nothing of value.", nullptr, nullptr},
+    {12, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr, nullptr},
+    {13, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr, nullptr},
+    {14, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr, nullptr},
+    {15, RewardGrant::None, 0, "The guard carried nothing of value.", nullptr, nullptr},
+    {19, RewardGrant::Dragonpoint, kDragonpoint, "", nullptr, nullptr},
+    {21, RewardGrant::None, 0, "The mercenaries carried nothing of value.", nullptr, nullptr},
+    {22, RewardGrant::None, 0, "The Borck Warriors carried nothing of value.", nullptr, nullptr},
+    {23, RewardGrant::HealAll, 0,
+     "When searching the Cloakers, you find a healing scroll, which you promptly use.", nullptr,
+     nullptr},
+    {24, RewardGrant::Item, kTwoHandedSwordPlus1, " retrieves Sedrick's sword.", nullptr, nullptr},
+    {26, RewardGrant::Dexterity, 0, "You gain one point of Dexterity.",
+     "You both gain one point of Dexterity.", "You all gain one point of Dexterity."},
+};
+
+bool StrengthAtCap(double race, double strength) {
+  for (const StrengthCapRow& row : StrengthCapTable) {
+    if (row.race == race) return strength == row.cap;
+  }
+  return false;
+}
+
+bool DexterityAtCap(double race, double dexterity) {
+  for (const DexterityCapRow& row : DexterityCapTable) {
+    if ((row.race == 0 || row.race == race) && dexterity == row.value) return true;
+  }
+  return false;
+}
+
+namespace {
+
+constexpr const char* kCR = "\r";
+
+QString Num(double v) {
+  return NumberText(v);
+}
+
+const ScriptedRewardRow* FindRow(double code) {
+  for (const ScriptedRewardRow& row : ScriptedRewardTable) {
+    if (row.code == code) return &row;
+  }
+  return nullptr;
+}
+
+QString ForPartySize(const ScriptedRewardRow& row, double n) {
+  if (n < 2 || !row.two) return QString::fromLatin1(row.one);
+  if (n == 2) return QString::fromLatin1(row.two);
+  return QString::fromLatin1(row.many);
+}
+
+// A point of strength or dexterity for each member 1 to PartySize not at
+// its cap, through the working copy (left on the last member).
+void GainPoint(GameState& g, double PartyMember::*stat, double CurrentMemberCopy::*cur,
+               bool (*atCap)(double, double)) {
+  for (int k = 1; k <= g.PartySize && k <= kPartySlots; ++k) {
+    g.CurrentMember = k;
+    g.CurRace = g.Member(k).Race;
+    g.*cur = g.Member(k).*stat;
+    if (atCap(g.CurRace, g.*cur)) continue;
+    g.*cur += 1;
+    g.Member(k).*stat = g.*cur;
+  }
+}
+
+void GainStrength(GameState& g) {
+  GainPoint(g, &PartyMember::Strength, &CurrentMemberCopy::CurStrength, StrengthAtCap);
+}
+
+void GainDexterity(GameState& g) {
+  GainPoint(g, &PartyMember::Dexterity, &CurrentMemberCopy::CurDexterity, DexterityAtCap);
+}
+
+double FoundItem(int die) {
+  for (const FoundItemRow& row : FoundItemTable) {
+    if (row.die == die) return row.item;
+  }
+  return FoundItemTable[0].item;
+}
+
+int FirstEmptySlot(const PartyMember& m) {
+  for (int j = 1; j <= kPackSlots; ++j) {
+    if (m.Pack(j) == 0) return j;
+  }
+  return 0;
+}
+
+QString FoundItemReward(GameState& g) {
+  double gold = 0;
+  for (int k = 1; k <= g.PartySize && k <= kPartySlots; ++k) {
+    PartyMember& m = g.Member(k);
+    g.CurrentMember = k;
+    for (int j = 1; j <= kPackSlots; ++j) g.CurPack(j) = m.Pack(j);
+    g.CurName = m.Name;
+    ui::Randomize(ui::SecondsSinceMidnight() / 2.1f);
+    g.ItemInHand = FoundItem(ui::Roll(6));
+    gold = 1 + std::floor(50 * ui::Rnd());
+    const int slot = FirstEmptySlot(m);
+    if (slot == 0) continue;
+    m.Pack(slot) = g.ItemInHand;
+    g.CurPack(slot) = g.ItemInHand;
+    g.PartyGold += gold;
+    return "You have found " + Num(gold) + " gold pieces.  " + kCR + m.Name + " has found an item.";
+  }
+  g.PartyGold += gold + 15;
+  return "Your enemy, once defeated, left you " + Num(gold + 15) +
+         " gold pieces.  You willingly accept the gift.";
+}
+
+QString RandomReward(GameState& g) {
+  ui::Randomize(ui::SecondsSinceMidnight() / 3.0f);
+  const double worth = g.MonsterCount * (g.MonsterDefense + g.MonsterStrength);
+  const double r = 1 + std::floor(worth * ui::Rnd());
+  if (r <= 3) {
+    return "You have not gained anything from this battle other than the thought of knowing "
+           "that you banished more evil from this land.";
+  }
+  if (r <= 20) {
+    const double most = std::floor(r * worth / 3);
+    const double gold = 1 + std::floor(most * ui::Rnd());
+    g.PartyGold += gold;
+    return "You have won from your enemy " + Num(gold) + " gold pieces.";
+  }
+  return FoundItemReward(g);
+}
+
+RewardText Dragonpoint(GameState& g, BattleReport& report) {
+  report.Tell(BattleEvent::Message(
+      "You all decide that it is time to leave.  One of the slaves tells you about a secret "
+      "passage that will lead you out of the underground caverns.",
+      QString()));
+  RewardText out;
+  out.heading =
+      QStringLiteral("   After the long quest, you take a few minutes to rest.  You realize that:");
+  GiveItemToParty(g, kDragonpoint);
+  out.text = "Harkus presents " + g.CurName + " with the Dragonpoint." + kCR +
+             "You have gained some stamina.";
+  ui::Randomize(ui::SecondsSinceMidnight() / 3.0f);
+  for (int k = 1; k <= g.PartySize && k <= kPartySlots; ++k) {
+    const int r = ui::Roll(5);
+    if (g.Member(k).MaxHP > 0) g.Member(k).MaxHP += r;
+  }
+  return out;
+}
+
+}  // namespace
+
+RewardText GrantVictoryReward(GameState& g, BattleReport& report) {
+  const ScriptedRewardRow* row = FindRow(g.StoryEvent);
+  if (!row) return {};
+  RewardText out;
+  switch (row->grant) {
+    case RewardGrant::None:
+      out.text = QString::fromLatin1(row->one);
+      break;
+    case RewardGrant::Random:
+      out.text = RandomReward(g);
+      break;
+    case RewardGrant::Gold:
+      g.PartyGold += row->amount;
+      out.text = QString::fromLatin1(row->one);
+      break;
+    case RewardGrant::GoldAndStrength:
+      g.PartyGold += row->amount;
+      GainStrength(g);
+      out.text = ForPartySize(*row, g.PartySize);
+      break;
+    case RewardGrant::ItemAndStrength:
+      GiveItemToParty(g, row->amount);
+      GainStrength(g);
+      out.text =
+          ForPartySize(*row, g.PartySize) + kCR + g.CurName + " has found the Sword of Golconda.";
+      break;
+    case RewardGrant::Item:
+      GiveItemToParty(g, row->amount);
+      out.text = g.CurName + QString::fromLatin1(row->one);
+      break;
+    case RewardGrant::HealAll:
+      for (int k = 1; k <= kPartySlots; ++k) g.Member(k).HP = g.Member(k).MaxHP;
+      out.text = QString::fromLatin1(row->one);
+      break;
+    case RewardGrant::Dexterity:
+      GainDexterity(g);
+      out.text = ForPartySize(*row, g.PartySize);
+      break;
+    case RewardGrant::Dragonpoint:
+      return Dragonpoint(g, report);
+  }
+  return out;
+}
+
+}  // namespace qm

@@ -1,0 +1,277 @@
+#include "combat/victory.h"
+
+#include <cmath>
+
+#include "combat/battle_rules.h"
+#include "combat/battle_screen.h"
+#include "combat/box_report.h"
+#include "combat/reward_rules.h"
+#include "items/item_codes.h"
+#include "state/game_state.h"
+#include "state/services.h"
+#include "ui/controls.h"
+#include "ui/pointer.h"
+#include "ui/screen_manager.h"
+
+namespace qm {
+
+const VictoryRow VictoryTable[13] = {
+    {kRandomEncounter, 0, 0, VictoryCase::Ordinary},
+    {kMockCombat, 0, 0, VictoryCase::Practice},  // any code
+    {kScriptedFight, 0, 0, VictoryCase::Ordinary},
+    {kScriptedFight, 1, 1, VictoryCase::CaveRain},
+    {kScriptedFight, 2, 18, VictoryCase::Ordinary},
+    {kScriptedFight, 20, 95, VictoryCase::Ordinary},
+    {kScriptedFight, 96, 96, VictoryCase::Kaizar},
+    {kScriptedFight, 100, 100, VictoryCase::Ogre},
+    {kScriptedFight, 101, 101, VictoryCase::FirstKnights},
+    {kScriptedFight, 102, 102, VictoryCase::SecondKnights},
+    {kScriptedFight, 103, 103, VictoryCase::RedMage},
+    {kScriptedFight, 666, 666, VictoryCase::SlynndarDead},
+    {kScriptedFight, 667, 667, VictoryCase::SlynndarRises},
+};
+
+const ChainedFightRow ChainedFightTable[2] = {
+    {102, {"Red Knights", 8, 128, 0, kCasterNone, 10, 6}, "RedKnight"},
+    {103, {"~The Red Mage", 1, 44, 55, kCasterMage, 5, 8}, "RedMage"},
+};
+
+VictoryCase FindVictoryCase(double kind, double storyEvent) {
+  for (const VictoryRow& row : VictoryTable) {
+    if (row.kind != kind) continue;
+    if (kind == kMockCombat) return row.what;  // any code
+    // Codes are whole numbers; a fraction names no fight.
+    if (storyEvent != std::floor(storyEvent)) break;
+    if (storyEvent >= row.codeFrom && storyEvent <= row.codeTo) return row.what;
+  }
+  return VictoryCase::Unlisted;
+}
+
+namespace {
+
+const QString kEmpty = QString();
+
+void Say(const QString& text, const ui::Title& title = std::nullopt) {
+  ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::None, title);
+}
+
+void YouWin() {
+  Say("You Win!");
+}
+
+void HideBattle() {
+  ui::Screens().Hide(kBattleScreen);
+}
+
+void CloseBattle() {
+  ui::Screens().Close(kBattleScreen);
+}
+
+void OrdinaryVictory() {
+  YouWin();
+  HideBattle();
+  // A reward screen still open has granted its reward already.
+  if (ui::Screens().IsOpen(kRewardScreen)) ui::Screens().Close(kRewardScreen);
+  ui::Screens().Show(kRewardScreen);
+  CloseBattle();
+}
+
+void StartChainedFight(double storyEvent) {
+  for (const ChainedFightRow& row : ChainedFightTable) {
+    if (row.storyEvent != storyEvent) continue;
+    BattleStart start;
+    start.kind = kScriptedFight;
+    start.storyEvent = row.storyEvent;
+    start.group = row.group;
+    start.picture = row.picture;
+    StartBattle(start);
+  }
+}
+
+void RedMageBeaten() {
+  GameState& g = Game();
+  YouWin();
+  HideBattle();
+  Say("     You defeat the Red Mage and retrieve the baby.  You decide to return to Wallydoodle.",
+      kEmpty);
+  CloseBattle();
+  Say("     When you return to the village, you are greeted by all the people of the town.  The "
+      "mayor of the village approaches you to shake your hand.  \"Thank you so much for "
+      "retrieving my son.  I can never thank you enough for bringing him back to me.  As a small "
+      "token of my gratitude, here is one of my family heirlooms.  You are welcome in Wallydoodle "
+      "anytime.\"",
+      QStringLiteral("Here's your baby"));
+  g.RedMageQuest = 2;
+  GiveItemToParty(g, kTwoHandedSwordPlus1);
+  for (int k = 1; k <= 5; ++k) {
+    if (g.Member(k).MaxSpellPoints > 0) g.Member(k).MaxSpellPoints += 5;
+  }
+  ui::Screens().Show("GenericTown");
+}
+
+void Dispatch(VictoryCase what) {
+  GameState& g = Game();
+  switch (what) {
+    case VictoryCase::Ordinary:
+      OrdinaryVictory();
+      return;
+    case VictoryCase::CaveRain:
+      OrdinaryVictory();
+      g.CaveRaining = 0;
+      return;
+    case VictoryCase::Practice:
+      Say("You defeated your opponent in mock combat.", kEmpty);
+      ReviveFallen(g, false);
+      CloseBattle();
+      return;
+    case VictoryCase::Kaizar:
+      Say("     Although you were able to defeat the mighty Kaizar in combat, the Borck Armies "
+          "quickly attack and destroy you.  They then sweep across the land, destroying the "
+          "cities of Dramere and opening the gateway for the Demon Gods to enter the land.  Your "
+          "vanity in thinking that you could defeat the whole Borck army ultimately caused the "
+          "destruction of the entire world.",
+          QStringLiteral("Dumb Move"));
+      HideBattle();
+      g.GameOver = 1;
+      ui::Screens().Show("YOULOSE");
+      CloseBattle();
+      return;
+    case VictoryCase::Ogre:
+      YouWin();
+      HideBattle();
+      Say("     Upon defeating the evil Ogre, the townspeople who have been hiding in the forest, "
+          "watching your every move, run out to applaud your victory.  You are presented with "
+          "some Plate of Power.",
+          QStringLiteral("Hooray!"));
+      g.OgreQuest = 2;
+      GiveItemToParty(g, kPlateOfPower);
+      ui::Screens().Show("MapScreen");
+      CloseBattle();
+      g.StoryEvent = 0;
+      return;
+    case VictoryCase::FirstKnights:
+      YouWin();
+      HideBattle();
+      Say("     After defeating the knights, you barge in through the castle door.  Unlike the "
+          "outside, which is dark and ominous, the inside of the castle is beautifully decorated "
+          "with gold and jewels.  You would like to stop and look at some of these decorations, "
+          "but are attacked by another unit of knights.",
+          kEmpty);
+      CloseBattle();
+      StartChainedFight(102);
+      return;
+    case VictoryCase::SecondKnights:
+      YouWin();
+      HideBattle();
+      Say("     After you defeat the second wave of guards, you enter the chambers of the Red "
+          "Mage.  You find him in the room looking into the crib of the kidnapped Gnomish baby.  "
+          "\"So, you have come to retrieve the child, eh?\" asks the Red Mage.  \"He is mine "
+          "now.  For years I have lived with only my red knights with whom I could discuss my "
+          "evil ideas and philosophies.  Now I have a son to whom I can teach my evil ways and "
+          "beliefs.  You will not take him from me!\"",
+          QStringLiteral("What a Psycho!"));
+      CloseBattle();
+      StartChainedFight(103);
+      return;
+    case VictoryCase::RedMage:
+      RedMageBeaten();
+      return;
+    case VictoryCase::SlynndarDead:
+      YouWin();
+      HideBattle();
+      ui::Screens().Show("NoSlynn");
+      CloseBattle();
+      return;
+    case VictoryCase::SlynndarRises:
+      YouWin();
+      Say("     Unfortunately, Slynndar rises from the floor, apparently not even weakened by your "
+          "attack.  \"You cannot defeat me!  The Defiling Stone grants me immortality!\" screams "
+          "the vile Slynndar.",
+          QStringLiteral("Uh, Oh!"));
+      HideBattle();
+      ui::Screens().Show("Slynn");
+      CloseBattle();
+      return;
+    case VictoryCase::Unlisted:
+      YouWin();
+      CloseBattle();
+      return;
+  }
+}
+
+}  // namespace
+
+void BattleWon() {
+  GameState& g = Game();
+  g.InCombat = 0;
+  if (g.StoryEvent == 19) {
+    Say("Harkus presents you with the Dragonpoint.", kEmpty);
+    if (ui::Screens().IsOpen(kRewardScreen)) ui::Screens().Close(kRewardScreen);
+    ui::Screens().Show(kRewardScreen);
+    ui::Screens().Close("DeadGocor");
+    return;
+  }
+  Dispatch(FindVictoryCase(g.BattleKind, g.StoryEvent));
+}
+
+void ContinueAfterVictory() {
+  Game().CurrentMember = 1;
+  Game().InCombat = 0;
+  ui::Screens().Close(kRewardScreen);
+}
+
+// ---------------------------------------------------------------- reward screen
+
+namespace {
+constexpr std::uint32_t kRewardBack = 0x00808000;
+}  // namespace
+
+RewardScreen::RewardScreen() : ui::Screen(kRewardScreen) {
+  SetCaption("The Rewards of Victory");
+  SetBorder(ui::Border::FixedDialog);
+  SetClientSize(6270, 5535);
+  SetPositionInside(1590, 1140);
+  SetBackColor(kRewardBack);
+  heading_ = new ui::Label(this, "Label1", QRect(960, 120, 4335, 1215),
+                           "After the battle, you take a few minutes to rest and take a good look "
+                           "at the situation.  You realize that:");
+  whatYouGet_ = new ui::Label(this, "WhatYouGet", QRect(840, 1560, 4575, 2535));
+  const struct {
+    ui::Label* label;
+    std::uint32_t back;
+    double points;
+  } looks[] = {{heading_, 0x00FFFF00, 12}, {whatYouGet_, 0x00FFFF80, 13.5}};
+  for (const auto& look : looks) {
+    look.label->SetBackColor(look.back);
+    look.label->SetBorder(true);
+    look.label->SetAlignment(ui::Align::Center);
+    look.label->SetWordWrap(true);
+    look.label->SetFontSize(look.points);
+  }
+  auto* inventory =
+      new ui::CommandButton(this, "Command2", QRect(1680, 4200, 2895, 495), "Inventory");
+  inventory->SetFontSize(18);
+  inventory->onClick = [] { ui::Screens().Show("INVECHAR"); };
+  auto* next = new ui::CommandButton(this, "Command1", QRect(1680, 4800, 2895, 495), "Continue");
+  next->SetFontSize(18);
+  next->SetBackColor(kRewardBack);
+  next->onClick = [] { ContinueAfterVictory(); };
+}
+
+void RewardScreen::OnLoad() {
+  UpdateBattleBlock();
+  BoxReport report;
+  const RewardText reward = GrantVictoryReward(Game(), report);
+  if (reward.heading) heading_->SetCaption(*reward.heading);
+  whatYouGet_->SetCaption(reward.text);
+}
+
+void RewardScreen::OnActivate() {
+  ui::SetPointer(ui::Pointer::Arrow);
+}
+
+void RewardScreen::OnUnload() {
+  UpdateBattleBlock();
+}
+
+}  // namespace qm

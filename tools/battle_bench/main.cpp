@@ -1,0 +1,148 @@
+// battle_bench: plays 10,000 random fights through the battle rules, without
+// a window or a QApplication, and prints how they went and how long they
+// took. Parties of 1 to 6 are rolled and prepared as the game does; every
+// member attacks; each won fight grants its random reward. Exits 1 if a
+// fight runs past 10,000 rounds.
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <random>
+
+#include "combat/battle_panel.h"
+#include "combat/battle_rules.h"
+#include "combat/opponents.h"
+#include "combat/reward_rules.h"
+#include "party/party_preparation.h"
+#include "party/roll_stats.h"
+#include "state/codes.h"
+#include "state/member_copy.h"
+#include "ui/qt_services.h"
+#include "ui/services.h"
+
+namespace {
+
+constexpr int kFights = 10000;
+constexpr long kMaxRounds = 10000;
+
+// A clock that moves a quarter second at every reading, so reseeds differ.
+class StepClock : public ui::Clock {
+ public:
+  float SecondsSinceMidnight() override {
+    now_ += 0.25f;
+    if (now_ >= 86400.0f) now_ = 0;
+    return now_;
+  }
+
+ private:
+  float now_ = 30000.0f;
+};
+
+// What the screen would do with the rules' events: the refresh after a heal.
+class BenchReport : public qm::SilentReport {
+ public:
+  explicit BenchReport(qm::GameState& g) : g_(g) {}
+  void Tell(const qm::BattleEvent& event) override {
+    if (event.kind == qm::BattleEvent::Kind::GroupChanged && g_.MonsterGroupHP >= 1)
+      g_.MonstersStanding = qm::StandingCount(g_);
+  }
+
+ private:
+  qm::GameState& g_;
+};
+
+void RollParty(qm::GameState& g, int size, std::mt19937& pick) {
+  g = qm::GameState{};
+  for (int k = 1; k <= size; ++k) {
+    int race = 0;
+    int cls = 0;
+    do {
+      race = 1 + static_cast<int>(pick() % 11);
+      cls = 1 + static_cast<int>(pick() % 10);
+    } while (!qm::ClassOpenToRace(race, cls));
+    g.CurRace = race;
+    g.CurClass = cls;
+    g.CurSex = race == qm::kRaceTigris ? 1 : race == qm::kRaceMinotaur ? 0 : pick() % 2;
+    g.CurName = QStringLiteral("M%1").arg(k);
+    qm::RollStats(g);
+    qm::CopyCurrentToMember(g, k);
+    g.Member(k).MaxHP = g.CurMaxHP;
+  }
+  g.PartySize = size;
+  qm::PreparePartyForAdventure(g);
+}
+
+struct Outcome {
+  bool won = false;
+  long rounds = 0;
+};
+
+// Plays one random encounter to its end; every member attacks.
+Outcome Fight(qm::GameState& g, qm::BattleReport& report) {
+  qm::GenerateMonsterGroup(g);
+  if (g.MonsterCount == 0) g.MonsterCount = 1;
+  g.MonstersStanding = g.MonsterCount;
+  g.BattleKind = qm::kRandomEncounter;
+  g.StoryEvent = 0;
+  g.CurrentMember = 1;
+  g.InCombat = 1;
+  Outcome out;
+  for (;;) {
+    const double before = g.CurrentMember;
+    if (qm::NextPartyTurn(g, report) != qm::TurnResult::MemberReady) return out;
+    if (g.CurrentMember <= before && before > 1) ++out.rounds;
+    if (out.rounds > kMaxRounds) return out;
+    qm::Attack(g, QString(), report);
+    if (g.MonsterGroupHP < 1) {
+      out.won = true;
+      return out;
+    }
+    g.MonstersStanding = qm::StandingCount(g);
+    g.CurrentMember += 1;
+  }
+}
+
+}  // namespace
+
+int main() {
+  ui::MixingRandom random(20261213);
+  StepClock clock;
+  qm::SilentReport silent;
+  ui::Svc().random = &random;
+  ui::Svc().clock = &clock;
+
+  std::mt19937 pick(1234567);
+  qm::GameState g;
+  BenchReport report(g);
+  long wins = 0, losses = 0, longest = 0, items = 0;
+  double gold = 0;
+  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
+  for (int i = 0; i < kFights; ++i) {
+    RollParty(g, 1 + i % 6, pick);
+    const Outcome out = Fight(g, report);
+    if (out.rounds > longest) longest = out.rounds;
+    if (out.rounds > kMaxRounds) {
+      std::printf("fight %d ran past %ld rounds\n", i + 1, kMaxRounds);
+      return 1;
+    }
+    if (!out.won) {
+      ++losses;
+      continue;
+    }
+    ++wins;
+    const double goldBefore = g.PartyGold;
+    const qm::RewardText reward = qm::GrantVictoryReward(g, silent);
+    gold += g.PartyGold - goldBefore;
+    if (reward.text.contains(QStringLiteral("has found an item"))) ++items;
+  }
+  const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("fights: %d\nwins: %ld\nlosses: %ld\nlongest fight: %ld rounds\n", kFights, wins,
+              losses, longest);
+  std::printf("gold won: %.0f\nitems won: %ld\n", gold, items);
+  // One thread: the processor time is the time on one core, whatever else
+  // the machine is doing; the wall clock is shown beside it.
+  std::printf("time: %.3f s on one core (%.3f s wall clock)\n", cpu, wall);
+  return 0;
+}

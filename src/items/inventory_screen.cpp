@@ -53,6 +53,14 @@ ui::Label* BoxLabel(ui::Screen* s, const QString& name, const QRect& r, const QS
   return l;
 }
 
+// The battle panel's portrait rule: by race and sex, then by class.
+QString MemberPortrait(double race, double sex, double cls, const QString& previous) {
+  QString portrait = previous;
+  if (const QString byRace = RacePortrait(race, sex); !byRace.isEmpty()) portrait = byRace;
+  if (const QString byClass = ClassPortrait(cls); !byClass.isEmpty()) portrait = byClass;
+  return portrait;
+}
+
 void SetCaptionIf(ui::Label* label, const std::optional<QString>& caption) {
   if (caption) label->SetCaption(*caption);
 }
@@ -120,7 +128,7 @@ void InventoryScreen::OnLoad() {
   RefreshPackSlots();
   auto* portrait = Find<ui::Image>("PlayerPicture");
   portrait->SetPicture(
-      CombatantPortrait(work_.view.race, work_.view.sex, work_.view.cls, portrait->Picture()));
+      MemberPortrait(work_.view.race, work_.view.sex, work_.view.cls, portrait->Picture()));
 }
 
 void InventoryScreen::OnUnload() {

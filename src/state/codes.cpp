@@ -110,13 +110,6 @@ QString ClassPortrait(double cls) {
   return row ? Text(row->portrait) : QString();
 }
 
-QString CombatantPortrait(double race, double sex, double cls, const QString& previous) {
-  QString portrait = previous;
-  if (const QString byRace = RacePortrait(race, sex); !byRace.isEmpty()) portrait = byRace;
-  if (const QString byClass = ClassPortrait(cls); !byClass.isEmpty()) portrait = byClass;
-  return portrait;
-}
-
 bool RaceHasPower(double race) {
   const RaceCodeRow* row = FindRace(race);
   return row && row->specialPower;

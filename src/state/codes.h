@@ -96,10 +96,6 @@ QString SexName(double sex);
 QString RacePortrait(double race, double sex);
 // The class portrait of a pre-made class; empty for every other class.
 QString ClassPortrait(double cls);
-// The portrait of a member in the battle panel and the inventory: the
-// race-and-sex portrait, then the class portrait over it where the class has
-// one; previous when neither matches.
-QString CombatantPortrait(double race, double sex, double cls, const QString& previous = {});
 
 bool RaceHasPower(double race);
 bool ClassHasPower(double cls);

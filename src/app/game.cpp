@@ -11,6 +11,7 @@ void RegisterScreens() {
   RegisterRosterScreens();
   RegisterOptionsScreens();
   RegisterCombatScreens();
+  RegisterItemScreens();
 }
 
 }  // namespace qm

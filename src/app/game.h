@@ -16,5 +16,6 @@ void RegisterShellScreens();      // start-up, title, exits, defeat, ending, pag
 void RegisterMenuScreens();       // main menu, member pickers, character sheet
 void RegisterOptionsScreens();    // options windows, saved-game chooser
 void RegisterCombatScreens();     // battle, reward, practice opponent chooser
+void RegisterItemScreens();       // inventory, pickers, shops
 
 }  // namespace qm

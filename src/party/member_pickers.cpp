@@ -129,13 +129,20 @@ StatScreen::StatScreen() : ui::Screen("StatScreen") {
   exit->onClick = [this] { ui::Screens().Close(Name()); };
 }
 
+void StatScreen::SetSource(std::function<StatValues()> source) {
+  source_ = std::move(source);
+}
+
 void StatScreen::OnActivate() {
   const GameState& g = Game();
-  Find<ui::Label>("STRE")->SetCaption(NumberText(g.CurStrength));
-  Find<ui::Label>("DEXT")->SetCaption(NumberText(g.CurDexterity));
-  Find<ui::Label>("Inte")->SetCaption(NumberText(g.CurIntelligence));
-  Find<ui::Label>("Cha")->SetCaption(NumberText(g.CurCharisma));
-  Find<ui::Label>("HitP")->SetCaption(HitPointsText(g.CurHP, g.ViewMaxHP));
+  const StatValues v =
+      source_ ? source_() : StatValues{g.CurStrength, g.CurDexterity, g.CurIntelligence,
+                                       g.CurCharisma, g.CurHP,        g.ViewMaxHP};
+  Find<ui::Label>("STRE")->SetCaption(NumberText(v.strength));
+  Find<ui::Label>("DEXT")->SetCaption(NumberText(v.dexterity));
+  Find<ui::Label>("Inte")->SetCaption(NumberText(v.intelligence));
+  Find<ui::Label>("Cha")->SetCaption(NumberText(v.charisma));
+  Find<ui::Label>("HitP")->SetCaption(HitPointsText(v.hp, v.maxHP));
 }
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "ui/screen.h"
 
@@ -53,11 +54,28 @@ class ViewPicker : public MemberPicker {
 // HitP's text: current and maximum hit points, "12/20".
 QString HitPointsText(double hp, double maxHP);
 
+// The values the statistics panel shows.
+struct StatValues {
+  double strength = 0;
+  double dexterity = 0;
+  double intelligence = 0;
+  double charisma = 0;
+  double hp = 0;
+  double maxHP = 0;
+};
+
 class StatScreen : public ui::Screen {
   Q_OBJECT
  public:
   StatScreen();
   void OnActivate() override;
+  // Where the panel takes its values at every activation: the inventory
+  // that showed it gives its own member's. Without a source, the working
+  // copy's Cur* fields.
+  void SetSource(std::function<StatValues()> source);
+
+ private:
+  std::function<StatValues()> source_;
 };
 
 }  // namespace qm

@@ -1,0 +1,271 @@
+#include "items/item_services.h"
+
+#include <cmath>
+
+#include "combat/call_animal.h"
+#include "combat/heal_party.h"
+#include "items/item_catalog.h"
+#include "items/item_codes.h"
+#include "state/codes.h"
+#include "state/number_text.h"
+#include "ui/services.h"
+
+namespace qm {
+
+const MysteryScrollRow kMysteryScrollTable[7] = {
+    {1, 25, kGlitterScroll}, {26, 45, kHealingScroll}, {46, 65, kStormScroll},
+    {66, 75, kCharmScroll},  {76, 85, kHoldScroll},    {86, 95, kCallScroll},
+    {96, 100, kMorphScroll},
+};
+
+double MysteryScrollResult(int roll) {
+  for (const MysteryScrollRow& row : kMysteryScrollTable) {
+    if (roll >= row.lowest && roll <= row.highest) return row.becomes;
+  }
+  return kMysteryScroll;
+}
+
+namespace {
+
+const QString kEmptyTitle = QStringLiteral("");
+
+void Say(const QString& text, const ui::Title& title = kEmptyTitle) {
+  ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::None, title);
+}
+
+bool Ask(const QString& text, const QString& title) {
+  return ui::MsgBox(text, ui::Buttons::YesNo, ui::Icon::None, title) == ui::Answer::Yes;
+}
+
+// How the scroll messages name the group: "The Goblin" / "the Goblin", or a
+// named foe ("~" name) by its bare name.
+bool NamedFoe(const QString& group) {
+  return group.startsWith('~');
+}
+
+QString GroupBareName(const QString& group) {
+  return NamedFoe(group) ? group.mid(1) : group;
+}
+
+QString GroupSubject(const QString& group) {
+  return NamedFoe(group) ? GroupBareName(group) : "The " + group;
+}
+
+QString GroupObject(const QString& group) {
+  return NamedFoe(group) ? GroupBareName(group) : "the " + group;
+}
+
+void Reseed(double divisor) {
+  ui::Randomize(double(ui::SecondsSinceMidnight()) / divisor);
+}
+
+// The item at SelectedSlot: a pack slot 1 to 5, or the weapon and armour
+// under the numbers the service uses for them.
+double* SlotOf(InventoryWork& w, double slot, double weaponSlot, double armorSlot) {
+  if (slot == weaponSlot) return &w.copy.weapon;
+  if (slot == armorSlot) return &w.copy.armor;
+  for (int n = 1; n <= kPackSlots; ++n) {
+    if (slot == n) return &w.copy.Pack(n);
+  }
+  return nullptr;
+}
+
+// -------------------------------------------------------------------- scrolls
+
+void Glitter(GameState& g) {
+  g.MonsterDefense -= 1;
+  if (g.MonsterDefense < 4) g.MonsterDefense = 4;
+  Say(GroupSubject(g.MonsterGroupName) + " begins to glitter.", "Glitter takes effect!");
+}
+
+void Healing(GameState& g) {
+  const int amount = ui::Roll(15);
+  HealParty(g, amount);
+  Say("Each party member heals " + NumberText(amount) + " points of damage.",
+      "Healing Successful!");
+}
+
+void Storm(GameState& g) {
+  const int damage = ui::Roll(15);
+  g.MonsterGroupHP -= damage;
+  Say("A large storm is summoned, striking " + GroupObject(g.MonsterGroupName) + " for " +
+          NumberText(damage) + " points of damage.",
+      "Storm Clouds are Forming");
+}
+
+void Charm(GameState& g) {
+  const double damage = std::floor(g.MonsterDefense / 2 + 2 * g.MonsterStrength / 3);
+  g.MonsterGroupHP -= damage;
+  const QString subject = GroupSubject(g.MonsterGroupName);
+  const QString text = g.MonstersStanding < 2 ? subject + " is charmed, so it hits itself for "
+                                              : subject + " is charmed and hits another " +
+                                                    GroupBareName(g.MonsterGroupName) + " for ";
+  Say(text + NumberText(damage) + " points of damage.", "Charming, aren't we?");
+}
+
+void Hold(GameState& g, const ItemServiceLinks& links) {
+  g.MonsterHeldRounds = 1;
+  const QString caption = links.monsterCaption ? links.monsterCaption() : QString();
+  const QString verb = g.MonstersStanding > 1 ? " are held." : " is held.";
+  Say("The " + caption + verb, "Stay put, " + caption);
+}
+
+void Call(GameState& g) {
+  const CallAnimalRow* animal = CallAnimal(ui::Roll(11));
+  if (!animal) return;
+  const double damage = animal->base + std::floor(animal->range * ui::Rnd());
+  Say(QStringLiteral("You summon a ") + animal->animal + ", which inflicts " + NumberText(damage) +
+          " points of damage.",
+      "Summoning Successful");
+  g.MonsterGroupHP -= damage;
+}
+
+void Morph(GameState& g) {
+  for (int k = 1; k <= kPartySlots; ++k) {
+    PartyMember& m = g.Member(k);
+    if (m.Race != kRaceReptillian) continue;
+    m.Race = kRaceHyperReptillian;
+    Say(m.Name + " is morphed into a Hyper Reptillian!");
+    return;
+  }
+  Say("Nobody in the party could be morphed by the scroll.");
+}
+
+// Runs a battle scroll's effect; false for a code that is none.
+bool BattleScroll(GameState& g, double code, const ItemServiceLinks& links) {
+  if (code == kGlitterScroll) {
+    Glitter(g);
+  } else if (code == kHealingScroll) {
+    Healing(g);
+  } else if (code == kStormScroll) {
+    Storm(g);
+  } else if (code == kCharmScroll) {
+    Charm(g);
+  } else if (code == kHoldScroll) {
+    Hold(g, links);
+  } else if (code == kCallScroll) {
+    Call(g);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------- sales
+
+enum class Buyer { kNone, kRefuses, kWeaponsAndArmor, kScrolls, kFatal };
+
+// Who buys the code at this shop, with the refusal said where there is one.
+Buyer BuyerFor(const GameState& g, double code) {
+  double kind = g.ShopKind;
+  if (kind == 2) {
+    if (g.WellQuest == 0) {
+      Say("I don't have enough money to buy any items.  I'm very sorry.");
+      return Buyer::kRefuses;
+    }
+    if (code == kDragonpoint) return Buyer::kFatal;
+    kind = 1;
+  }
+  if (kind == 3) {
+    if (code >= 90) return Buyer::kScrolls;
+    Say("Sorry.  I do not purchase weapons or armor.");
+    return Buyer::kRefuses;
+  }
+  if (kind == 1) {
+    if (code <= 89) return Buyer::kWeaponsAndArmor;
+    Say("Sorry.  I don't have any use for scrolls here.");
+    return Buyer::kRefuses;
+  }
+  return Buyer::kNone;
+}
+
+void FatalSale(GameState& g, const ItemServiceLinks& links) {
+  Say("HOW DARE YOU TRY TO SELL THE GIFT I GAVE YOU BACK TO ME!  NOW YOU WILL DIE YOU "
+      "UNGRATEFUL SCUM!",
+      "That was Dumb");
+  Say("Harkus grabs the Dragonpoint from your hands and points it at you.  He pushes a small, "
+      "concealed button releasing the fury of hundreds of slain dragons upon you.",
+      "Ouch!");
+  if (links.endGame) links.endGame();
+  g.GameOver = 1;
+}
+
+}  // namespace
+
+bool UseItem(GameState& g, InventoryWork& w, const ItemServiceLinks& links) {
+  const int slot = static_cast<int>(g.SelectedSlot);
+  g.ItemInHand = w.copy.Pack(slot);
+  Reseed(2.1);
+  const bool battle = g.BattleScreenOpen == 1;
+  if (battle && g.ItemInHand == kMysteryScroll) {
+    Reseed(3);
+    g.ItemInHand = MysteryScrollResult(ui::Roll(100));
+  }
+  if (battle && BattleScroll(g, g.ItemInHand, links)) {
+    if (links.refreshMonsterPanel) links.refreshMonsterPanel();
+    w.copy.Pack(slot) = kEmptySlot;
+    return false;
+  }
+  if (g.ItemInHand == kMorphScroll) {
+    Morph(g);
+    w.copy.Pack(slot) = kEmptySlot;
+  } else if (g.ItemInHand >= kGlitterScroll && g.ItemInHand <= kCallScroll) {
+    Say("You can only use that during battle.");
+  } else {
+    Say("Sorry.  You can't use that.");
+  }
+  return false;
+}
+
+bool SellItem(GameState& g, InventoryWork& w, const ItemServiceLinks& links) {
+  double* item = SlotOf(w, g.SelectedSlot, 98, 99);
+  if (!item) return false;
+  g.ItemInHand = *item;
+  const Buyer buyer = BuyerFor(g, g.ItemInHand);
+  if (buyer == Buyer::kFatal) {
+    FatalSale(g, links);
+    return true;
+  }
+  if (buyer != Buyer::kWeaponsAndArmor && buyer != Buyer::kScrolls) return false;
+  const int price = SellPrice(g.ItemInHand, static_cast<int>(g.PriceTier));
+  if (!Ask("Will you sell it for " + NumberText(price) + " gold pieces?", "Sell Item")) {
+    Say("Okay, but it's your loss!  I won't pay more.");
+    return false;
+  }
+  Say("Great!  Here's your gold.", "It's a deal!");
+  g.PartyGold += price;
+  *item = item == &w.copy.armor ? kClothing : kEmptySlot;
+  return false;
+}
+
+bool EnchantItem(GameState& g, InventoryWork& w) {
+  double* item = SlotOf(w, g.SelectedSlot, 6, 7);
+  if (!item) return false;
+  g.ItemInHand = *item;
+  const std::optional<double> result = EnchantResult(g.ItemInHand);
+  const auto refuse = [&g](const QString& text, const QString& title) {
+    Say(text, title);
+    g.SelectedSlot = 0;
+    g.EnchantMode = 0;
+  };
+  if (!result) {
+    refuse("I'm sorry.  It is not in my power to enchant that item.", "Enchant is not possible");
+    return false;
+  }
+  if (!Ask("I can enchant that item for you.  It will cost " + NumberText(kEnchantPrice) +
+               " gold pieces.  Are you interested?",
+           "Enchant is possible")) {
+    Say("Ok, then.  Maybe some other time.");
+    return false;
+  }
+  if (g.PartyGold < kEnchantPrice) {
+    refuse("You don't have enough gold to cover the cost of enchanting.", "Sorry...");
+    return false;
+  }
+  Say("Your item has now been enchanted.");
+  *item = *result;
+  g.PartyGold -= kEnchantPrice;
+  return false;
+}
+
+}  // namespace qm

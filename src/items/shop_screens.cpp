@@ -1,0 +1,487 @@
+#include "items/shop_screens.h"
+
+#include "state/game_state.h"
+#include "state/number_text.h"
+#include "state/politeness.h"
+#include "ui/colours.h"
+#include "ui/controls.h"
+#include "ui/pointer.h"
+#include "ui/screen_manager.h"
+#include "ui/services.h"
+
+namespace qm {
+
+namespace {
+
+constexpr std::uint32_t kYellow = 0x0000FFFF;
+constexpr std::uint32_t kGreen = 0x0000FF00;
+constexpr int kTownWenbury = 1;
+
+const QString kEmptyTitle = QStringLiteral("");
+
+void Say(const QString& text, const ui::Title& title = kEmptyTitle) {
+  ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::None, title);
+}
+
+ui::Label* TextLabel(ui::Screen* s, const QString& name, const QRect& r, const QString& text,
+                     double points, std::uint32_t fore = ui::kWhite) {
+  auto* l = new ui::Label(s, name, r, text);
+  l->SetTransparent(true);
+  l->SetForeColor(fore);
+  l->SetWordWrap(true);
+  l->SetFontSize(points);
+  return l;
+}
+
+ui::Label* BoxLabel(ui::Screen* s, const QString& name, const QRect& r, const QString& text,
+                    std::uint32_t fore, std::uint32_t back, double points) {
+  auto* l = new ui::Label(s, name, r, text);
+  l->SetForeColor(fore);
+  l->SetBackColor(back);
+  l->SetBorder(true);
+  l->SetFontSize(points);
+  return l;
+}
+
+ui::CommandButton* Button(ui::Screen* s, const char* name, const QRect& r, const char* caption,
+                          double points) {
+  auto* b = new ui::CommandButton(s, name, r, caption);
+  b->SetFontSize(points);
+  return b;
+}
+
+ui::Image* Picture(ui::Screen* s, const char* name, const QRect& r) {
+  auto* image = new ui::Image(s, name, r);
+  image->SetBorder(true);
+  return image;
+}
+
+// The steps of leaving a shop for the town screen.
+ServiceExitSteps LeaveSteps(ui::Screen* shop, std::function<void()> cleanUp) {
+  const QString name = shop->Name();
+  return {kGoodbyeText, std::move(cleanUp),
+          [name] {
+            ui::SetPointer(ui::Pointer::Hourglass);
+            ui::Screens().Hide(name);
+          },
+          [] { ui::Screens().Show("GenericTown"); }, [name] { ui::Screens().Close(name); }};
+}
+
+// The story shops leave without the manners of Pintaria.
+void LeaveStoryShop(ui::Screen* shop, const QString& goodbye, const QString& town) {
+  Say(goodbye);
+  Game().ShopKind = 0;
+  ui::SetPointer(ui::Pointer::Hourglass);
+  ui::Screens().Hide(shop->Name());
+  ui::Screens().Show(town);
+  ui::Screens().Close(shop->Name());
+}
+
+void OpenMemberPicker(double shopKind) {
+  Game().ShopKind = shopKind;
+  ui::Screens().Show("INVECHAR");
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ weapon shop
+
+WeaponShop::WeaponShop(const WeaponShopDesign& d) : ui::Screen(d.name) {
+  SetCaption(d.caption);
+  SetBorder(ui::Border::FixedSingle);
+  SetClientSize(7365, 5610);
+  CenterInDesign();
+  SetBackColor(d.back);
+  Picture(this, "Image1", QRect(4200, 120, d.imageWidthTw, d.imageHeightTw));
+  TextLabel(this, "Label15", QRect(4200, d.welcomeTopTw, d.welcomeWidthTw, 735), d.welcome, 8.25);
+  auto* title = BoxLabel(this, "Label14", QRect(600, 480, 3015, 375), "The Store's Inventory",
+                         d.titleFore, d.titleBack, 12);
+  title->SetAlignment(ui::Align::Center);
+  TextLabel(this, "Label13", QRect(720, 960, 3015, 255), "What would you like to buy?", 9.75);
+  for (size_t i = 0; i < d.rows.size(); ++i) {
+    const PriceRow& row = d.rows[i];
+    auto* label = BoxLabel(this, row.label, QRect(600, 1200 + 360 * int(i), 3015, 255), row.caption,
+                           ui::kBlack, d.rowBack, 8.25);
+    label->onClick = [this, &row] { Buy(row); };
+  }
+  auto* goldCaption =
+      BoxLabel(this, "Label11", QRect(240, 5040, 855, 390), "Gold:", kYellow, ui::kBlack, 13.5);
+  goldCaption->SetAlignment(ui::Align::Center);
+  auto* gold =
+      BoxLabel(this, "Label12", QRect(1080, 5040, 1095, 390), {}, ui::kBlack, kYellow, 13.5);
+  gold->SetAlignment(ui::Align::Center);
+  const int x = 4200;
+  const int w = d.buttonWidthTw;
+  const int h = d.buttonHeightTw;
+  Button(this, "Command3", QRect(x, d.thankTopTw, w, h), d.thankCaption, 12)->onClick = [this] {
+    Thank();
+  };
+  Button(this, "Command2", QRect(x, d.thankTopTw + d.buttonStepTw, w, h), "Inventory", 12)
+      ->onClick = [this] { OpenInventory(); };
+  Button(this, "Command1", QRect(x, d.thankTopTw + 2 * d.buttonStepTw, w, h), "Leave the Shop",
+         13.5)
+      ->onClick = [this] { Leave(); };
+  auto* timer = new ui::Timer(this, "Timer1", 1000, true);
+  timer->onTick = [this] { TickGold(); };
+}
+
+void WeaponShop::ShowGold() {
+  Find<ui::Label>("Label12")->SetCaption(NumberText(Game().PartyGold));
+}
+
+void WeaponShop::TickGold() {
+  if (Find<ui::Label>("Label12")->Caption() != NumberText(Game().PartyGold)) ShowGold();
+}
+
+void WeaponShop::SetPointerArrow() {
+  ui::SetPointer(ui::Pointer::Arrow);
+}
+
+void WeaponShop::Buy(const PriceRow& row) {
+  if (BuyItem(Game(), row, true)) ui::Screens().Show("characterlist2");
+}
+
+// ------------------------------------------------------------------ War Blade
+
+namespace {
+
+WeaponShopDesign WarbladeDesign() {
+  return {
+      "Warblade",
+      "A Weapon Isn't a Weapon Unless it's a War Blade.",
+      0x00000080,
+      WarbladeRows(),
+      ui::kRed,
+      ui::kWhite,
+      ui::kBlue,
+      2760,
+      2745,
+      3000,
+      2775,
+      "Welcome to the War Blade Weapon Shop.  We sell the greatest weapons in the land.",
+      2775,
+      495,
+      3720,
+      600,
+      "Thank the Armorer",
+  };
+}
+
+}  // namespace
+
+Warblade::Warblade() : WeaponShop(WarbladeDesign()) {}
+
+void Warblade::OnLoad() {
+  Game().ShopKind = 1;
+  UpdatePriceTier(Game());
+  Find<ui::Image>("Image1")->SetPicture("Thief");
+  ShowGold();
+}
+
+void Warblade::OnActivate() {
+  SetPointerArrow();
+  thanked_ = false;
+}
+
+void Warblade::Thank() {
+  Say("It's a good thing you bought your weapons here.  From the looks of you, you're going to "
+      "need all the help you can get!");
+  thanked_ = true;
+}
+
+void Warblade::OpenInventory() {
+  OpenMemberPicker(1);
+}
+
+void Warblade::Leave() {
+  LeaveService(Game(), ServiceKind::Merchant, thanked_, LeaveSteps(this, [] {
+                 GameState& g = Game();
+                 if (g.TownNumber == kTownWenbury && g.BreakinArmed == 1) g.BreakinPending = 1;
+                 g.ShopKind = 0;
+               }));
+}
+
+// ------------------------------------------------------------------- Harkus
+
+namespace {
+
+WeaponShopDesign HarkusDesign() {
+  return {
+      "HarkusWeapons",
+      "Harkus's Weapons:  The Best in the Land",
+      0x00008000,
+      HarkusRows(),
+      kGreen,
+      ui::kBlack,
+      kYellow,
+      2655,
+      2655,
+      2880,
+      2655,
+      "Welcome to my weapon shop.  I sell the best handcrafted weapons in the land.",
+      2655,
+      375,
+      4080,
+      480,
+      "Thank Harkus",
+  };
+}
+
+}  // namespace
+
+HarkusWeapons::HarkusWeapons() : WeaponShop(HarkusDesign()) {
+  // Label6 sells nothing: CheatMail lies over it, in front, and is shown by
+  // every load.
+  auto* cheat = Find<ui::Label>("CheatMail");
+  auto* covered =
+      BoxLabel(this, "Label6", cheat->DesignRect(), cheat->Caption(), ui::kBlack, kGreen, 8.25);
+  covered->lower();
+  cheat->SetVisible(false);
+  auto* chat = Button(this, "Chat", QRect(4200, 3600, 2655, 375), "Talk to Harkus", 12);
+  chat->SetVisible(false);
+  chat->onClick = [this] { Talk(); };
+  Find<ui::Image>("Image1")->SetVisible(false);
+}
+
+void HarkusWeapons::OnLoad() {
+  GameState& g = Game();
+  g.ShopKind = 2;
+  if (g.WellQuest == 2) {
+    Find<ui::Label>("Label15")->SetCaption(g.PartySize == 1
+                                               ? "Hail great warrior!  Welcome back to my shop."
+                                               : "Hail great warriors!  Welcome back to my shop.");
+  }
+  UpdatePriceTier(g);
+  Find<ui::Label>("CheatMail")->SetVisible(true);
+  auto* chat = Find<ui::CommandButton>("Chat");
+  if (g.WizardQuest == 1) chat->SetVisible(true);
+  if (g.WellQuest == 1 || g.WellQuest == 2) chat->SetVisible(false);
+  if (g.MainQuestStage == 3) chat->SetVisible(true);
+  auto* image = Find<ui::Image>("Image1");
+  image->SetPicture("Harkus");
+  image->SetVisible(true);
+  ShowGold();
+}
+
+void HarkusWeapons::OnActivate() {
+  SetPointerArrow();
+}
+
+QString ForgingOffer(double partySize) {
+  return "     \"Oh, Zalborius said that you would be needing my services.  I can forge that ore "
+         "pretty easily.  It looks like you have just enough ore to make " +
+         NumberText(partySize - 1) + " " + (partySize < 3 ? "weapon." : "weapons.") +
+         "  All you have to do is tell me what kind of weapon you want,\" says Harkus.";
+}
+
+void HarkusWeapons::Talk() {
+  GameState& g = Game();
+  if (g.MainQuestStage != 3) {
+    ui::Screens().Show("TalkWithHarkus");
+  } else {
+    ui::Screens().Hide(Name());
+    Say(ForgingOffer(g.PartySize));
+    ui::Screens().Show("ChooseYourWeapon");
+  }
+  g.ShopKind = 0;
+  ui::Screens().Close(Name());
+}
+
+void HarkusWeapons::Thank() {
+  const double quest = Game().WizardQuest;
+  if (quest < 1 || quest == 99) {
+    Say("Thank you for visiting my shop.  I hope to see you again.");
+  } else if (quest == 1) {
+    Say("May the power of good protect you always.");
+  }
+}
+
+void HarkusWeapons::OpenInventory() {
+  OpenMemberPicker(2);
+}
+
+void HarkusWeapons::Leave() {
+  LeaveStoryShop(this, kGoodbyeText, "Saletes");
+}
+
+// ------------------------------------------------------------------ Sardonis
+
+namespace {
+
+WeaponShopDesign SardonisDesign() {
+  return {
+      "SardonisSwords",
+      "Sardonis's Swords",
+      0x00400000,
+      SardonisRows(),
+      kGreen,
+      ui::kWhite,
+      0x00C00000,
+      2655,
+      2655,
+      2880,
+      2655,
+      "I've got to leave quickly, so if you need something buy it and get out.",
+      2655,
+      495,
+      3720,
+      600,
+      "Thank Sardonis",
+  };
+}
+
+const char* const kSardonisStory[][2] = {
+    {"   You help Sardonis off the floor and begin to question him.  You ask him who the men "
+     "were.",
+     ""},
+    {"   \"Those thugs were hustlers, thats what they were.  They're hustlers from the Blade.  "
+     "I've got to close my shop down.  The Blade'll just send more to kill me.\"",
+     ""},
+    {"You pull the arrow from the chest of the slain mercenary.  It is made of finely crafted red "
+     "wood, and is fledged with red feathers.  You ask Sardonis if he's ever seen an arrow like "
+     "this before.  His eyes shift a little.  He obviously recognizes the arrow.",
+     "Hmmm, a red arrow?"},
+    {"\"No.  I've never seen an arrow like that before.  Listen, I've got to close this shop "
+     "before those thugs come back.  Here's 20 gold pieces.  Go to the tavern and talk to Inn "
+     "Master Gullus.  He'll fill you in on the situation in this city.  Tell him Sardonis sent "
+     "you if he doesn't feel like talking.\"",
+     ""},
+};
+
+}  // namespace
+
+SardonisSwords::SardonisSwords() : WeaponShop(SardonisDesign()) {
+  Find<ui::Image>("Image1")->SetVisible(false);
+}
+
+void SardonisSwords::OnLoad() {
+  GameState& g = Game();
+  g.ShopKind = 1;
+  UpdatePriceTier(g);
+  auto* image = Find<ui::Image>("Image1");
+  image->SetPicture("SomeGuy");
+  image->SetVisible(true);
+  ShowGold();
+  ui::Screens().Show(Name());  // the story is told over the open shop
+  for (const auto& [text, title] : kSardonisStory) Say(text, QString(title));
+  g.PartyGold += 20;
+  g.SardonisQuest = 1;
+}
+
+void SardonisSwords::OnActivate() {
+  SetPointerArrow();
+}
+
+void SardonisSwords::Thank() {
+  Say("Thank you, too, but I have to leave.", std::nullopt);
+}
+
+void SardonisSwords::OpenInventory() {
+  OpenMemberPicker(1);
+}
+
+void SardonisSwords::Leave() {
+  LeaveStoryShop(this, "Goodbye!", "GenericTown");
+}
+
+// ------------------------------------------------------------------- scrolls
+
+ScrollShop::ScrollShop() : ui::Screen("ScrollShop") {
+  SetCaption("%SCROLL GUY%'s Scroll Shop");
+  SetBorder(ui::Border::FixedSingle);
+  SetClientSize(7275, 5625);
+  CenterInDesign();
+  SetBackColor(0x00C0FFC0);
+  TextLabel(this, "Label1", QRect(240, 120, 3015, 255), "Hello, I am %SCROLLGUY%.", 9.75,
+            ui::kBlack);
+  TextLabel(this, "Label2", QRect(240, 360, 3135, 1215),
+            "Welcome to my Scroll Shop.  We sell magic scrolls that can help you in battle.  If "
+            "you see anything that interests you, just tell me.",
+            9.75, ui::kBlack);
+  const std::span<const PriceRow> rows = ScrollShopRows();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const PriceRow& row = rows[i];
+    auto* label = BoxLabel(this, row.label, QRect(240, 1680 + 480 * int(i), 3015, 375), row.caption,
+                           ui::kBlack, 0x0080FF80, 12);
+    label->SetAlignment(ui::Align::Right);
+    label->onClick = [&row] {
+      if (BuyItem(Game(), row, false)) ui::Screens().Show("characterlist2");
+    };
+  }
+  Picture(this, "ScrollGuyPicture", QRect(4080, 480, 2760, 2745));
+  Button(this, "Command2", QRect(4080, 3720, 2775, 495), "Thank Scrollguy", 12)->onClick = [this] {
+    Say("Oh, you are very welcome.  May the power of good follow you always.");
+    thanked_ = true;
+  };
+  Button(this, "Command1", QRect(4080, 4320, 2775, 495), "Inventory", 12)->onClick = [] {
+    OpenMemberPicker(3);
+  };
+  Button(this, "Command3", QRect(4080, 4920, 2775, 495), "Leave the Shop", 13.5)->onClick = [this] {
+    Leave();
+  };
+}
+
+void ScrollShop::OnLoad() {
+  const QString keeper = Game().ScrollKeeperName;
+  SetCaption(keeper + "'s Scroll Shop");
+  Find<ui::CommandButton>("Command2")->SetCaption("Thank " + keeper);
+  Find<ui::Label>("Label1")->SetCaption("Hello, I am " + keeper + ".");
+  Find<ui::Image>("ScrollGuyPicture")->SetPicture("GoodPriest");
+  Game().ShopKind = 3;
+}
+
+void ScrollShop::OnActivate() {
+  ui::SetPointer(ui::Pointer::Arrow);
+  thanked_ = false;
+}
+
+void ScrollShop::Leave() {
+  LeaveService(Game(), ServiceKind::Merchant, thanked_,
+               LeaveSteps(this, [] { Game().ShopKind = 0; }));
+}
+
+// ---------------------------------------------------------------- Enchantress
+
+Enchantress::Enchantress() : ui::Screen("Enchantress") {
+  SetCaption("Welcome to the Enchanting Shop");
+  SetBorder(ui::Border::FixedSingle);
+  SetClientSize(7365, 5625);
+  CenterInDesign();
+  SetBackColor(0x00800080);
+  TextLabel(this, "Label1", QRect(240, 360, 3615, 4335),
+            "Hello.  I am the Enchantress.  I can turn some of your normal items and weapons into "
+            "more powerful magical ones.  Some complain about our prices, but we consider it a "
+            "small fee.  After all, some creatures in the land are much too powerful to defeat "
+            "with normal weapons.  Check your inventories.  If you have something you would like "
+            "to enchant, just tell me and I'll see what I can do.",
+            12);
+  Picture(this, "EnchantressPicture", QRect(4080, 360, 2760, 2745));
+  Button(this, "Command3", QRect(4080, 3600, 2775, 495), "Thank the Enchantress", 9.75)->onClick =
+      [this] {
+        Say("Oh, you are very welcome.  May magic aid you always.");
+        thanked_ = true;
+      };
+  Button(this, "Command1", QRect(4080, 4200, 2775, 495), "Inventory", 12)->onClick = [] {
+    ui::Screens().Show("INVECHAR");
+  };
+  Button(this, "Command2", QRect(4080, 4800, 2775, 615), "Exit the Shop", 13.5)->onClick = [this] {
+    Leave();
+  };
+}
+
+void Enchantress::OnLoad() {
+  Find<ui::Image>("EnchantressPicture")->SetPicture("ELFFEMALE");
+  Game().AtEnchantress = 1;
+}
+
+void Enchantress::OnActivate() {
+  ui::SetPointer(ui::Pointer::Arrow);
+  thanked_ = false;
+}
+
+void Enchantress::Leave() {
+  LeaveService(Game(), ServiceKind::Enchantress, thanked_,
+               LeaveSteps(this, [] { Game().AtEnchantress = 0; }));
+}
+
+}  // namespace qm

@@ -8,6 +8,7 @@ void RegisterScreens() {
   RegisterGeneratorScreens();
   RegisterRosterScreens();
   RegisterOptionsScreens();
+  RegisterTownScreens();
 }
 
 }  // namespace qm

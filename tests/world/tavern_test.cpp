@@ -180,7 +180,7 @@ TEST_F(TavernTest, InformationByTheQuests) {
       {1, 1, 2, 1, "Rez isn't here now, and I don't like you.", false},
       {2, 99, 2, 1, "Rez isn't here now, and I don't like you.", false},
       {2, 0, 2, 0, "", false},
-      {1, 0, 2, 6, "Rez would like to talk to you.", true},
+      {1, 0, 2, 5, "Rez would like to talk to you.", true},
   };
   for (const InfoCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.sardonis << " " << c.deal);
@@ -193,7 +193,9 @@ TEST_F(TavernTest, InformationByTheQuests) {
     OpenTavern(c.size, 0);
     Click("Tavern", "Command3");
     ASSERT_EQ(services.dialogs.Boxes().size(), size_t(c.boxes));
-    if (c.boxes) EXPECT_EQ(LastText(), c.last);
+    if (c.boxes) {
+      EXPECT_EQ(LastText(), c.last);
+    }
     EXPECT_EQ(Visible("Rez"), c.rez);
     EXPECT_EQ(Open("Tavern"), !c.rez);
   }

@@ -142,26 +142,39 @@ void Charge(GameState& g, const TrainingOffer& offer) {
   g.PartyGold -= offer.price;
 }
 
-void TrainStrength(GameState& g) {
-  if (AtCap(StrengthCap(g.CurRace), g.CurStrength)) {
-    Say("You have already attained your maximum strength.");
-    return;
-  }
-  Say("Through weight training, you managed to add 1 point to your strength.");
-  g.CurStrength += 1;
-  g.Member(g.CurrentMember).Strength = g.CurStrength;
-  Charge(g, OfferOf(TrainingKind::Strength));
+std::optional<double> TrainingDexterityCap(double race) {
+  return StatCap(TrainingDexterityCapTable, 12, race);
 }
 
-void TrainDexterity(GameState& g) {
-  if (AtCap(StatCap(TrainingDexterityCapTable, 12, g.CurRace), g.CurDexterity)) {
-    Say("You have already attained your maximum dexterity.");
+// A training that raises a statistic by one point up to the race's cap.
+struct StatTraining {
+  TrainingKind kind;
+  std::optional<double> (*cap)(double race);
+  double CurrentMemberCopy::*current;
+  double PartyMember::*stat;
+  const char* atCap;
+  const char* gained;
+};
+
+constexpr StatTraining kStatTrainings[] = {
+    {TrainingKind::Strength, &StrengthCap, &CurrentMemberCopy::CurStrength, &PartyMember::Strength,
+     "You have already attained your maximum strength.",
+     "Through weight training, you managed to add 1 point to your strength."},
+    {TrainingKind::Dexterity, &TrainingDexterityCap, &CurrentMemberCopy::CurDexterity,
+     &PartyMember::Dexterity, "You have already attained your maximum dexterity.",
+     "Through various exercises, you managed to add 1 point to your dexterity."},
+};
+
+void TrainStat(GameState& g, const StatTraining& t) {
+  double& current = g.*(t.current);
+  if (AtCap(t.cap(g.CurRace), current)) {
+    Say(t.atCap);
     return;
   }
-  Say("Through various exercises, you managed to add 1 point to your dexterity.");
-  g.CurDexterity += 1;
-  g.Member(g.CurrentMember).Dexterity = g.CurDexterity;
-  Charge(g, OfferOf(TrainingKind::Dexterity));
+  Say(t.gained);
+  current += 1;
+  g.Member(g.CurrentMember).*(t.stat) = current;
+  Charge(g, OfferOf(t.kind));
 }
 
 void TrainStamina(GameState& g) {
@@ -197,17 +210,13 @@ void TrainPending(GameState& g) {
     Say(offer->shortOfGold);
     return;
   }
-  switch (offer->kind) {
-    case TrainingKind::Strength:
-      TrainStrength(g);
-      break;
-    case TrainingKind::Dexterity:
-      TrainDexterity(g);
-      break;
-    case TrainingKind::Stamina:
-      TrainStamina(g);
-      break;
+  for (const StatTraining& t : kStatTrainings) {
+    if (t.kind == offer->kind) {
+      TrainStat(g, t);
+      return;
+    }
   }
+  TrainStamina(g);
 }
 
 }  // namespace

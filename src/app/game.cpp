@@ -12,6 +12,7 @@ void RegisterScreens() {
   RegisterOptionsScreens();
   RegisterCombatScreens();
   RegisterItemScreens();
+  RegisterTownScreens();
 }
 
 }  // namespace qm

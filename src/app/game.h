@@ -17,5 +17,6 @@ void RegisterMenuScreens();       // main menu, member pickers, character sheet
 void RegisterOptionsScreens();    // options windows, saved-game chooser
 void RegisterCombatScreens();     // battle, reward, practice opponent chooser
 void RegisterItemScreens();       // inventory, pickers, shops
+void RegisterTownScreens();       // towns, inn, training hall, town hall, tavern
 
 }  // namespace qm

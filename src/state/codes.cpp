@@ -20,6 +20,22 @@ const RaceCodeRow RaceCodeTable[13] = {
     {13, "Vorn Golem", "", "", false},
 };
 
+const StatCapRow StrengthCapTable[12] = {
+    {1, 20}, {2, 18}, {3, 18}, {4, 17},  {5, 9},   {6, 18},
+    {7, 18}, {8, 22}, {9, 19}, {10, 20}, {11, 22}, {12, 22},
+};
+
+std::optional<double> StatCap(const StatCapRow* table, int rows, double race) {
+  for (int i = 0; i < rows; ++i) {
+    if (table[i].race == race) return table[i].cap;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> StrengthCap(double race) {
+  return StatCap(StrengthCapTable, 12, race);
+}
+
 const ClassCodeRow ClassCodeTable[14] = {
     {1, "Assassin", true, false, ""},
     {2, "Barbarian", true, false, ""},

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace qm {
 
@@ -102,6 +103,19 @@ bool ClassHasPower(double cls);
 // A member has a special power when its race or its class gives one.
 bool HasSpecialPower(double race, double cls);
 bool ClassCastsSpells(double cls);
+
+// A cap on a statistic by RaceCode. The caps are tests for equality: a
+// member exactly at the cap gains nothing, one above it still gains.
+struct StatCapRow {
+  int race;
+  double cap;
+};
+
+// The strength cap of every race but the Vorn Golem, which has none.
+extern const StatCapRow StrengthCapTable[12];
+// The cap of race in a cap table; nothing for a race without a row.
+std::optional<double> StatCap(const StatCapRow* table, int rows, double race);
+std::optional<double> StrengthCap(double race);
 
 // The file name (no folder) of sound n, with CurWeapon deciding number 6;
 // empty when n is not a sound.

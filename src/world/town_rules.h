@@ -1,0 +1,100 @@
+// The rules of the town screens: dressing the ordinary town screen for the
+// current place, Saletes' own set-up, the guide's hire and the two fights
+// that start in a town. Plain functions over GameState; the screens in
+// town_screens.h show what these decide.
+#pragma once
+
+#include <QString>
+
+#include "state/game_state.h"
+
+namespace qm {
+
+inline constexpr double kTownWenbury = 1;
+inline constexpr double kTownMedian = 3;
+inline constexpr double kTownSilvan = 5;
+inline constexpr double kTownAnvilton = 7;
+inline constexpr double kTownIronbrier = 8;
+inline constexpr double kTownParranal = 10;
+inline constexpr double kTownWallydoodle = 11;
+inline constexpr double kTownGuggldyzow = 12;
+inline constexpr double kTownMerse = 14;
+
+// The people of each ordinary town and its two keepers.
+struct TownPeople {
+  int place;
+  const char* name;
+  double race;  // TownRaceCode
+  const char* innkeeper;
+  const char* scrollKeeper;
+};
+
+extern const TownPeople kTownPeopleTable[15];
+// The row of a place 1 to 15, or nullptr.
+const TownPeople* TownPeopleOf(double place);
+
+// Median's second keeper runs a tavern, not a scroll shop.
+inline constexpr const char* kTavernKeeper = "Gullus";
+
+// Captions of the ordinary town screen as designed.
+inline constexpr const char* kWeaponShopCaption = "War Blade Weapon Shop";
+inline constexpr const char* kLeaveTownCaption = "Out of the Town";
+inline constexpr const char* kEnchantressCaption = "The Enchantress";
+inline constexpr const char* kTempleCaption = "Temple of Targe";
+inline constexpr const char* kGuidesCaption = "Guides";
+inline constexpr const char* kKintukkiCaption = "Kintukki's House";
+
+// How the ordinary town screen looks for one place.
+struct TownDress {
+  QString caption;
+  QString inn;
+  QString scroll;  // empty: keep the caption the screen has
+  QString enchantress;
+  QString weapon;
+  QString leave;
+  bool sardonis = false;  // Median's "Sardonis's Swords" and its sign
+  bool politeSign = false;
+  bool townHall = true;
+};
+
+// Writes the place's people into TownName, InnkeeperName, ScrollKeeperName
+// and TownRace (places 1 to 15) and tells how the screen is dressed.
+TownDress SetUpTown(GameState& g);
+
+// Saletes: its own people; whether the land looks cured, and whether the way
+// down the well is open.
+struct SaletesDress {
+  QString caption;
+  QString inn;
+  bool cured = false;
+  bool wellOpen = false;
+};
+bool SaletesCured(const GameState& g);
+SaletesDress SetUpSaletes(GameState& g);
+
+// The fields of a story fight the town starts: the group, the kind and the
+// story code, as the battle start protocol wants them.
+struct TownFight {
+  double storyEvent;
+  const char* group;
+  double count;
+  double hpEach;  // MonsterMaxHP is count x hpEach
+  double strength;
+  double defense;
+  const char* picture;
+};
+
+inline constexpr TownFight kMercenaryFight{21, "Mercenary", 3, 13, 8, 7, "Mercenary"};
+inline constexpr TownFight kGoblinFight{11, "Goblin", 0, 4, 4, 5, "Goblin"};
+
+// Sets BattleKind 2, StoryEvent, CurrentMember 1 and the monster group.
+void SetFightFields(GameState& g, const TownFight& fight, double count);
+
+// The goblins at the bottom of the well: PartySize + Int(Rnd x 6), drawn
+// from the running sequence without a reseed.
+double GoblinCount(const GameState& g);
+
+// The guide's price and what the hire does before the map.
+inline constexpr double kGuidePrice = 125;
+
+}  // namespace qm

@@ -1,0 +1,471 @@
+#include "world/town_screens.h"
+
+#include "state/game_state.h"
+#include "state/politeness.h"
+#include "ui/controls.h"
+#include "ui/pointer.h"
+#include "ui/screen_manager.h"
+#include "ui/services.h"
+#include "ui/shapes.h"
+#include "ui/wait.h"
+
+namespace qm {
+
+namespace {
+
+using ui::Screens;
+
+constexpr std::uint32_t kTownRed = 0x000000FF;
+constexpr std::uint32_t kGreenLabel = 0x0000FF00;
+constexpr std::uint32_t kOlive = 0x00008080;
+constexpr std::uint32_t kCursedBrown = 0x00004080;
+constexpr std::uint32_t kCuredGreen = 0x00008000;
+constexpr std::uint32_t kGuidesBlue = 0x00800000;
+
+constexpr const char* kTownPicture = "GenericTown_Image1";
+constexpr const char* kCursedPicture = "Saletes_Image1";
+constexpr const char* kOptionsPicture = "GenericTown_Image2";
+
+void Say(const QString& text, const QString& title = QString("")) {
+  ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::None, title);
+}
+
+bool AskYes(const QString& text) {
+  return ui::MsgBox(text, ui::Buttons::YesNo, ui::Icon::None, QString("")) == ui::Answer::Yes;
+}
+
+ui::CommandButton* TownButton(ui::Screen* s, const char* name, int x, int y, const QString& caption,
+                              std::uint32_t back, int w = 2895, int h = 375) {
+  auto* b = new ui::CommandButton(s, name, QRect(x, y, w, h), caption);
+  b->SetFontSize(9.75);
+  b->SetBackColor(back);
+  return b;
+}
+
+ui::Label* WhereLabel(ui::Screen* s, std::uint32_t back) {
+  auto* l = new ui::Label(s, "Label1", QRect(1680, 3120, 3855, 375), "Where do you wish to go?");
+  l->SetBackColor(back);
+  l->SetBorder(true);
+  l->SetAlignment(ui::Align::Center);
+  l->SetFontSize(13.5);
+  return l;
+}
+
+ui::Image* OptionsImage(ui::Screen* s, const char* options) {
+  auto* image = new ui::Image(s, "Image2", QRect(5760, 5040, 1470, 525), kOptionsPicture);
+  image->SetBorder(true);
+  const QString town = s->Name();
+  image->onClick = [town, options] {
+    Screens().Show(options);
+    Screens().SetEnabled(town, false);
+  };
+  return image;
+}
+
+ui::CommandButton* ButtonOf(ui::Screen* s, const char* name) {
+  return s->Find<ui::CommandButton>(name);
+}
+
+// To the world map at the same place, closing the town screen.
+void TownToMap(const QString& town) {
+  ui::SetPointer(ui::Pointer::Hourglass);
+  Screens().Hide(town);
+  Screens().Show("MapScreen");
+  Screens().Close(town);
+}
+
+}  // namespace
+
+void OpenFromTown(const QString& town, const QString& screen) {
+  ui::SetPointer(ui::Pointer::Hourglass);
+  Screens().Hide(town);
+  Screens().Show(screen);
+}
+
+void StartTownFight(const TownFight& fight, double count) {
+  SetFightFields(Game(), fight, count);
+  Screens().Show("BattleScreen");
+}
+
+// ---------------------------------------------------------------- GenericTown
+
+GenericTown::GenericTown() : ui::Screen("GenericTown") {
+  SetBorder(ui::Border::FixedSingle);
+  SetClientSize(7170, 5520);
+  SetPosition(1125, 1200);
+  SetBackColor(kTownRed);
+  auto* picture = new ui::Image(this, "Image1", QRect(240, 120, 6690, 2940), kTownPicture);
+  picture->SetBorder(true);
+  WhereLabel(this, kGreenLabel);
+  TownButton(this, "WEAPON", 480, 3600, kWeaponShopCaption, kTownRed)->onClick = [this] {
+    WeaponClicked();
+  };
+  TownButton(this, "INN", 3720, 3600, {}, kTownRed)->onClick = [this] { Open("LocalInn"); };
+  TownButton(this, "TOWNHALLBUTTON", 480, 4080, "Town Hall", kTownRed)->onClick = [this] {
+    Open("TOWNHALL");
+  };
+  TownButton(this, "SCROLL", 3720, 4080, {}, kTownRed)->onClick = [this] { ScrollClicked(); };
+  TownButton(this, "TRAINING", 480, 4560, "Training Hall", kTownRed)->onClick = [this] {
+    Open("TrainingHall");
+  };
+  TownButton(this, "ENCHANTRESSbutton", 3720, 4560, kEnchantressCaption, kTownRed)->onClick =
+      [this] { EnchantressClicked(); };
+  TownButton(this, "LEAVE", 2040, 5040, kLeaveTownCaption, kTownRed, 3015, 435)->onClick = [this] {
+    LeaveClicked();
+  };
+  auto* sardonis = TownButton(this, "Command1", 480, 4080, "Sardonis's Swords", ui::kGrey);
+  sardonis->SetVisible(false);
+  sardonis->onClick = [this] { SardonisClicked(); };
+  OptionsImage(this, "Options");
+
+  auto* sign = new ui::Label(this, "POLITE", QRect(1680, 1680, 1095, 495), " Please Be Polite.");
+  sign->SetBackColor(kOlive);
+  sign->SetForeColor(ui::kBlack);
+  sign->SetBorder(true);
+  sign->SetAlignment(ui::Align::Center);
+  sign->SetVisible(false);
+  auto* post = new ui::Shape(this, "POLITE1", QRect(2160, 2160, 135, 615));
+  post->SetFillStyle(ui::FillStyle::Solid);
+  post->SetFillColor(kOlive);
+  post->SetVisible(false);
+  auto* shopSign = new ui::Label(this, "SardonisL", QRect(5565, 1725, 1335, 240), "Sardonis's S");
+  shopSign->SetFontSize(9.75);
+  shopSign->SetVisible(false);
+}
+
+void GenericTown::OnLoad() {
+  Dress();
+}
+
+void GenericTown::Dress() {
+  const TownDress d = SetUpTown(Game());
+  setUpFor_ = Game().TownNumber;
+  SetCaption(d.caption);
+  ButtonOf(this, "INN")->SetCaption(d.inn);
+  if (!d.scroll.isEmpty()) ButtonOf(this, "SCROLL")->SetCaption(d.scroll);
+  ButtonOf(this, "ENCHANTRESSbutton")->SetCaption(d.enchantress);
+  ButtonOf(this, "WEAPON")->SetCaption(d.weapon);
+  ButtonOf(this, "LEAVE")->SetCaption(d.leave);
+  // Median's shop button lies on the town hall's; the town hall is hidden
+  // under it, so neither Tab nor Space can reach it.
+  ButtonOf(this, "Command1")->SetVisible(d.sardonis);
+  FindControl("SardonisL")->SetVisible(d.sardonis);
+  ButtonOf(this, "TOWNHALLBUTTON")->SetVisible(d.townHall);
+  FindControl("POLITE")->SetVisible(d.politeSign);
+  FindControl("POLITE1")->SetVisible(d.politeSign);
+}
+
+void GenericTown::OnActivate() {
+  ui::SetPointer(ui::Pointer::Arrow);
+  // Left loaded behind the map (the beast's fight), the screen may come back
+  // for another place: it is dressed afresh for it.
+  if (Game().TownNumber != setUpFor_) Dress();
+  if (Game().TownNumber == kTownWenbury && Game().BreakinPending == 1) StartBreakin();
+}
+
+void GenericTown::StartBreakin() {
+  Game().BreakinPending = 0;
+  Game().BreakinArmed = 0;
+  Screens().Show("BreakinScreen");
+}
+
+void GenericTown::Open(const QString& screen) {
+  OpenFromTown(Name(), screen);
+}
+
+void GenericTown::ScrollClicked() {
+  Open(Game().ScrollKeeperName == kTavernKeeper ? "Tavern" : "ScrollShop");
+}
+
+void GenericTown::WeaponClicked() {
+  if (Game().TownNumber != kTownMedian) {
+    Open("Warblade");
+    return;
+  }
+  if (Game().SardonisQuest == 2) {
+    Say("You decide that it is not a good idea to go back in there.");
+    return;
+  }
+  if (AskYes("Would you like to go to the main office of the War Blade Weapon Shop?")) {
+    Screens().Hide(Name());
+    Screens().Show("Office");
+  } else {
+    Open("Warblade");
+  }
+}
+
+void GenericTown::EnchantressClicked() {
+  const QString caption = ButtonOf(this, "ENCHANTRESSbutton")->Caption();
+  if (caption == kTempleCaption) {
+    Say("The Temple of Targe is only for monks and those who are in desperate need of medical "
+        "treatment.  You are neither.",
+        "Sorry.");
+  } else if (caption == kKintukkiCaption) {
+    Say("     You approach the home of Kintukki.  It is a large shack that looks strangely like a "
+        "barn.  It is made of red and white boards, has a 'Welcome' mat made of straw, and even "
+        "has a grain silo in the back.\r     You knock on the big red door.  \"Come in!\" replies "
+        "an odd voice.");
+    Say("     You enter the large shack.  You are amazed at what you see.  Kintukki looks nothing "
+        "like what you would have expected.");
+    Screens().Hide(Name());
+    Screens().Show("Kintukki");
+    Screens().Close(Name());
+  } else if (caption == kGuidesCaption) {
+    ui::SetPointer(ui::Pointer::Hourglass);
+    Screens().Hide(Name());
+    ui::SetPointer(ui::Pointer::Arrow);
+    Screens().Show("Guides");
+  } else {
+    Open("Enchantress");
+  }
+}
+
+void GenericTown::SardonisClicked() {
+  const GameState& g = Game();
+  if (g.WizardQuest == 99 || g.WizardQuest < 2) {
+    Say("This new shop, Sardonis's Swords, is not open for business yet.");
+  } else if (g.WizardQuest == 2 && g.SardonisQuest == 0) {
+    SardonisScene();
+  } else if (g.SardonisQuest > 0) {
+    Say("This shop has been abandoned by Sardonis.", "Sorry, we're closed");
+  }
+}
+
+void GenericTown::SardonisScene() {
+  Screens().Hide(Name());
+  Screens().Close(Name());
+  Say("   Upon entering Sardonis's Swords, you notice that Sardonis has business.  Four burly men "
+      "dressed in grubby clothing are standing around Sardonis.  One has him pinned against the "
+      "wall.  You notice that the shop has been almost totally destroyed, probably by these "
+      "roughnecks.  You can tell that these men did not come here to buy anything.");
+  const bool leave = AskYes(
+      "You overhear part of their conversation.  \"Who do you think you are?  Building a weapon "
+      "shop in the War Blades' capitol is a big mistake.  You're a dead man, Sardonis!\"  One of "
+      "the men finally notices your entrance.  \"Leave, neighbor.  This is none of your "
+      "business.\"  Do you leave and come back when Sardonis is not so busy?");
+  if (leave) {
+    Say("  You decide that it would be much better if you left.  Just as you began to back out of "
+        "the store, an arrow whizzed past your ear and struck one of the men in the chest.  "
+        "\"Oh, no!  The Red Arrow!\" screams one of the other men.  They all flee the store.");
+    Screens().Show("SardonisSwords");
+  } else {
+    Say("  You decide to rush the men, and save the poor shopkeeper.");
+    StartTownFight(kMercenaryFight, kMercenaryFight.count);
+  }
+}
+
+void GenericTown::LeaveClicked() {
+  const QString town = Name();
+  if (ExecutionDue(Game())) {
+    Execute(
+        Game(), [town] { Screens().Hide(town); },
+        [town] {
+          Screens().Show("YOULOSE");
+          Screens().Close(town);
+        });
+    return;
+  }
+  TownToMap(town);
+}
+
+// ---------------------------------------------------------------- Saletes
+
+Saletes::Saletes() : ui::Screen("Saletes") {
+  SetCaption("Welcome to Saletes");
+  SetBorder(ui::Border::FixedSingle);
+  SetClientSize(7170, 5520);
+  SetPosition(1125, 1230);
+  SetBackColor(kCursedBrown);
+  new ui::Image(this, "Image1", QRect(240, 120, 6690, 2940), kCursedPicture);
+  WhereLabel(this, kOlive);
+  TownButton(this, "WEAPON", 480, 3600, "Harkus's Weapons", kCursedBrown)->onClick = [this] {
+    WeaponClicked();
+  };
+  TownButton(this, "INN", 3600, 3600, {}, kCursedBrown)->onClick = [this] {
+    OpenFromTown(Name(), "LocalInn");
+  };
+  TownButton(this, "TOWNHALLBUTTON", 480, 4080, "Town Hall", kCursedBrown)->onClick = [this] {
+    OpenFromTown(Name(), "TOWNHALL");
+  };
+  TownButton(this, "TRAINING", 3600, 4080, "Training Hall", kCursedBrown)->onClick = [this] {
+    OpenFromTown(Name(), "TrainingHall");
+  };
+  auto* well = TownButton(this, "VisitWell", 2040, 4560, "Visit the Well", ui::kGrey);
+  well->SetVisible(false);
+  well->onClick = [this] { VisitWellClicked(); };
+  TownButton(this, "LEAVE", 2040, 5040, "Out of The Town", kCursedBrown, 2895, 435)->onClick =
+      [this] { LeaveClicked(); };
+  OptionsImage(this, "Options2");
+}
+
+void Saletes::OnLoad() {
+  const SaletesDress d = SetUpSaletes(Game());
+  if (d.cured) {
+    Find<ui::Image>("Image1")->SetPicture(kTownPicture);
+    SetBackColor(kCuredGreen);
+  }
+  FindControl("VisitWell")->SetVisible(d.wellOpen);
+  SetCaption(d.caption);
+  ButtonOf(this, "INN")->SetCaption(d.inn);
+}
+
+void Saletes::OnActivate() {
+  ui::SetPointer(ui::Pointer::Arrow);
+}
+
+void Saletes::WeaponClicked() {
+  if (Game().WellQuest == 1) {
+    Say("Harkus's shop appears to be closed.  He must be waiting at the well for you.");
+    return;
+  }
+  OpenFromTown(Name(), "HarkusWeapons");
+}
+
+void Saletes::VisitWellClicked() {
+  Say("You approach the well and see that Harkus is already waiting there for you.  He removes a "
+      "key from his pants pocket and unlocks the rusted metal lid on the well.  Dust and a musty "
+      "smell fill the air as he flings the cover to the ground.  He then lowers a rope into the "
+      "well.  You slowly begin your descent into the murky depths of the dangerous well.");
+  ui::SetPointer(ui::Pointer::Hourglass);
+  Screens().Hide(Name());
+  Screens().Show("TheWell");
+  ui::DoEvents();
+  Screens().Close(Name());
+}
+
+void Saletes::LeaveClicked() {
+  // No politeness rule in Saletes.
+  TownToMap(Name());
+}
+
+// ---------------------------------------------------------------- TheWell
+
+TheWell::TheWell() : ui::Screen("TheWell") {
+  SetCaption("Inside the Well");
+  SetBorder(ui::Border::FixedSingle);
+  SetClientSize(7245, 6480);
+  SetPosition(1140, 405);
+  SetBackColor(ui::kDarkGrey);
+  new ui::Image(this, "WellPix", QRect(720, 60, 5775, 4920), "TheWell_WellPix");
+  auto* text = new ui::Label(this, "Label1", QRect(720, 4980, 5775, 975),
+                             "     You look up from inside the well at Harkus IronArm.  \"Goodbye "
+                             "and good luck!\" he says.  \"You're going to need it.\"");
+  text->SetTransparent(true);
+  text->SetWordWrap(true);
+  text->SetFontSize(12);
+  auto* go = new ui::CommandButton(this, "Command1", QRect(2160, 6000, 2895, 375), "Continue");
+  go->onClick = [this] { ContinueClicked(); };
+}
+
+void TheWell::OnActivate() {
+  ui::SetPointer(ui::Pointer::Arrow);
+}
+
+void TheWell::ContinueClicked() {
+  Say("Immediatly after reaching the barren floor of the old well, you are attacked by a group of "
+      "goblins.");
+  StartTownFight(kGoblinFight, GoblinCount(Game()));
+  Screens().Close(Name());
+}
+
+// ---------------------------------------------------------------- Guides
+
+namespace {
+
+const char* const kGuidesWelcome =
+    "     Hello, welcome to Cancoun's Professional Guide Service, Inc.  I am Mr. Griffin Cancoun, "
+    "proprietor of this fine establishment.  We have the best guides in ALL of Dramere.  So, "
+    "what can I do for you? ";
+
+ui::CommandButton* GuideButton(ui::Screen* s, const char* name, int y, const char* caption) {
+  auto* b = new ui::CommandButton(s, name, QRect(480, y, 6135, 615), caption);
+  b->SetFontSize(13.5);
+  return b;
+}
+
+}  // namespace
+
+Guides::Guides() : ui::Screen("Guides") {
+  SetCaption("Cancoun's Professional Guide Service, Inc.");
+  SetBorder(ui::Border::FixedSingle);
+  SetClientSize(7170, 5565);
+  SetPosition(1125, 1185);
+  SetBackColor(kGuidesBlue);
+  auto* picture = new ui::Image(this, "Image1", QRect(4200, 120, 2655, 2655));
+  picture->SetBorder(true);
+  auto* text = new ui::Label(this, "Label1", QRect(120, 240, 3975, 2535), kGuidesWelcome);
+  text->SetForeColor(ui::kWhite);
+  text->SetTransparent(true);
+  text->SetWordWrap(true);
+  text->SetFontSize(12);
+  GuideButton(this, "Command1", 3120, "What are your going rates?")->onClick = [this] {
+    Find<ui::Label>("Label1")->SetCaption(
+        "     Well, it depends on where you want to go.  Our guides can bring you to many "
+        "places.  The Mountains of Mayhem are a popular spot.  It costs 125 gold pieces to go "
+        "there.");
+  };
+  GuideButton(this, "Command2", 3960, "We'd like to hire a guide.")->onClick = [this] {
+    HireClicked();
+  };
+  GuideButton(this, "Command3", 4800, "Nothing, thank you.")->onClick = [this] {
+    NothingClicked();
+  };
+}
+
+void Guides::OnLoad() {
+  Find<ui::Image>("Image1")->SetPicture("GNOMEMALE");
+}
+
+void Guides::NothingClicked() {
+  Say("Well, have a good day!  Remember, if you need a guide, Cancoun's Professional Guide "
+      "Service, Inc. is the place to go.");
+  Screens().Hide(Name());
+  Screens().Show("GenericTown");
+  Screens().Close(Name());
+}
+
+void Guides::HireClicked() {
+  const GameState& g = Game();
+  auto* text = Find<ui::Label>("Label1");
+  if (g.MainQuestStage < 1 || (g.MainQuestStage == 1 && g.BorckCampOutcome != 0)) {
+    text->SetCaption(
+        "     I'm sorry.  We don't have any spots open on our schedule for today.  Come back "
+        "some other day, and we might be able to help.");
+    return;
+  }
+  if (g.MainQuestStage > 1) return;
+  Say("We would like to get a guide.");
+  if (g.PartyGold < kGuidePrice) {
+    text->SetCaption(
+        "     Our guides require a payment of 125 gold pieces.  We will be happy to help you "
+        "when you can afford our services.");
+    return;
+  }
+  Hire();
+}
+
+void Guides::Hire() {
+  GameState& g = Game();
+  g.PartyGold -= kGuidePrice;
+  Say("\"Where is it that you need to go?\" asks Cancoun.");
+  Say("\"We want a guide to the Mountains of Mayhem,\" says " + g.Member(1).Name + ".");
+  Say("\"Well, I have a guide that can lead you there.  His name is Gupta Dabanka.  He will be "
+      "ready to lead you there in just a few minutes,\" says Cancoun.",
+      "Your guide:  Gupta Dabanka");
+  Screens().Hide(Name());
+  Say("You wait patiently for Gupta Dabanka to lead you to the Mountains of Mayhem.  You manage "
+      "to grab a few moments of rest while you are waiting.");
+  for (int k = 1; k <= kPartySlots; ++k) g.Member(k).HP = g.Member(k).MaxHP;
+  g.MainQuestStage = 2;
+  Say("     Gupta Dabanka finally comes out of the back room.  He is quite tall for a gnome, and "
+      "is carrying a huge backpack filled with various camping and exploring essentials.  "
+      "\"Lets go!  It's time to head to the Mountains of Mayhem!\" shouts the bubbly, yet "
+      "slightly obnoxious gnome.  You follow him out of the town.");
+  // The map's activation starts the guided trip; it is delivered only after
+  // this handler, once the guide service and the town are closed.
+  Screens().Show("MapScreen");
+  Screens().Close(Name());
+  Screens().Close("GenericTown");
+}
+
+}  // namespace qm

@@ -104,6 +104,10 @@ void ScreenManager::Register(const QString& name, ScreenFactory factory) {
   factories_[name] = std::move(factory);
 }
 
+void ScreenManager::Unregister(const QString& name) {
+  factories_.erase(name);
+}
+
 bool ScreenManager::IsRegistered(const QString& name) const {
   return factories_.count(name) > 0;
 }

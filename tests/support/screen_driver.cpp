@@ -1,8 +1,11 @@
 #include "support/screen_driver.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
 #include <QWidget>
 
+#include "ui/geometry.h"
 #include "ui/pointer.h"
 
 namespace qmtest {
@@ -43,6 +46,55 @@ void Click(const QString& screen, const QString& control) {
   ui::Screens().DeliverActivations();
   if (ui::Screens().Find(screen) == s && s->FindControl(control) == c) c->Click();
   Pump();
+}
+
+namespace {
+void PressAndRelease(QWidget* widget, QPoint pos, Qt::MouseButton button) {
+  QPointer<QWidget> w(widget);
+  QTest::mousePress(widget, button, Qt::NoModifier, pos);
+  Pump();
+  // The press may have closed the screen under the widget.
+  if (!w || w->isHidden()) return;
+  QTest::mouseRelease(widget, button, Qt::NoModifier, pos);
+  Pump();
+}
+
+ui::Control* ControlOfWidget(ui::Screen* s, QWidget* w) {
+  for (ui::Control* c : s->Controls()) {
+    if (c->Widget() == w) return c;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void RightClick(const QString& screen, const QString& control) {
+  ui::Control* c = ControlOf(screen, control);
+  if (!c || !c->Widget()) {
+    ADD_FAILURE() << "No control " << control.toStdString() << " on " << screen.toStdString();
+    return;
+  }
+  if (!c->Visible() || !ui::Screens().TakesInput(screen)) {
+    ADD_FAILURE() << "Control " << control.toStdString() << " takes no right click";
+    return;
+  }
+  QWidget* w = c->Widget();
+  PressAndRelease(w, w->rect().center(), Qt::RightButton);
+}
+
+QString ClickAt(const QString& screen, int xTw, int yTw, Qt::MouseButton button) {
+  ui::Screen* s = ui::Screens().Find(screen);
+  if (!s) {
+    ADD_FAILURE() << "ClickAt: screen " << screen.toStdString() << " is not open";
+    return QString();
+  }
+  const double f = s->Scale();
+  const QPoint inClient(ui::TwipsToPixels(xTw, f), ui::TwipsToPixels(yTw, f));
+  QWidget* w = s->Client()->childAt(inClient);
+  ui::Control* c = w ? ControlOfWidget(s, w) : nullptr;
+  if (!c) return QString();
+  const QString name = c->Name();
+  PressAndRelease(w, w->mapFrom(s->Client(), inClient), button);
+  return name;
 }
 
 QString Caption(const QString& screen, const QString& control) {

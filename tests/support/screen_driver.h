@@ -23,6 +23,16 @@ ui::Control* ControlOf(const QString& screen, const QString& control);
 // hidden or takes no input.
 void Click(const QString& screen, const QString& control);
 
+// Presses and releases the right mouse button on a control, as the player
+// would: the control's right-press handler runs.
+void RightClick(const QString& screen, const QString& control);
+
+// Clicks with a mouse button at a point of the screen's client area given in
+// twips: the press and release go to the topmost control there that takes
+// the mouse (controls the mouse goes through are skipped). Returns the
+// control's name, or "" when no control took it.
+QString ClickAt(const QString& screen, int xTw, int yTw, Qt::MouseButton button = Qt::LeftButton);
+
 // The caption or text of a control ("" when missing).
 QString Caption(const QString& screen, const QString& control);
 bool IsShown(const QString& screen, const QString& control);

@@ -8,6 +8,7 @@ void RegisterScreens() {
   RegisterGeneratorScreens();
   RegisterRosterScreens();
   RegisterOptionsScreens();
+  RegisterMapScreens();
 }
 
 }  // namespace qm

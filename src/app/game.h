@@ -15,5 +15,6 @@ void RegisterMenuScreens();       // main menu, member pickers, character sheet
 void RegisterGeneratorScreens();  // character generator
 void RegisterRosterScreens();     // character file chooser
 void RegisterOptionsScreens();    // options windows, saved-game chooser
+void RegisterMapScreens();        // world map, arrival dialog
 
 }  // namespace qm

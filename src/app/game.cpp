@@ -13,6 +13,7 @@ void RegisterScreens() {
   RegisterCombatScreens();
   RegisterItemScreens();
   RegisterTownScreens();
+  RegisterMapScreens();
 }
 
 }  // namespace qm

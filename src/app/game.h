@@ -18,5 +18,6 @@ void RegisterOptionsScreens();    // options windows, saved-game chooser
 void RegisterCombatScreens();     // battle, reward, practice opponent chooser
 void RegisterItemScreens();       // inventory, pickers, shops
 void RegisterTownScreens();       // towns, inn, training hall, town hall, tavern
+void RegisterMapScreens();        // world map, arrival dialog
 
 }  // namespace qm

@@ -46,6 +46,10 @@ void Control::SetEnabled(bool enabled) {
   if (QWidget* w = Widget()) w->setEnabled(enabled);
 }
 
+void Control::SetMouseTransparent(bool through) {
+  if (QWidget* w = Widget()) w->setAttribute(Qt::WA_TransparentForMouseEvents, through);
+}
+
 void Control::Rescale(double f) {
   QWidget* w = Widget();
   if (!w) return;

@@ -39,6 +39,8 @@ class Control {
   void SetVisible(bool visible);
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+  // The mouse goes through the control to what lies below it.
+  void SetMouseTransparent(bool through);
 
   // What the control shows as text (caption or text); used by tests and
   // assistive tools.

@@ -23,6 +23,10 @@ QColor ReadableOn(const QColor& back) {
   return luminance >= 128 ? Qt::black : Qt::white;
 }
 
+bool RightButton(QMouseEvent* event) {
+  return event->button() == Qt::RightButton;
+}
+
 bool InsideOnRelease(QWidget* w, QMouseEvent* event) {
   return event->button() == Qt::LeftButton && w->rect().contains(event->position().toPoint());
 }
@@ -110,6 +114,14 @@ void Label::UpdateStyle() {
 
 void Label::Click() {
   if (isEnabled() && Visible()) Fire(onClick);
+}
+
+void Label::RightPress() {
+  if (isEnabled() && Visible()) Fire(onRightPress);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+  if (RightButton(event)) RightPress();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
@@ -207,6 +219,14 @@ void Image::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(inset / 2.0, inset / 2.0, -inset / 2.0, -inset / 2.0));
   }
+}
+
+void Image::RightPress() {
+  if (isEnabled() && Visible()) Fire(onRightPress);
+}
+
+void Image::mousePressEvent(QMouseEvent* event) {
+  if (RightButton(event)) RightPress();
 }
 
 void Image::mouseReleaseEvent(QMouseEvent* event) {

@@ -38,8 +38,12 @@ class Label : public QLabel, public Control {
   QString Text() const override { return caption_; }
   void Click() override;
   std::function<void()> onClick;
+  // The right mouse button pressed on the label.
+  void RightPress();
+  std::function<void()> onRightPress;
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
@@ -99,9 +103,13 @@ class Image : public QWidget, public Control {
   QString Text() const override { return picture_; }
   void Click() override;
   std::function<void()> onClick;
+  // The right mouse button pressed on the image.
+  void RightPress();
+  std::function<void()> onRightPress;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:

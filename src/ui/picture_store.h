@@ -15,6 +15,9 @@ namespace ui {
 QString PicturePath(const QString& name);
 bool HasPicture(const QString& name);
 // Draws a picture stretched over rect; draws nothing for an unknown name.
+// Each picture is rendered once per size on screen and kept.
 void PaintPicture(QPainter& painter, const QString& name, const QRectF& rect);
+// How many times a picture was rendered from its drawing (tests).
+int PictureRenderCount();
 
 }  // namespace ui

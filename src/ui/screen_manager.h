@@ -64,6 +64,8 @@ class ScreenManager : public QObject {
 
   // Registers the factory that builds a screen by name.
   void Register(const QString& name, ScreenFactory factory);
+  // Forgets a factory: the name shows the placeholder again (tests).
+  void Unregister(const QString& name);
   bool IsRegistered(const QString& name) const;
   // Forgets every registered factory (tests start from an empty registry).
   void ForgetRegistrations();

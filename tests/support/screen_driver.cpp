@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
 #include "state/game_state.h"
+#include "ui/geometry.h"
 #include "ui/pointer.h"
 #include "ui/services.h"
 
@@ -109,6 +111,39 @@ void RightClick(const QString& screen, const QString& control) {
   ShowMainWindow();
   const QPoint at = CentreInWindow(screen, control);
   if (at.x() >= 0) ClickAt(at, Qt::RightButton);
+namespace {
+void PressAndRelease(QWidget* widget, QPoint pos, Qt::MouseButton button) {
+  QPointer<QWidget> w(widget);
+  QTest::mousePress(widget, button, Qt::NoModifier, pos);
+  Pump();
+  // The press may have closed the screen under the widget.
+  if (!w || w->isHidden()) return;
+  QTest::mouseRelease(widget, button, Qt::NoModifier, pos);
+  Pump();
+}
+
+ui::Control* ControlOfWidget(ui::Screen* s, QWidget* w) {
+  for (ui::Control* c : s->Controls()) {
+    if (c->Widget() == w) return c;
+  }
+  return nullptr;
+}
+}  // namespace
+
+QString ClickAt(const QString& screen, int xTw, int yTw, Qt::MouseButton button) {
+  ui::Screen* s = ui::Screens().Find(screen);
+  if (!s) {
+    ADD_FAILURE() << "ClickAt: screen " << screen.toStdString() << " is not open";
+    return QString();
+  }
+  const double f = s->Scale();
+  const QPoint inClient(ui::TwipsToPixels(xTw, f), ui::TwipsToPixels(yTw, f));
+  QWidget* w = s->Client()->childAt(inClient);
+  ui::Control* c = w ? ControlOfWidget(s, w) : nullptr;
+  if (!c) return QString();
+  const QString name = c->Name();
+  PressAndRelease(w, w->mapFrom(s->Client(), inClient), button);
+  return name;
 }
 
 QString Caption(const QString& screen, const QString& control) {

@@ -44,6 +44,11 @@ QWidget* Focused();
 // would; the key goes through shortcuts and menu accelerators first.
 void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void TypeText(const QString& text);
+// Clicks with a mouse button at a point of the screen's client area given in
+// twips: the press and release go to the topmost control there that takes
+// the mouse (controls the mouse goes through are skipped). Returns the
+// control's name, or "" when no control took it.
+QString ClickAt(const QString& screen, int xTw, int yTw, Qt::MouseButton button = Qt::LeftButton);
 
 // The caption or text of a control ("" when missing).
 QString Caption(const QString& screen, const QString& control);

@@ -1,0 +1,99 @@
+#include "world/arrival.h"
+
+#include "items/item_codes.h"
+#include "state/services.h"
+#include "ui/services.h"
+#include "world/world_model.h"
+
+namespace qm {
+
+namespace {
+constexpr int kWenbury = 1;
+constexpr int kCarrowsville = 2;
+constexpr int kPintaria = 4;
+constexpr int kSaletes = 6;
+constexpr int kAnvilton = 7;
+
+void Say(const QString& text, const QString& title = QString()) {
+  ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::None, title);
+}
+
+Entry EnterSaletes(GameState& g) {
+  if (g.WizardQuest == 0 || g.WizardQuest == 99) {
+    Say("Wow.  What an awful place.  Why would anyone live in such a slum?",
+        "Welcome to Saletes!!!");
+  }
+  if (g.WizardQuest == 1 && g.SaletesVisited == 0) {
+    Say("   Upon entering the hamlet of Saletes, it quickly becomes apparent to you that the voice "
+        "in the cave was right.  The land is definetly cursed.  It is strange standing on the "
+        "border between Saletes and the rest of the world.  Green grass and trees give way to "
+        "brown muck and dead plants within a single step.  You all shiver at the thought of the "
+        "powerful magic that could do this.",
+        "Yuck.  Muck.");
+    g.SaletesVisited = 1;
+  }
+  return Entry::Saletes;
+}
+
+Entry EnterCastle(GameState& g) {
+  if (g.HarpQuest == 1) {
+    g.GenericEvent = 2;
+    return Entry::CastleGate;
+  }
+  if (g.HarpQuest == 2 || g.HarpQuest == 3) {
+    Say("The castle has been cleared of all evil.  You don't need to go there.");
+  } else {
+    Say("You should not enter the castle of someone you don't know.");
+  }
+  return Entry::StayOpen;
+}
+}  // namespace
+
+ArrivalOffer OfferArrival(GameState& g) {
+  ArrivalOffer offer;
+  if (FindPlace(g.TownNumber)) g.TownName = PlaceName(g.TownNumber, g.HarpQuest);
+  offer.townName = g.TownName;
+  if (g.TownNumber == kWenbury && g.WizardQuest > 0) offer.special = "Enter the Cave";
+  if (g.TownNumber == kPintaria) offer.special = "Ask About Customs";
+  return offer;
+}
+
+Entry EnterPlace(GameState& g) {
+  if (g.TownNumber == kSaletes) return EnterSaletes(g);
+  if (g.TownNumber == kCastle) return EnterCastle(g);
+  if (g.TownNumber == kCarrowsville && g.MainQuestStage == 4) {
+    Say("     As you enter the town, you hear a loud noise coming from the lake.  You turn and run "
+        "toward the lake to see what is making the noise.");
+    g.MainQuestStage = 5;
+    return Entry::LakeRises;
+  }
+  if (g.TownNumber == kAnvilton && g.GrainQuest == 1) {
+    g.GrainQuest = 2;
+    Say("     You deliver the grain to the guards outside the city of Anvilton.  \"Thank you very "
+        "much,\" says one of the guards.  \"We were in great need of that grain.  Here is the "
+        "scroll that we promised.\"");
+    GiveItemToParty(g, kGlitterScroll);
+    return Entry::StayOpen;
+  }
+  return Entry::Town;
+}
+
+QString CastleGateText() {
+  return QStringLiteral(
+      "When you approach the gate to Golconda's Keep, some guards come out to stop you.  \"In the "
+      "name of Golconda, I command you to stop!\" shouts one guard.  You attack the guards.");
+}
+
+void AskAboutCustoms() {
+  Say("You decide to ask the guard at the gate of the town about the local customs.");
+  Say("\"The main rule to follow while visiting Pintaria is to always be polite,\" replies the "
+      "young Sprite guard.");
+}
+
+void SetCaveEntrance(GameState& g) {
+  g.CaveX = 2;
+  g.CaveY = 1;
+  g.CaveFacing = 1;
+}
+
+}  // namespace qm

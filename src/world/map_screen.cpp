@@ -1,0 +1,351 @@
+#include "world/map_screen.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include "app/game.h"
+#include "state/game_state.h"
+#include "state/number_text.h"
+#include "ui/controls.h"
+#include "ui/keys.h"
+#include "ui/pointer.h"
+#include "ui/screen_manager.h"
+#include "ui/shapes.h"
+#include "world/map_story.h"
+#include "world/town_options.h"
+
+namespace qm {
+
+namespace {
+const QString kMap = QStringLiteral("MapScreen");
+
+constexpr std::uint32_t kYellow = 0x0000FFFF;
+constexpr std::uint32_t kDarkRed = 0x00000080;
+constexpr std::uint32_t kDeepRed = 0x00000040;
+constexpr int kMarkerWidthTw = 225;
+constexpr int kMarkerHeightTw = 195;
+constexpr int kGuggldyzow = 12;
+
+struct KingdomName {
+  const char* name;
+  const char* caption;
+  int left;
+  int top;
+};
+
+constexpr KingdomName kKingdoms[] = {
+    {"Label1", "Minosia", 1320, 840},   {"Label2", "Tinker", 1920, 2280},
+    {"Label3", "Tolkia", 1680, 3120},   {"Label4", "Elvania", 5280, 3480},
+    {"Label5", "Stafford", 4440, 1680}, {"Label6", "Rasht", 4200, 1080},
+};
+
+// The debug mode's single steps on the numeric keypad.
+struct DebugStepKey {
+  char key;
+  Dir dir;
+};
+
+constexpr DebugStepKey kDebugSteps[] = {
+    {'8', Dir::U},  {'2', Dir::D},  {'4', Dir::L},  {'6', Dir::R},
+    {'7', Dir::UL}, {'9', Dir::UR}, {'1', Dir::DL}, {'3', Dir::DR},
+};
+
+QRect ToQRect(const Rect& r) {
+  return QRect(r.left, r.top, r.width, r.height);
+}
+
+QString Indexed(const char* name, int index) {
+  return index < 0 ? QString::fromLatin1(name) : QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+void Say(const QString& text, const ui::Title& title = QString()) {
+  ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::None, title);
+}
+}  // namespace
+
+MapScreen::MapScreen() : ui::Screen(kMap) {
+  SetCaption("The Land of Dramere");
+  SetBorder(ui::Border::FixedSingle);
+  SetClientSize(7335, 4935);
+  SetBackColor(ui::kRed);
+  SetPositionInside(1095, 1485);
+  BuildPictures();
+  BuildLabels();
+  BuildHotSpots();
+  BuildMarkers();
+  timer1_ = new ui::Timer(this, "Timer1", 600, false);
+  timer1_->onTick = [this] { FlightTick(); };
+  WatchKeys();
+}
+
+MapScreen::~MapScreen() = default;
+
+void MapScreen::BuildPictures() {
+  auto* map = new ui::Image(this, "MapPic", ToQRect(kMapPicRect), "MapScreen_MapPic");
+  map->SetBorder(true);
+  map->SetMouseTransparent(true);
+  auto* castle =
+      new ui::Image(this, "BlackCastle", ToQRect(kBlackCastleRect), "MapScreen_BlackCastle");
+  castle->SetMouseTransparent(true);
+}
+
+void MapScreen::BuildLabels() {
+  for (const KingdomName& k : kKingdoms) {
+    auto* label = new ui::Label(this, k.name, QRect(k.left, k.top, 1000, 255), k.caption);
+    label->SetTransparent(true);
+    label->SetForeColor(kYellow);
+    label->SetFontSize(9.75);
+    label->SetAutoSize(true);
+    label->SetMouseTransparent(true);
+  }
+  auto* click = new ui::Label(this, "Label23", QRect(120, 4080, 7095, 375),
+                              "Click on the Area You Wish to Move To.");
+  click->SetBackColor(kDarkRed);
+  auto* right = new ui::Label(this, "Label10", QRect(840, 4440, 5655, 375),
+                              "Right Click an Area for Information");
+  right->SetBackColor(kDeepRed);
+  for (ui::Label* bar : {click, right}) {
+    bar->SetForeColor(ui::kWhite);
+    bar->SetAlignment(ui::Align::Center);
+    bar->SetBorder(true);
+    bar->SetFontSize(12);
+  }
+  auto* help = new ui::CommandButton(this, "HelpButton", QRect(6960, 4560, 375, 360), "?");
+  help->SetFontSize(13.5);
+  help->onClick = [this] { ShowHelp(); };
+}
+
+void MapScreen::BuildHotSpots() {
+  for (const Landmark& l : kLandmarks) {
+    auto* spot = new ui::Label(this, Indexed(l.control, l.index), ToQRect(l.rect));
+    spot->SetTransparent(true);
+    const QString text = QString::fromUtf8(l.text);
+    spot->onRightPress = [this, text] {
+      if (!Busy()) Say(text);
+    };
+  }
+  Find<ui::Label>("MountainsOfMayhem")->onClick = [this] { MountainsClick(); };
+
+  auto* tobin = new ui::Image(this, "TobinHead", ToQRect(kTobinHeadRect), "MapScreen_TobinHead");
+  tobin->SetVisible(false);
+  tobin->onRightPress = [this] {
+    if (!Busy()) ShowStoryBox(StoryBox::TobinHead, Game());
+  };
+
+  for (const Place& p : kPlaces) {
+    auto* spot = new ui::Label(this, p.hotSpot, ToQRect(p.hotSpotRect));
+    spot->SetTransparent(true);
+    const int number = p.number;
+    spot->onClick = [this, number] { TravelTo(number); };
+    spot->onRightPress = [this, number] {
+      if (Busy()) return;
+      if (number == kCastle) {
+        ShowStoryBox(StoryBox::Castle, Game());
+      } else {
+        const Place& place = kPlaces[number - 1];
+        Say(QString::fromUtf8(place.infoText), QString::fromUtf8(place.infoTitle));
+      }
+    };
+  }
+
+  auto* redMage = new ui::Label(this, "RedMage", ToQRect(kRedMageRect));
+  redMage->SetTransparent(true);
+  redMage->onClick = [this] { VisitRedMageCastle(); };
+  redMage->onRightPress = [this] {
+    if (!Busy()) ShowStoryBox(StoryBox::RedMage, Game());
+  };
+}
+
+void MapScreen::BuildMarkers() {
+  you_ = new ui::Shape(this, "You", QRect(0, 0, kMarkerWidthTw, kMarkerHeightTw),
+                       ui::ShapeKind::Circle);
+  you_->SetFillStyle(ui::FillStyle::Solid);
+  you_->SetFillColor(ui::kRed);
+  you_->SetBorderColor(ui::kBlack);
+  for (int k = 0; k < kNeighbourSlots; ++k) {
+    auto* circle =
+        new ui::Shape(this, QStringLiteral("Hilight(%1)").arg(k),
+                      QRect(3, 3, kMarkerWidthTw, kMarkerHeightTw), ui::ShapeKind::Circle);
+    circle->SetBorderColor(kYellow);
+    circle->SetVisible(false);
+  }
+  auto* chicken =
+      new ui::Image(this, "ChickenMan", ToQRect(kChickenManRect), "MapScreen_ChickenMan");
+  chicken->SetVisible(false);
+  chicken->SetMouseTransparent(true);
+}
+
+void MapScreen::WatchKeys() {
+  // The map sees every key before its controls do.
+  installEventFilter(this);
+  for (ui::Control* c : Controls()) {
+    if (QWidget* w = c->Widget()) w->installEventFilter(this);
+  }
+}
+
+bool MapScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return ui::Screen::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  // Nothing answers keys while the marker is under way.
+  if (Busy() || !ui::Screens().TakesInput(kMap)) return true;
+  QPointer<MapScreen> self(this);
+  ui::RunHandler([&] { KeyDown(key); });
+  if (!self) return true;
+  const int code = ui::KeyPressCode(key);
+  if (code > 0 && Game().DebugMode == 1) {
+    ui::RunHandler([&] { KeyPress(code); });
+    return true;
+  }
+  return ui::IsHiddenChord(key);
+}
+
+void MapScreen::OnLoad() {
+  Game().DebugMode = 0;
+  SnapToPlace(2);
+}
+
+void MapScreen::OnActivate() {
+  ui::SetPointer(ui::Pointer::Arrow);
+  if (Game().MainQuestStage > 4) Find<ui::Image>("TobinHead")->SetVisible(true);
+  if (Game().ChickenFlight == 1) {
+    StartFlight();
+    return;
+  }
+  if (Game().TownNumber == kGuggldyzow && Game().MainQuestStage == 2) GuidedTrip();
+}
+
+Point MapScreen::Marker() const {
+  const QRect r = you_->DesignRect();
+  return {r.left(), r.top()};
+}
+
+void MapScreen::PlaceMarker(Point p) {
+  you_->Move(p.x, p.y);
+}
+
+void MapScreen::SnapToPlace(int mode) {
+  if (const Place* place = FindPlace(Game().TownNumber)) PlaceMarker(place->marker);
+  ShowNeighbours();
+  if (mode == 1) ShowArrivalDialog();
+}
+
+void MapScreen::ShowNeighbours() {
+  const Place* place = FindPlace(Game().TownNumber);
+  if (!place) return;
+  for (int k = 0; k < kNeighbourSlots; ++k) {
+    auto* circle = Find<ui::Shape>(QStringLiteral("Hilight(%1)").arg(k));
+    const int n = place->neighbours[k];
+    if (n == 0) {
+      circle->Move(3, 3);
+      circle->SetVisible(false);
+    } else {
+      circle->Move(kPlaces[n - 1].highlight.x, kPlaces[n - 1].highlight.y);
+      circle->SetVisible(true);
+    }
+  }
+}
+
+bool MapScreen::Busy() const {
+  return (journey_ && journey_->Running()) || timer1_->TimerEnabled();
+}
+
+bool MapScreen::Alive() const {
+  return ui::Screens().Find(kMap) == this;
+}
+
+void MapScreen::TravelTo(int t) {
+  if (Busy()) return;
+  const TravelChoice choice = ChooseTravel(Game().TownNumber, Marker(), t);
+  if (choice.kind == TravelKind::Reopen) {
+    SnapToPlace(1);
+    return;
+  }
+  if (choice.kind != TravelKind::Walk) return;
+  std::unique_ptr<Journey> journey = NewJourney();
+  PlanTravel(*journey, Game(), *choice.route, [this] { SnapToPlace(1); });
+  Run(std::move(journey));
+}
+
+std::unique_ptr<Journey> MapScreen::NewJourney() {
+  JourneyHooks hooks;
+  hooks.moved = [this](Point p) { PlaceMarker(p); };
+  hooks.setEnabled = [](bool enabled) { ui::Screens().SetEnabled(kMap, enabled); };
+  hooks.alive = [this] { return Alive(); };
+  hooks.fight = [this](const BattleStart& start, std::function<void(bool)> done) {
+    StartBattle(start);
+    WhenBattleOver(this, std::move(done));
+  };
+  return std::make_unique<Journey>(Game(), std::move(hooks), Marker());
+}
+
+void MapScreen::Run(std::unique_ptr<Journey> journey) {
+  journey_ = std::move(journey);
+  journey_->Start();
+}
+
+void MapScreen::ShowHelp() {
+  if (Busy()) return;
+  Say(QStringLiteral("How to move around: \r"
+                     "  1.  Click on a nearby area or a highlighted town.\r"
+                     "  2.  Right click an area or town for information about it.\r"),
+      QStringLiteral("Help me!"));
+}
+
+void MapScreen::MountainsClick() {
+  if (Busy()) return;
+  if (Game().TownNumber == kGuggldyzow) {
+    Say(QStringLiteral("You can't reach the Mountains of Mayhem without a guide."));
+  }
+}
+
+void MapScreen::KeyDown(QKeyEvent* event) {
+  if (!ui::IsHiddenChord(event)) return;
+  if (Game().DebugMode == 0) {
+    Say(QStringLiteral("Now Entering Debug Mode"));
+    Game().DebugMode = 1;
+  } else {
+    Say(QStringLiteral("Now Exiting Debug Mode"));
+    Game().DebugMode = 0;
+  }
+}
+
+void MapScreen::KeyPress(int code) {
+  GameState& g = Game();
+  for (const DebugStepKey& k : kDebugSteps) {
+    if (code == k.key) {
+      DebugStep(k.dir);
+      return;
+    }
+  }
+  switch (code) {
+    case 'J':
+      g.TownNumber += 1;
+      if (g.TownNumber > 15) g.TownNumber = 1;
+      SnapToPlace(1);
+      break;
+    case 'T':
+      Say("TownNumber = " + NumberText(g.TownNumber), std::nullopt);
+      break;
+    case 'L':
+      Say(QStringLiteral("%1 , %2").arg(Marker().x).arg(Marker().y), QStringLiteral("  X  ,  Y  "));
+      break;
+    case '?':
+      Say(QStringLiteral("J = Jump Towns\rNumeric Keypad = Move\rL = Location\rT = Town Number"),
+          QStringLiteral("Menu"));
+      break;
+    default:
+      break;
+  }
+}
+
+void MapScreen::DebugStep(Dir d) {
+  PlaceMarker(Moved(Marker(), d));
+}
+
+void RegisterMapScreens() {
+  ui::Screens().Register(kMap, [] { return std::make_unique<MapScreen>(); });
+  ui::Screens().Register("TownOptions", [] { return std::make_unique<TownOptions>(); });
+}
+
+}  // namespace qm

@@ -1,0 +1,135 @@
+#include "world/town_options.h"
+
+#include "state/game_state.h"
+#include "ui/controls.h"
+#include "ui/pointer.h"
+#include "ui/screen_manager.h"
+#include "world/arrival.h"
+
+namespace qm {
+
+namespace {
+const QString kDialog = QStringLiteral("TownOptions");
+const QString kMap = QStringLiteral("MapScreen");
+
+constexpr std::uint32_t kCyan = 0x00FFFF00;
+constexpr int kWidthTw = 3735;
+constexpr int kButtonHeightTw = 615;
+// Outer heights: with two buttons the special option at 1900 lies below the
+// visible part; with three it shows.
+constexpr int kTwoButtonHeightTw = 2185;
+constexpr int kThreeButtonHeightTw = 2810;
+
+ui::CommandButton* Button(const ui::Screen* s, const char* name) {
+  return s->Find<ui::CommandButton>(QString::fromLatin1(name));
+}
+
+// Leaves the map and the dialog for another screen.
+void LeaveFor(const QString& next) {
+  ui::Screens().Hide(kMap);
+  ui::Screens().Hide(kDialog);
+  ui::Screens().Close(kMap);
+  ui::Screens().Close(kDialog);
+  ui::Screens().Show(next);
+}
+}  // namespace
+
+TownOptions::TownOptions() : ui::Screen(kDialog) {
+  SetBorder(ui::Border::FixedSingle);
+  SetBackColor(ui::kGrey);
+  SetPosition(1095, 2745);
+  auto* title = new ui::Label(this, "Label1", QRect(360, 0, 3015, 495), "Your Options:");
+  title->SetBackColor(kCyan);
+  title->SetBorder(true);
+  title->SetAlignment(ui::Align::Center);
+  title->SetFontSize(18);
+  for (const char* name : {"EnterCity", "KeepMoving", "SpecialOption"}) {
+    auto* b = new ui::CommandButton(this, name, QRect(0, 600, kWidthTw, kButtonHeightTw));
+    b->SetFontSize(13.5);
+  }
+  Button(this, "KeepMoving")->SetCaption("Keep Moving");
+  Button(this, "EnterCity")->onClick = [this] { EnterCity(); };
+  Button(this, "KeepMoving")->onClick = [this] { KeepMoving(); };
+  Button(this, "SpecialOption")->onClick = [this] { SpecialOption(); };
+}
+
+void TownOptions::OnLoad() {
+  ui::Screens().SetEnabled(kMap, false);
+  const ArrivalOffer offer = OfferArrival(Game());
+  ui::CommandButton* special = Button(this, "SpecialOption");
+  ui::CommandButton* keep = Button(this, "KeepMoving");
+  const bool offered = !offer.special.isEmpty();
+  special->SetEnabled(offered);
+  special->SetVisible(offered);
+  special->SetCaption(offered ? offer.special : QString());
+  special->Move(0, offered ? 1200 : 1900);
+  keep->Move(0, offered ? 1800 : 1200);
+  SetCaption(offer.townName);
+  SetOuterSize(kWidthTw + 2 * BorderTw(), offered ? kThreeButtonHeightTw : kTwoButtonHeightTw);
+  Button(this, "EnterCity")->SetCaption("Enter " + offer.townName);
+}
+
+void TownOptions::OnActivate() {
+  if (Game().GameOver == 1) ui::Screens().Close(kDialog);
+}
+
+void TownOptions::KeepMoving() {
+  ui::Screens().SetEnabled(kMap, true);
+  ui::Screens().Close(kDialog);
+}
+
+void TownOptions::SpecialOption() {
+  if (Game().TownNumber == 1) {
+    ui::SetPointer(ui::Pointer::Hourglass);
+    SetCaveEntrance(Game());
+    LeaveFor("Maze");
+  } else if (Game().TownNumber == 4) {
+    AskAboutCustoms();
+  }
+}
+
+void TownOptions::EnterCity() {
+  ui::SetPointer(ui::Pointer::Hourglass);
+  switch (EnterPlace(Game())) {
+    case Entry::Saletes:
+      LeaveFor("Saletes");
+      break;
+    case Entry::StayOpen:
+      ui::SetPointer(ui::Pointer::Arrow);
+      break;
+    case Entry::CastleGate:
+      ui::Screens().Close(kMap);
+      ui::Screens().Close(kDialog);
+      ShowScene("GenericScreen", CastleGateText(), 18, "The Entrance");
+      break;
+    case Entry::LakeRises:
+      LeaveFor("Raise");
+      break;
+    case Entry::Town:
+      // The town is set up afresh for the place.
+      ui::Screens().Close("GenericTown");
+      LeaveFor("GenericTown");
+      break;
+  }
+}
+
+void ShowArrivalDialog() {
+  const bool wasOpen = ui::Screens().IsOpen(kDialog);
+  ui::Screen* dialog = ui::Screens().Show(kDialog);
+  if (wasOpen && dialog) dialog->OnLoad();
+}
+
+void ShowScene(const QString& screen, const QString& text, double fontSize,
+               const QString& caption) {
+  ui::Screen* s = ui::Screens().Load(screen);
+  if (s) {
+    if (auto* label = s->Find<ui::Label>("GENERICLABEL")) {
+      label->SetCaption(text);
+      label->SetFontSize(fontSize);
+    }
+    if (s->FindControl("GENERICLABEL")) s->SetCaption(caption);
+  }
+  ui::Screens().Show(screen);
+}
+
+}  // namespace qm

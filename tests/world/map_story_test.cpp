@@ -1,0 +1,316 @@
+// The story on the map: the chicken flight, the guided trip, the Red Mage's
+// castle and the boxes that follow the story.
+#include "world/map_story.h"
+
+#include <gtest/gtest.h>
+
+#include "map_test_fixture.h"
+#include "ui/pointer.h"
+
+namespace qmtest {
+namespace {
+
+using qm::Game;
+using qm::Point;
+
+class MapStoryTest : public MapTest {
+ protected:
+  void Tick(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      services.timers.Advance(qm::kFlightTickMs);
+      Pump();
+    }
+  }
+  Point ChickenAt() {
+    ui::Control* c = ControlOf("MapScreen", "ChickenMan");
+    if (!c) {
+      ADD_FAILURE() << "no ChickenMan; map open " << ui::Screens().IsOpen("MapScreen");
+      return {};
+    }
+    const QRect r = c->DesignRect();
+    return {r.left(), r.top()};
+  }
+};
+
+TEST_F(MapStoryTest, TheFlightTakesTwentyEightTicksAndEndsInTheMaze) {
+  Game().ChickenFlight = 1;
+  Game().GamePath = "/nowhere/game";
+  ShowMap(14);
+  EXPECT_TRUE(IsShown("MapScreen", "ChickenMan"));
+  EXPECT_FALSE(IsShown("MapScreen", "You"));
+  for (int k = 0; k < 5; ++k) EXPECT_FALSE(IsShown("MapScreen", QString("Hilight(%1)").arg(k)));
+  EXPECT_EQ(Game().StoryEvent, 1);
+  EXPECT_TRUE(Map()->Busy());
+  std::vector<int> soundTicks;
+  for (int t = 1; t <= 27; ++t) {
+    const int before = services.sound.played.size();
+    Tick();
+    if (services.sound.played.size() > before) soundTicks.push_back(t);
+    EXPECT_EQ(ChickenAt(), (Point{720 + 144 * t, 240 + 76 * t})) << t;
+    EXPECT_FALSE(ui::Screens().TakesInput("MapScreen"));
+    EXPECT_EQ(ui::CurrentPointer(), ui::Pointer::Hourglass);
+  }
+  EXPECT_EQ(soundTicks, (std::vector<int>{1, 10, 19}));
+  for (const QString& path : services.sound.played) EXPECT_TRUE(path.endsWith("KINTUKKI.WAV"));
+  EXPECT_TRUE(Texts().isEmpty());
+  EXPECT_EQ(ChickenAt(), (Point{4608, 2292}));
+  Tick();
+  ASSERT_EQ(services.dialogs.Boxes().size(), 2u);
+  EXPECT_EQ(services.dialogs.Boxes()[0].title, ui::Title(QString("The Buck Stops Here")));
+  EXPECT_EQ(services.dialogs.Boxes()[1].title,
+            ui::Title(QString("Gee.  I hope he doesn't get hijacked!")));
+  EXPECT_TRUE(services.dialogs.Boxes()[1].text.contains("replies Tobin Carrow.  \"Have"));
+  EXPECT_EQ(Game().StoryEvent, 0);
+  EXPECT_EQ(Game().ChickenFlight, 2);
+  EXPECT_EQ(Game().MazeFacing, 1);
+  EXPECT_TRUE(Game().MazeFile.endsWith("SLYNN.MAP"));
+  EXPECT_EQ(ui::CurrentPointer(), ui::Pointer::Arrow);
+  EXPECT_TRUE(ui::Screens().IsVisible("MazeScreen"));
+  EXPECT_FALSE(ui::Screens().IsOpen("MapScreen"));
+  Tick(3);
+  EXPECT_EQ(services.sound.played.size(), 3);
+}
+
+TEST_F(MapStoryTest, TheInstalledLevelIsFound) {
+  qm::GameState g;
+  g.GamePath = "/nowhere/game";
+  qm::FinishFlight(g);
+  EXPECT_TRUE(g.MazeFile.endsWith("/SLYNN.MAP"));
+}
+
+TEST_F(MapStoryTest, ANewActivationMidFlightDoesNotRestartIt) {
+  Game().ChickenFlight = 1;
+  ShowMap(14);
+  Tick(5);
+  const Point at = ChickenAt();
+  Map()->OnActivate();
+  EXPECT_EQ(Game().StoryEvent, 6);
+  EXPECT_EQ(ChickenAt(), at);
+  // Clicks in the flight start nothing.
+  ClickAt("MapScreen", 900, 600);
+  EXPECT_TRUE(Texts().isEmpty());
+}
+
+TEST_F(MapStoryTest, NoInputFromTheFlightsStart) {
+  Game().ChickenFlight = 1;
+  ShowMap(14);
+  EXPECT_FALSE(ui::Screens().TakesInput("MapScreen"));
+  Map()->TravelTo(13);
+  EXPECT_EQ(Game().TownNumber, 14);
+  EXPECT_EQ(services.timers.Running(), 1);
+}
+
+TEST_F(MapStoryTest, TheFlightComesBeforeTheTrip) {
+  Game().ChickenFlight = 1;
+  Game().MainQuestStage = 2;
+  ShowMap(12);
+  Tick(28);
+  EXPECT_EQ(services.dialogs.Boxes().size(), 2u);
+  EXPECT_TRUE(ui::Screens().IsVisible("MazeScreen"));
+  EXPECT_EQ(Game().GenericEvent, 0);
+}
+
+class GuidedTripTest : public MapStoryTest {
+ protected:
+  void SetUp() override {
+    MapStoryTest::SetUp();
+    RegisterBare("BattleScreen");
+    Game().MainQuestStage = 2;
+  }
+  void WalkTo(int moves) {
+    for (int i = 0; i < moves; ++i) {
+      services.timers.Advance(qm::Journey::kStepMs);
+      Pump();
+    }
+  }
+};
+
+TEST_F(GuidedTripTest, WonTheTripEndsAtTheBorckCamps) {
+  std::vector<Point> markersAtBoxes;
+  services.dialogs.whileOpen = [&](const BoxRecord&) { markersAtBoxes.push_back(Map()->Marker()); };
+  ShowMap(12);
+  WalkOn(40);
+  ASSERT_TRUE(ui::Screens().IsVisible("BattleScreen"));
+  EXPECT_EQ(markersAtBoxes, (std::vector<Point>{{1530, 2230}, {1380, 2330}, {1280, 2330}}));
+  EXPECT_EQ(services.dialogs.Boxes()[0].title, ui::Title(QString("An Interesting Fact")));
+  EXPECT_TRUE(services.dialogs.Boxes()[0].text.contains("known as `Cressida's Path.'"));
+  EXPECT_EQ(Game().BattleKind, 2);
+  EXPECT_EQ(Game().StoryEvent, 0);
+  EXPECT_EQ(Game().MonsterGroupName, "Borck Warrior");
+  EXPECT_EQ(Game().MonsterCount, 2);
+  EXPECT_EQ(Game().MonsterMaxHP, 28);
+  EXPECT_EQ(Game().MonsterGroupHP, 28);
+  EXPECT_EQ(Game().MonsterStrength, 11);
+  EXPECT_EQ(Game().MonsterDefense, 5);
+  EXPECT_FALSE(ui::Screens().TakesInput("MapScreen"));
+  // An activation while the trip waits starts no second trip.
+  Map()->OnActivate();
+  ui::Screens().Close("BattleScreen");
+  Pump();
+  WalkOn(40);
+  EXPECT_EQ(markersAtBoxes.size(), 5u);
+  EXPECT_EQ(markersAtBoxes[3], (Point{1280, 2330}));
+  EXPECT_EQ(markersAtBoxes[4], (Point{1180, 2230}));
+  EXPECT_TRUE(services.dialogs.Boxes()[3].text.startsWith("     Dabanka rejoins you."));
+  EXPECT_EQ(services.dialogs.Boxes()[4].title, ui::Title(QString("Goodbye Gupta!")));
+  EXPECT_EQ(Game().GenericEvent, 4);
+  EXPECT_TRUE(ui::Screens().IsVisible("GenericScreen"));
+  EXPECT_FALSE(ui::Screens().IsOpen("MapScreen"));
+  EXPECT_EQ(Game().TownNumber, 12);
+  EXPECT_EQ(Game().MainQuestStage, 2);
+}
+
+TEST_F(GuidedTripTest, TheBorckBandGrowsWithTheParty) {
+  for (double size : {1.0, 6.0}) {
+    qm::GameState g;
+    g.PartySize = size;
+    const qm::BattleStart b = qm::BorckFight(g);
+    ASSERT_TRUE(b.group.has_value());
+    EXPECT_EQ(b.group->count, size + 1);
+    EXPECT_EQ(b.group->maxHP, (size + 1) * 14);
+    EXPECT_EQ(b.kind, 2);
+    EXPECT_EQ(b.storyEvent, 0);
+  }
+}
+
+TEST_F(GuidedTripTest, LostNothingFollowsTheFight) {
+  ShowMap(12);
+  WalkOn(40);
+  ASSERT_TRUE(ui::Screens().IsVisible("BattleScreen"));
+  ui::RunHandler([] {
+    Game().GameOver = 1;
+    ui::Screens().Close("MapScreen");
+    ui::Screens().Close("BattleScreen");
+  });
+  Pump();
+  WalkTo(20);
+  EXPECT_EQ(services.dialogs.Boxes().size(), 3u);
+  EXPECT_FALSE(ui::Screens().IsOpen("GenericScreen"));
+  EXPECT_EQ(Game().GenericEvent, 0);
+}
+
+TEST_F(GuidedTripTest, OneTripHoweverOftenTheMapActivates) {
+  ShowMap(12);
+  WalkTo(2);
+  for (int i = 0; i < 3; ++i) Map()->OnActivate();
+  WalkOn(40);
+  ui::Screens().Close("BattleScreen");
+  Pump();
+  Map()->OnActivate();
+  WalkOn(40);
+  EXPECT_EQ(services.dialogs.Boxes().size(), 5u);
+  EXPECT_EQ(ui::Screens().IsOpen("MapScreen"), false);
+}
+
+TEST_F(MapStoryTest, RedMageTable) {
+  struct Case {
+    double town;
+    double quest;
+    QStringList texts;
+  };
+  const QString approach = qm::RedMageApproachText();
+  for (const Case& c : {Case{3, 0, {}}, Case{11, 2, {"You do not want to go there.  It is empty."}},
+                        Case{11, 0, {approach, "You leave the castle."}},
+                        Case{11, 99, {approach, "You leave the castle."}}}) {
+    SCOPED_TRACE(testing::Message() << c.town << " " << c.quest);
+    services.dialogs.Clear();
+    Game().RedMageQuest = c.quest;
+    std::vector<Point> at;
+    services.dialogs.whileOpen = [&](const BoxRecord&) { at.push_back(Map()->Marker()); };
+    ShowMap(c.town);
+    Click("MapScreen", "RedMage");
+    WalkOn();
+    EXPECT_EQ(Texts(), c.texts);
+    if (c.texts.size() == 2) {
+      EXPECT_EQ(at[0], (Point{3030, 1025}));
+      EXPECT_EQ(Map()->Marker(), (Point{2430, 1725}));
+    }
+    EXPECT_EQ(Map()->Marker(), qm::kPlaces[static_cast<int>(c.town) - 1].marker);
+    EXPECT_EQ(Game().TownNumber, c.town);
+    EXPECT_FALSE(ui::Screens().IsOpen("TownOptions"));
+    EXPECT_TRUE(ui::Screens().TakesInput("MapScreen"));
+    services.dialogs.whileOpen = nullptr;
+    ui::Screens().Close("MapScreen");
+    Pump();
+  }
+}
+
+TEST_F(MapStoryTest, TheRedKnightsFightWithoutWaiting) {
+  RegisterBare("BattleScreen");
+  Game().RedMageQuest = 1;
+  ShowMap(11);
+  Click("MapScreen", "RedMage");
+  WalkOn();
+  ASSERT_EQ(services.dialogs.Boxes().size(), 2u);
+  EXPECT_EQ(services.dialogs.Boxes()[1].text, "You attack the knights.");
+  EXPECT_EQ(services.dialogs.Boxes()[1].title, ui::Title(QString("Liars.")));
+  EXPECT_FALSE(ui::Screens().IsOpen("MapScreen"));
+  EXPECT_TRUE(ui::Screens().IsVisible("BattleScreen"));
+  EXPECT_EQ(Game().BattleKind, 2);
+  EXPECT_EQ(Game().StoryEvent, 101);
+  EXPECT_EQ(Game().MonsterGroupName, "Red Knights");
+  EXPECT_EQ(Game().MonsterCount, 4);
+  EXPECT_EQ(Game().MonsterMaxHP, 64);
+  EXPECT_EQ(Game().MonsterStrength, 10);
+  EXPECT_EQ(Game().MonsterDefense, 6);
+  EXPECT_EQ(services.timers.Running(), 0);
+}
+
+TEST_F(MapStoryTest, NoSecondWalkInsideTheRedMageWalk) {
+  ShowMap(11);
+  Click("MapScreen", "RedMage");
+  WalkOn(3);
+  Click("MapScreen", "RedMage");
+  Click("MapScreen", "Label9");
+  WalkOn();
+  EXPECT_EQ(Texts().size(), 2);
+  EXPECT_EQ(Game().TownNumber, 11);
+  EXPECT_EQ(Map()->Marker(), (Point{2430, 1725}));
+}
+
+TEST_F(MapStoryTest, StoryBoxesFollowTheStory) {
+  struct Case {
+    qm::StoryBox box;
+    double harp;
+    double redMage;
+    const char* title;
+    const char* text;
+  };
+  for (const Case& c : {
+           Case{qm::StoryBox::Castle, 0, 0, "Castle",
+                "A small castle belonging to an unknown owner."},
+           Case{qm::StoryBox::Castle, 99, 0, "Castle",
+                "A small castle belonging to an unknown owner."},
+           Case{qm::StoryBox::Castle, 1, 0, "Golconda's Keep",
+                "A small castle belonging to a thief."},
+           Case{qm::StoryBox::Castle, 2, 0, "Golconda's Keep",
+                "A small castle belonging to a former thief."},
+           Case{qm::StoryBox::Castle, 3, 0, "Golconda's Keep",
+                "A small castle belonging to a former thief."},
+           Case{qm::StoryBox::RedMage, 0, 0, "Castle of the Red Mage",
+                "A large, ominous castle.  Home of the Red Mage."},
+           Case{qm::StoryBox::RedMage, 0, 1, "Castle of the Red Mage",
+                "A large, ominous castle.  Home of the Red Mage."},
+           Case{qm::StoryBox::RedMage, 0, 2, "Castle of the Red Mage",
+                "A large, ominous castle.  The former home of the Red Mage."},
+           Case{qm::StoryBox::TobinHead, 0, 0, "", "Slynndar's Castle"},
+       }) {
+    qm::GameState g;
+    g.HarpQuest = c.harp;
+    g.RedMageQuest = c.redMage;
+    const qm::InfoBox b = qm::StoryBoxFor(c.box, g);
+    EXPECT_EQ(b.title, QString::fromUtf8(c.title));
+    EXPECT_EQ(b.text, QString::fromUtf8(c.text));
+  }
+}
+
+TEST_F(MapStoryTest, TobinHeadAnswersOnlyWhileShown) {
+  Game().MainQuestStage = 4;
+  ShowMap(3);
+  EXPECT_FALSE(IsShown("MapScreen", "TobinHead"));
+  EXPECT_EQ(ClickAt("MapScreen", 4900, 2500, Qt::RightButton), "Label21");
+  EXPECT_EQ(Texts(), QStringList{"Lake Ostrevaal"});
+}
+
+}  // namespace
+}  // namespace qmtest

@@ -238,7 +238,7 @@ void BattleScreen::OnInventory() {
   if (!ui::Screens().IsVisible("Inventory")) return;
   ui::Screens().SetEnabled(kBattleScreen, false);
   QPointer<BattleScreen> self(this);
-  ui::WhenNoneVisible({"Inventory"}, [self] {
+  ui::WhenNoneVisible(this, {"Inventory"}, [self] {
     if (!self || !self->StillOn()) return;
     ui::Screens().SetEnabled(kBattleScreen, true);
     ui::Screens().Show(kBattleScreen);

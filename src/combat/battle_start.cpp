@@ -18,9 +18,8 @@ const QStringList kBattleInputScreens = {
 namespace {
 
 // The defeat screen and the exit splash keep their own block.
-const QStringList kEndingScreens = {"YOULOSE", "REGSKORN"};
 
-bool g_battleBlocked = false;
+ui::BlockToken g_battleBlock = 0;
 
 void FillGroup(GameState& g, const MonsterGroupSpec& group) {
   g.MonsterGroupName = group.name;
@@ -36,20 +35,17 @@ void FillGroup(GameState& g, const MonsterGroupSpec& group) {
 }  // namespace
 
 void UpdateBattleBlock() {
+  // One block for the battle and its reward screen, stacked over any other
+  // (the defeat screen's stays when this one lifts).
   ui::ScreenManager& screens = ui::Screens();
-  for (const QString& name : kEndingScreens) {
-    if (screens.IsOpen(name)) {
-      g_battleBlocked = false;
-      return;
-    }
-  }
   const bool fighting = screens.IsOpen(kBattleScreen) || screens.IsOpen(kRewardScreen);
+  if (g_battleBlock && !screens.HasBlock(g_battleBlock)) g_battleBlock = 0;
+  if (fighting == (g_battleBlock != 0)) return;
   if (fighting) {
-    screens.BlockAllExcept(kBattleInputScreens);
-    g_battleBlocked = true;
-  } else if (g_battleBlocked) {
-    screens.Unblock();
-    g_battleBlocked = false;
+    g_battleBlock = screens.Block(kBattleInputScreens);
+  } else {
+    screens.Lift(g_battleBlock);
+    g_battleBlock = 0;
   }
 }
 
@@ -76,7 +72,7 @@ void WhenBattleOver(ui::Screen* owner, std::function<void(bool lost)> next) {
   QPointer<ui::Screen> guard(owner);
   const bool owned = owner != nullptr;
   const QString ownerName = owned ? owner->Name() : QString();
-  ui::WhenNoneVisible({kBattleScreen, kRewardScreen}, [=] {
+  ui::WhenNoneVisible(owner, {kBattleScreen, kRewardScreen}, [=] {
     if (owned && (!guard || ui::Screens().Find(ownerName) != guard.data())) return;
     if (ui::Screens().IsOpen(kRewardScreen)) ui::Screens().Close(kRewardScreen);
     next(Game().GameOver == 1);

@@ -107,6 +107,8 @@ class ScreenManager : public QObject {
   // block allows it. A block with an owner lifts when the owner closes.
   BlockToken Block(const QStringList& allowed, Screen* owner = nullptr);
   void Lift(BlockToken token);
+  // Whether the block is still in force (Reset lifts every block).
+  bool HasBlock(BlockToken token) const { return blocks_.count(token) > 0; }
   bool IsBlocked(const QString& name) const;
 
   // Owned screens. A screen with a rule gets as its owner the screen that is

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ui/services.h"
-#include "world/battle_standin.h"
+#include "combat/battle_start.h"
 #include "world/walker.h"
 
 namespace qm {

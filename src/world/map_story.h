@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "state/game_state.h"
-#include "world/battle_standin.h"
+#include "combat/battle_start.h"
 
 namespace qm {
 

@@ -62,7 +62,7 @@ void OpenOwnedBy(const QString& owner, const QString& name, const QStringList& w
   if (!screens.contains(name)) screens.prepend(name);
   ui::Screens().Show(name);
   ui::Screens().SetEnabled(owner, false);
-  ui::WhenNoneVisible(screens, [owner] {
+  ui::WhenNoneVisible(ui::Screens().Find(owner), screens, [owner] {
     if (!ui::Screens().IsOpen(owner)) return;
     ui::Screens().SetEnabled(owner, true);
     if (ui::Screens().IsVisible(owner)) ui::Screens().Show(owner);

@@ -7,6 +7,7 @@
 #include "combat/battle_start.h"
 #include "combat/monster_names.h"
 #include "combat/opponents.h"
+#include "combat/spell_menu.h"
 #include "combat/victory.h"
 #include "items/item_catalog.h"
 #include "state/codes.h"
@@ -120,8 +121,8 @@ BattleScreen::BattleScreen()
   attack_->onClick = [this] { OnAttack(); };
   flee_->onClick = [this] { OnFlee(); };
   inventory_->onClick = [this] { OnInventory(); };
-  cast_->onClick = [] {};     // spells
-  special_->onClick = [] {};  // special powers
+  cast_->onClick = [this] { CastButtonClicked(*this); };
+  special_->onClick = [this] { SpecialButtonClicked(*this); };
   cheat_->onClick = [this] { OnCheat(); };
   cheatOpt_->onClick = [this] { OnCheatChosen(); };
   cheatTimer_->onTick = [] { RestoreEveryone(Game()); };

@@ -3,6 +3,7 @@
 
 #include "app/game.h"
 #include "combat/battle_screen.h"
+#include "combat/spell_menu.h"
 #include "combat/victory.h"
 #include "ui/screen_manager.h"
 
@@ -12,6 +13,7 @@ void RegisterCombatScreens() {
   ui::ScreenManager& screens = ui::Screens();
   screens.Register(kBattleScreen, [] { return std::make_unique<BattleScreen>(); });
   screens.Register(kRewardScreen, [] { return std::make_unique<RewardScreen>(); });
+  screens.Register(kSpellMenu, [] { return std::make_unique<SpellMenu>(); });
   screens.Register("ChooseOpponent", [] { return std::make_unique<ChooseOpponent>(); });
 }
 

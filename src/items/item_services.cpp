@@ -111,12 +111,9 @@ void Hold(GameState& g, const ItemServiceLinks& links) {
 }
 
 void Call(GameState& g) {
-  const CallAnimalRow* animal = CallAnimal(ui::Roll(11));
-  if (!animal) return;
-  const double damage = animal->base + std::floor(animal->range * ui::Rnd());
-  Say(QStringLiteral("You summon a ") + animal->animal + ", which inflicts " + NumberText(damage) +
-          " points of damage.",
-      "Summoning Successful");
+  const CallAnimalRow& animal = CallAnimalAt(ui::Roll(kCallAnimalRows));
+  const double damage = DrawAnimalDamage(animal);
+  Say(CallAnimalText(animal, damage), "Summoning Successful");
   g.MonsterGroupHP -= damage;
 }
 

@@ -1,8 +1,10 @@
 // battle_bench: plays 10,000 random fights through the battle rules, without
 // a window or a QApplication, and prints how they went and how long they
-// took. Parties of 1 to 6 are rolled and prepared as the game does; every
-// member attacks; each won fight grants its random reward. Exits 1 if a
-// fight runs past 10,000 rounds.
+// took. Parties of 1 to 6 are rolled and prepared as the game does; a
+// member with a use of its special power uses it (one whose power never
+// runs out, once a fight), a caster with 3 spell points or more casts spell
+// 3 of its school, every other member attacks; each won fight grants its
+// random reward. Exits 1 if a fight runs past 10,000 rounds.
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -10,8 +12,11 @@
 
 #include "combat/battle_panel.h"
 #include "combat/battle_rules.h"
+#include "combat/monster_names.h"
 #include "combat/opponents.h"
 #include "combat/reward_rules.h"
+#include "combat/special_powers.h"
+#include "combat/spell_casting.h"
 #include "party/party_preparation.h"
 #include "party/roll_stats.h"
 #include "state/codes.h"
@@ -38,9 +43,11 @@ class StepClock : public ui::Clock {
 };
 
 // What the screen would do with the rules' events: the refresh after a heal.
+// Every power's question is answered Yes.
 class BenchReport : public qm::SilentReport {
  public:
   explicit BenchReport(qm::GameState& g) : g_(g) {}
+  bool Ask(const QString&, const ui::Title&) override { return true; }
   void Tell(const qm::BattleEvent& event) override {
     if (event.kind == qm::BattleEvent::Kind::GroupChanged && g_.MonsterGroupHP >= 1)
       g_.MonstersStanding = qm::StandingCount(g_);
@@ -74,7 +81,32 @@ void RollParty(qm::GameState& g, int size, std::mt19937& pick) {
 struct Outcome {
   bool won = false;
   long rounds = 0;
+  long spells = 0;
+  long powers = 0;
 };
+
+bool CastsSpells(double cls) {
+  return qm::ChooseSpellSchool(cls, [](const QString&, const QString&) { return false; })
+      .has_value();
+}
+
+// The member's action: its power, a spell, or a blow.
+void Act(qm::GameState& g, qm::BattleReport& report, Outcome& out, int& powerUsed) {
+  const int member = 1 << static_cast<int>(g.CurrentMember);
+  const bool exempt = qm::PowerNeverRunsOut(g.CurClass, g.CurRace);
+  if (g.CurSpecialUses > 0 && !(exempt && (powerUsed & member))) {
+    powerUsed |= member;
+    qm::PressSpecial(g, report);
+    ++out.powers;
+    return;
+  }
+  if (g.CurSpellPoints >= 3 && CastsSpells(g.CurClass)) {
+    qm::CastSpell(g, 3, qm::PanelName(g.MonsterGroupName, g.MonstersStanding), report);
+    ++out.spells;
+    return;
+  }
+  qm::Attack(g, QString(), report);
+}
 
 // Plays one random encounter to its end; every member attacks.
 Outcome Fight(qm::GameState& g, qm::BattleReport& report) {
@@ -86,12 +118,13 @@ Outcome Fight(qm::GameState& g, qm::BattleReport& report) {
   g.CurrentMember = 1;
   g.InCombat = 1;
   Outcome out;
+  int powerUsed = 0;
   for (;;) {
     const double before = g.CurrentMember;
     if (qm::NextPartyTurn(g, report) != qm::TurnResult::MemberReady) return out;
     if (g.CurrentMember <= before && before > 1) ++out.rounds;
     if (out.rounds > kMaxRounds) return out;
-    qm::Attack(g, QString(), report);
+    Act(g, report, out, powerUsed);
     if (g.MonsterGroupHP < 1) {
       out.won = true;
       return out;
@@ -113,7 +146,7 @@ int main() {
   std::mt19937 pick(1234567);
   qm::GameState g;
   BenchReport report(g);
-  long wins = 0, losses = 0, longest = 0, items = 0;
+  long wins = 0, losses = 0, longest = 0, items = 0, spells = 0, powers = 0;
   double gold = 0;
   const auto start = std::chrono::steady_clock::now();
   const std::clock_t cpuStart = std::clock();
@@ -121,6 +154,8 @@ int main() {
     RollParty(g, 1 + i % 6, pick);
     const Outcome out = Fight(g, report);
     if (out.rounds > longest) longest = out.rounds;
+    spells += out.spells;
+    powers += out.powers;
     if (out.rounds > kMaxRounds) {
       std::printf("fight %d ran past %ld rounds\n", i + 1, kMaxRounds);
       return 1;
@@ -140,6 +175,7 @@ int main() {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("fights: %d\nwins: %ld\nlosses: %ld\nlongest fight: %ld rounds\n", kFights, wins,
               losses, longest);
+  std::printf("spells cast: %ld\npowers used: %ld\n", spells, powers);
   std::printf("gold won: %.0f\nitems won: %ld\n", gold, items);
   // One thread: the processor time is the time on one core, whatever else
   // the machine is doing; the wall clock is shown beside it.

@@ -2,9 +2,11 @@
 // a window or a QApplication, and prints how they went and how long they
 // took. Parties of 1 to 6 are rolled and prepared as the game does; a
 // member with a use of its special power uses it (one whose power never
-// runs out, once a fight), a caster with 3 spell points or more casts spell
-// 3 of its school, every other member attacks; each won fight grants its
-// random reward. Exits 1 if a fight runs past 10,000 rounds.
+// runs out, once a fight), a caster with spell points casts the dearest
+// spell it can pay up to spell 3, every other member attacks; each won
+// fight grants its random reward. Exits 1 if a fight runs past 10,000
+// rounds.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -100,8 +102,9 @@ void Act(qm::GameState& g, qm::BattleReport& report, Outcome& out, int& powerUse
     ++out.powers;
     return;
   }
-  if (g.CurSpellPoints >= 3 && CastsSpells(g.CurClass)) {
-    qm::CastSpell(g, 3, qm::PanelName(g.MonsterGroupName, g.MonstersStanding), report);
+  if (g.CurSpellPoints >= 1 && CastsSpells(g.CurClass)) {
+    const int n = static_cast<int>(std::min(g.CurSpellPoints, 3.0));
+    qm::CastSpell(g, n, qm::PanelName(g.MonsterGroupName, g.MonstersStanding), report);
     ++out.spells;
     return;
   }

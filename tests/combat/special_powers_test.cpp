@@ -8,6 +8,7 @@
 #include "combat/battle_rules.h"
 #include "combat/call_animal.h"
 #include "combat/heal_party.h"
+#include "magic_fixture.h"
 #include "support/battle_harness.h"
 #include "support/fakes.h"
 
@@ -33,15 +34,9 @@ class SpecialPowersTest : public ::testing::Test {
     g.CurrentMember = 1;
     NextPartyTurn(g, report, false);
   }
-  void Group(const QString& name, double count, double maxHP, double strength, double defense) {
-    g.MonsterGroupName = name;
-    g.MonsterCount = count;
-    g.MonsterMaxHP = maxHP;
-    g.MonsterGroupHP = maxHP;
-    g.MonsterStrength = strength;
-    g.MonsterDefense = defense;
-    g.MonsterSpellType = kCasterMage;
-    g.MonstersStanding = count;
+  void Group(const QString& name, double count, double maxHP, double strength, double defense,
+             double caster = kCasterMage) {
+    qmtest::SetGroup(g, name, count, maxHP, strength, defense, caster);
   }
   // E = k of 1 + Int(defence x Rnd).
   void QueueEdge(int e) { services.random.QueueRoll(e, static_cast<int>(g.MonsterDefense)); }

@@ -7,6 +7,7 @@
 
 #include "combat/battle_rules.h"
 #include "combat/spell_table.h"
+#include "magic_fixture.h"
 #include "support/battle_harness.h"
 #include "support/fakes.h"
 
@@ -37,14 +38,7 @@ class SpellCastingTest : public ::testing::Test {
   }
   void Group(const QString& name, double count, double maxHP, double strength, double defense,
              double caster = kCasterMage) {
-    g.MonsterGroupName = name;
-    g.MonsterCount = count;
-    g.MonsterMaxHP = maxHP;
-    g.MonsterGroupHP = maxHP;
-    g.MonsterStrength = strength;
-    g.MonsterDefense = defense;
-    g.MonsterSpellType = caster;
-    g.MonstersStanding = count;
+    qmtest::SetGroup(g, name, count, maxHP, strength, defense, caster);
   }
   // Casts spell n of the school; the success roll passes (Q 1), then rolls.
   void Cast(double school, int n, const std::vector<double>& rolls,

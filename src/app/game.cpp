@@ -1,6 +1,9 @@
 #include "app/game.h"
 
+#include "combat/combat_screens.h"
+#include "items/item_screens.h"
 #include "party/party_screens.h"
+#include "world/world_screens.h"
 
 namespace qm {
 

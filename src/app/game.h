@@ -15,9 +15,5 @@ void StartGame();
 void RegisterShellScreens();      // start-up, title, exits, defeat, ending, pages
 void RegisterMenuScreens();       // main menu, member pickers, character sheet
 void RegisterOptionsScreens();    // options windows, saved-game chooser
-void RegisterCombatScreens();     // battle, reward, practice opponent chooser
-void RegisterItemScreens();       // inventory, pickers, shops
-void RegisterTownScreens();       // towns, inn, training hall, town hall, tavern
-void RegisterMapScreens();        // world map, arrival dialog
 
 }  // namespace qm

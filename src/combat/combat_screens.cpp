@@ -1,7 +1,7 @@
 // Registers the screens of the battles.
 #include <memory>
 
-#include "app/game.h"
+#include "combat/combat_screens.h"
 #include "combat/battle_screen.h"
 #include "combat/spell_menu.h"
 #include "combat/victory.h"

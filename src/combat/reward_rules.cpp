@@ -14,12 +14,6 @@ const FoundItemRow FoundItemTable[6] = {
     {1, kShortSword}, {2, kLongSword}, {3, kLeather}, {4, kNunchucks}, {5, kCloak}, {6, kMace},
 };
 
-const StrengthCapRow StrengthCapTable[12] = {
-    {kRaceDwarf, 20},      {kRaceElf, 18},         {kRaceGnome, 18},           {kRaceHalfling, 17},
-    {kRaceSprite, 9},      {kRaceTigris, 18},      {kRaceHuman, 18},           {kRaceMinotaur, 22},
-    {kRaceReptillian, 19}, {kRaceUndeadHuman, 20}, {kRaceHyperReptillian, 22}, {kRaceTitan, 22},
-};
-
 const DexterityCapRow DexterityCapTable[7] = {
     {kRaceDwarf, 17},  {kRaceMinotaur, 17},    {kRaceElf, 19},
     {kRaceSprite, 20}, {kRaceUndeadHuman, 20}, {0, 22},
@@ -57,10 +51,8 @@ const ScriptedRewardRow ScriptedRewardTable[17] = {
 };
 
 bool StrengthAtCap(double race, double strength) {
-  for (const StrengthCapRow& row : StrengthCapTable) {
-    if (row.race == race) return strength == row.cap;
-  }
-  return false;
+  const std::optional<double> cap = StrengthCap(race);
+  return cap && strength == *cap;
 }
 
 bool DexterityAtCap(double race, double dexterity) {

@@ -18,13 +18,8 @@ struct FoundItemRow {
 };
 extern const FoundItemRow FoundItemTable[6];
 
-// A member whose Strength equals its race's cap gains no strength. The Vorn
-// Golem has no row: it has no cap.
-struct StrengthCapRow {
-  int race;
-  double cap;
-};
-extern const StrengthCapRow StrengthCapTable[12];
+// A member whose Strength equals its race's cap (StrengthCapTable, beside
+// the race table) gains no strength. The Vorn Golem has no row: no cap.
 
 // A member whose Dexterity equals one of its race's values gains no
 // dexterity; race 0 stands for every race.

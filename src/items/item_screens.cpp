@@ -1,7 +1,7 @@
 // Registers the screens of the items, the pickers and the shops.
 #include <memory>
 
-#include "app/game.h"
+#include "items/item_screens.h"
 #include "items/inventory_screen.h"
 #include "items/item_pickers.h"
 #include "items/shop_screens.h"

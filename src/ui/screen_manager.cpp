@@ -200,6 +200,8 @@ QStringList ScreenManager::RegisteredNames() const {
   QStringList names;
   for (const auto& entry : factories_) names << entry.first;
   return names;
+}
+
 void ScreenManager::Unregister(const QString& name) {
   factories_.erase(name);
 }

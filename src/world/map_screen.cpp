@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include "app/game.h"
+#include "world/world_screens.h"
 #include "state/game_state.h"
 #include "state/number_text.h"
 #include "ui/controls.h"

@@ -1,7 +1,7 @@
 // Registers the towns' screens with the screen registry.
 #include <memory>
 
-#include "app/game.h"
+#include "world/world_screens.h"
 #include "ui/screen_manager.h"
 #include "world/inn.h"
 #include "world/tavern.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "party/party_screens.h"
 #include "shell_test_fixture.h"
 #include "state/game_state.h"
 #include "ui/screen_manager.h"

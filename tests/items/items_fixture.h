@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "app/game.h"
+#include "items/item_screens.h"
 #include "items/inventory_screen.h"
 #include "items/item_codes.h"
 #include "state/codes.h"

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/game.h"
+#include "party/party_screens.h"
 #include "party/character_generator.h"
 #include "state/codes.h"
 #include "state/game_state.h"

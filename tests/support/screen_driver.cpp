@@ -107,10 +107,6 @@ void DoubleClick(const QString& screen, const QString& control) {
   if (at.x() >= 0) DoubleClickAt(at);
 }
 
-void RightClick(const QString& screen, const QString& control) {
-  ShowMainWindow();
-  const QPoint at = CentreInWindow(screen, control);
-  if (at.x() >= 0) ClickAt(at, Qt::RightButton);
 namespace {
 void PressAndRelease(QWidget* widget, QPoint pos, Qt::MouseButton button) {
   QPointer<QWidget> w(widget);
@@ -129,6 +125,20 @@ ui::Control* ControlOfWidget(ui::Screen* s, QWidget* w) {
   return nullptr;
 }
 }  // namespace
+
+void RightClick(const QString& screen, const QString& control) {
+  ui::Control* c = ControlOf(screen, control);
+  if (!c || !c->Widget()) {
+    ADD_FAILURE() << "No control " << control.toStdString() << " on " << screen.toStdString();
+    return;
+  }
+  if (!c->Visible() || !ui::Screens().TakesInput(screen)) {
+    ADD_FAILURE() << "Control " << control.toStdString() << " takes no right click";
+    return;
+  }
+  QWidget* w = c->Widget();
+  PressAndRelease(w, w->rect().center(), Qt::RightButton);
+}
 
 QString ClickAt(const QString& screen, int xTw, int yTw, Qt::MouseButton button) {
   ui::Screen* s = ui::Screens().Find(screen);

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/game.h"
+#include "world/world_screens.h"
 #include "state/game_state.h"
 #include "support/screen_driver.h"
 #include "ui/controls.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "world/world_screens.h"
 #include "state/game_state.h"
 #include "support/screen_driver.h"
 #include "ui/screen_manager.h"

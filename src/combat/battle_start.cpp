@@ -59,7 +59,12 @@ void StartBattle(const BattleStart& start) {
   // A new fight replaces one still open (nothing should start one then).
   if (ui::Screens().IsOpen(kBattleScreen)) ui::Screens().Close(kBattleScreen);
   auto* screen = ui::Screens().Get<BattleScreen>(kBattleScreen);
-  if (!screen) return;
+  if (!screen) {
+    // Another screen stands in for the battle (tests of the starters): it
+    // is shown with the fields set.
+    ui::Screens().Show(kBattleScreen);
+    return;
+  }
   QPointer<BattleScreen> guard(screen);
   screen->SettleFirstTurn();
   if (!guard || !screen->StillOn()) return;

@@ -298,7 +298,7 @@ TEST_F(BattleScreenTest, TheInventoryFromBattleCostsNoTurnAndGivesTheSameMemberB
   EXPECT_FALSE(ui::Screens().TakesInput("BattleScreen"));
   g().Member(1).Weapon = kVornMace;  // as if the member took up another weapon
   ui::Screens().ClearActivationLog();
-  Click("Inventory", "Close");
+  Click("Inventory", "Command5");  // "Exit"
   Pump();
   EXPECT_FALSE(ui::Screens().IsOpen("Inventory"));
   EXPECT_TRUE(ui::Screens().TakesInput("BattleScreen"));

@@ -12,8 +12,9 @@ namespace qmtest {
 
 namespace {
 // Names the layer's own tests make up for screens that never reach the game.
-const QSet<QString> kMadeUpNames = {"A",     "B",    "C",      "D",   "Battle",    "Map",
-                                    "Other", "Shop", "Reward", "Inn", "Elsewhere", "LaterScreen"};
+const QSet<QString> kMadeUpNames = {"A",         "B",           "C",          "D",      "Battle",
+                                    "Map",       "Other",       "Shop",       "Reward", "Inn",
+                                    "Elsewhere", "LaterScreen", "OwnedScreen"};
 
 // Every name the game registers, read once from the full registry.
 QSet<QString> GameScreenNames() {

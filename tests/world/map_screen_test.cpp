@@ -189,16 +189,6 @@ TEST_F(MapTest, ALostRoadBattleEndsTheWalkAndTouchesNothing) {
   EXPECT_EQ(services.timers.Running(), 0);
 }
 
-TEST_F(MapTest, WithoutABattleScreenTheWalkGoesOnAtOnce) {
-  services.random.Queue({0.75, 0.75});
-  ShowMap(1);
-  Click("MapScreen", "Label19");
-  WalkOn();
-  EXPECT_EQ(Game().TownNumber, 5);
-  EXPECT_FALSE(ui::Screens().IsOpen("BattleScreen"));
-  EXPECT_EQ(services.random.Seeds().size(), 2u);
-}
-
 TEST_F(MapTest, RightClicksShowTheInformationBoxes) {
   struct Case {
     const char* control;

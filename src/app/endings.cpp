@@ -92,19 +92,16 @@ Regskorn::Regskorn() : ui::Screen("REGSKORN") {
 }
 
 void Regskorn::OnLoad() {
-  // Once the splash is up the program is ending: nothing else takes input,
-  // and whatever block an earlier screen set can never keep the splash from
-  // becoming active and starting its timer.
-  ui::Screens().BlockAllExcept({"REGSKORN"});
+  // Once the splash is up the program is ending: nothing else takes input.
+  ui::Screens().Block({"REGSKORN"}, this);
+  // Started as the splash comes up, once: neither a block some other screen
+  // left behind (which would keep the splash from becoming active) nor
+  // coming back to the splash puts the end off.
+  timer_->SetTimerEnabled(true);
 }
 
 void Regskorn::OnActivate() {
   ui::SetPointer(ui::Pointer::Arrow);
-  // Started at the first activation only: coming back to the splash never
-  // puts the end off.
-  if (started_) return;
-  started_ = true;
-  timer_->SetTimerEnabled(true);
 }
 
 // ---------------------------------------------------------------- YOULOSE
@@ -136,13 +133,14 @@ void YouLose::OnLoad() {
   CloseDefeatedScreens();
   // Nothing of the game may go on behind a defeat: every other screen stops
   // taking input (closing them could pull a handler from under its caller).
-  ui::Screens().BlockAllExcept(kUsableAfterDefeat);
+  // The block stays while the defeat screen is open, whatever other blocks
+  // come and go.
+  ui::Screens().Block(kUsableAfterDefeat, this);
 }
 
 void YouLose::OnActivate() {
   ui::SetPointer(ui::Pointer::Arrow);
   CloseDefeatedScreens();
-  ui::Screens().BlockAllExcept(kUsableAfterDefeat);
 }
 
 }  // namespace qm

@@ -25,8 +25,8 @@ class TheEnd : public ui::Screen {
   TheEnd();
 };
 
-// The exit splash: ends the program two seconds after it first becomes
-// active. Later activations do not put the end off.
+// The exit splash: ends the program two seconds after it comes up. Later
+// activations do not put the end off.
 class Regskorn : public ui::Screen {
  public:
   Regskorn();
@@ -34,8 +34,7 @@ class Regskorn : public ui::Screen {
   void OnActivate() override;
 
  private:
-  ui::Timer* timer_;
-  bool started_ = false;
+  ui::Timer* timer_;  // owned by the screen
 };
 
 // "You have been defeated": closes the world map and the arrival dialog,

@@ -91,7 +91,6 @@ MainMenu::MainMenu() : ui::Screen(kMenu) {
     block->SetTransparent(true);
   }
   BuildButtons();
-  WatchChooser();
 }
 
 void MainMenu::BuildButtons() {
@@ -157,8 +156,6 @@ void MainMenu::OnLoad() {
 }
 
 void MainMenu::OnActivate() {
-  // The chooser may have closed without enabling the menu again.
-  if (!ui::Screens().IsOpen(kChooser)) ui::Screens().SetEnabled(kMenu, true);
   Game().GameOver = 0;
   MakeBlocksOpaque();
   const double size = Game().PartySize;
@@ -178,21 +175,10 @@ void MainMenu::OnActivate() {
 
 void MainMenu::AddCharacterToParty() {
   if (Game().PartySize == 5) Button(this, "Command5")->SetEnabled(false);
-  // The menu takes no input while the chooser is open, so the party cannot
-  // set out (or a game be loaded) with members still being added.
+  // The chooser is owned by the menu (see the screen table): the menu takes
+  // no input while it is open, so the party cannot set out (or a game be
+  // loaded) with members still being added, and is active again after it.
   ui::Screens().Show(kChooser);
-  if (!ui::Screens().IsOpen(kChooser)) return;
-  ui::Screens().SetEnabled(kMenu, false);
-  waitingForChooser_ = true;
-}
-
-void MainMenu::WatchChooser() {
-  connect(&ui::Screens(), &ui::ScreenManager::Changed, this, [this] {
-    if (!waitingForChooser_ || ui::Screens().IsOpen(kChooser)) return;
-    waitingForChooser_ = false;
-    ui::Screens().SetEnabled(kMenu, true);
-    OnActivate();
-  });
 }
 
 }  // namespace qm

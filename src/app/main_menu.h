@@ -34,11 +34,8 @@ class MainMenu : public ui::Screen {
   void BuildMenu();
   void MakeBlocksOpaque();
   void AddCharacterToParty();
-  // Enables the menu again once the character file chooser has closed.
-  void WatchChooser();
 
   ui::MenuBar* menu_ = nullptr;
-  bool waitingForChooser_ = false;
 };
 
 }  // namespace qm

@@ -16,6 +16,14 @@ void RegisterMenuScreens() {
   s.Register("VIEWCHAR", [] { return std::make_unique<ViewPicker>(); });
   s.Register("StatScreen", [] { return std::make_unique<StatScreen>(); });
   s.Register("VIEWIT", [] { return std::make_unique<CharacterSheet>(); });
+  // The character file chooser holds the main menu it is opened over, so
+  // the party cannot set out (or a game be loaded) with members still being
+  // added.
+  s.SetOwnedRule("CHOOSECHAR", {true, ui::OnOwnerGone::Close});
+  // The inventory's member picker holds the screen it was opened over and
+  // closes with it; the statistics panel closes with the inventory.
+  s.SetOwnedRule("INVECHAR", {true, ui::OnOwnerGone::Close});
+  s.SetOwnedRule("StatScreen", {false, ui::OnOwnerGone::Close});
 }
 
 }  // namespace qm

@@ -50,11 +50,6 @@ void CharacterChooser::OnActivate() {
   DisablePremadesInParty();
 }
 
-void CharacterChooser::OnUnload() {
-  // However the chooser goes, the menu beneath takes input again.
-  ui::Screens().SetEnabled("MainMenu", true);
-}
-
 void CharacterChooser::DisablePremadesInParty() {
   if (PartyHasName(Game(), Premade(PremadeId::MBrask).Name)) addBrask_->SetEnabled(false);
   if (PartyHasName(Game(), Premade(PremadeId::TobinCarrow).Name)) addCarrow_->SetEnabled(false);

@@ -23,7 +23,6 @@ class CharacterChooser : public FileChooserWindow {
 
   void OnLoad() override;
   void OnActivate() override;
-  void OnUnload() override;
 
   // "OK": adds the character of the file selected in the file list.
   void AddCharacterFromFile();

@@ -92,16 +92,16 @@ ui::CommandButton* AddButton(ui::Screen* screen, const QString& name, const QRec
   return button;
 }
 
-// Opens the next screen of the chain over this one, which takes no input
-// until the player comes back to it.
+// Opens the next screen of the chain over this one, which owns it and takes
+// no input until the player comes back to it.
 void ShowNext(const QString& from, const QString& to) {
-  ui::Screens().SetEnabled(from, false);
+  ui::Screens().Load(to);
+  ui::Screens().SetOwner(to, ui::Screens().Find(from));
   ui::Screens().Show(to);
 }
 
 // Goes back to the previous screen of the chain and closes this one.
 void ReturnTo(const QString& from, const QString& to) {
-  ui::Screens().SetEnabled(to, true);
   ui::Screens().Show(to);
   ui::Screens().Close(from);
 }

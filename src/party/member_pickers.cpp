@@ -50,34 +50,11 @@ void MemberPicker::OnLoad() {
 
 // ------------------------------------------------------------------ INVECHAR
 
-InventoryPicker::InventoryPicker() : MemberPicker("INVECHAR", "Exit", 13.5) {
-  connect(&ui::Screens(), &ui::ScreenManager::Changed, this, [this] { CloseWithOpener(); });
-}
+InventoryPicker::InventoryPicker() : MemberPicker("INVECHAR", "Exit", 13.5) {}
 
-void InventoryPicker::OnLoad() {
-  MemberPicker::OnLoad();
-  const QString active = ui::Screens().Active();
-  if (active != Name()) opener_ = active;
-}
-
-void InventoryPicker::OnActivate() {
-  // Disabled only once the picker is the active screen, so no screen below
-  // the opener is activated on the way.
-  if (opener_.isEmpty() || openerDisabled_ || !ui::Screens().IsEnabled(opener_)) return;
-  openerDisabled_ = true;
-  ui::Screens().SetEnabled(opener_, false);
-}
-
-void InventoryPicker::OnUnload() {
-  if (openerDisabled_) ui::Screens().SetEnabled(opener_, true);
-  openerDisabled_ = false;
-}
-
-void InventoryPicker::CloseWithOpener() {
-  if (opener_.isEmpty() || !ui::Screens().IsOpen(Name())) return;
-  if (ui::Screens().Find(Name()) != this) return;
-  if (ui::Screens().IsVisible(opener_)) return;
-  ui::Screens().Close(Name());  // the unload gives a hidden opener its input back
+QString InventoryPicker::Opener() const {
+  const ui::Screen* owner = ui::Screens().OwnerOf(Name());
+  return owner ? owner->Name() : QString();
 }
 
 void InventoryPicker::Pick(int k) {

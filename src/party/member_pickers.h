@@ -23,29 +23,21 @@ class MemberPicker : public ui::Screen {
   virtual void Leave() = 0;
 };
 
-// Modal to the screen that opened it: the opener takes no input while the
-// picker is open, and the picker closes when its opener closes or hides, so
-// it can never open an inventory out of its place later.
+// Owned by the screen that opened it (see the screen table): the opener
+// takes no input while the picker is open, and the picker closes when its
+// opener closes or hides, so it can never open an inventory out of its place
+// later.
 class InventoryPicker : public MemberPicker {
   Q_OBJECT
  public:
   InventoryPicker();
-  void OnLoad() override;
-  void OnActivate() override;
-  void OnUnload() override;
 
   // The screen that opened the picker (empty when none was active).
-  const QString& Opener() const { return opener_; }
+  QString Opener() const;
 
  protected:
   void Pick(int k) override;
   void Leave() override;
-
- private:
-  void CloseWithOpener();
-
-  QString opener_;
-  bool openerDisabled_ = false;
 };
 
 class ViewPicker : public MemberPicker {

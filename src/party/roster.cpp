@@ -36,7 +36,6 @@ int PartySize() {
 }  // namespace
 
 void ShowMainMenuAgain() {
-  ui::Screens().SetEnabled(kMainMenu, true);
   ui::Screens().Show(kMainMenu);
 }
 

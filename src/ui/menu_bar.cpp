@@ -18,6 +18,7 @@ MenuBar::MenuBar(Screen* screen) : QMenuBar(screen) {
 QMenu* MenuBar::AddMenu(const QString& name, const QString& caption, bool visible) {
   QMenu* menu = addMenu(caption);
   menu->setObjectName(name);
+  menu->setFont(font());  // the bar's mapped font; the screen keeps it so
   Entry entry;
   entry.menu = menu;
   Register(name, entry)->setVisible(visible);

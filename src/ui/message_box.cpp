@@ -1,5 +1,6 @@
 #include "ui/message_box.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include "ui/geometry.h"
 #include "ui/screen.h"
 #include "ui/screen_manager.h"
+#include "ui/wait.h"
 
 namespace ui {
 
@@ -68,15 +70,19 @@ class IconWidget : public QWidget {
   double f_;
 };
 
-// A modal box: a frame with a caption bar, swallowing input meant for the
-// screens beneath while it is open.
+// A modal box: a frame with a caption bar. While it is open the screen
+// manager lets no input reach anything else, and a shield over the whole
+// window (at every size) takes the clicks beside it.
 class Box : public QFrame {
  public:
-  Box(const QString& title, QWidget* host) : QFrame(host), host_(host) {
+  Box(const QString& title, const QString& text, QWidget* host)
+      : QFrame(host), host_(host), text_(text) {
     f_ = Screens().ScaleFactor();
     shield_ = new QWidget(host);
+    shield_->setObjectName("BoxShield");
     shield_->setGeometry(host->rect());
     shield_->show();
+    host->installEventFilter(this);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setLineWidth(std::max(1, TwipsToPixels(30, f_)));
@@ -106,7 +112,10 @@ class Box : public QFrame {
     outer->addWidget(body_);
   }
 
-  ~Box() override { delete shield_; }
+  ~Box() override {
+    host_->removeEventFilter(this);
+    delete shield_;
+  }
 
   QWidget* Body() const { return body_; }
   double Scale() const { return f_; }
@@ -126,21 +135,30 @@ class Box : public QFrame {
   // Shows the box centred on the design area and waits for an answer.
   void Run() {
     adjustSize();
-    QWidget* area = Screens().Window()->DesignArea();
-    const QPoint centre = area->geometry().center();
-    move(centre.x() - width() / 2, centre.y() - height() / 2);
+    Centre();
     show();
     raise();
+    QPointer<QWidget> before = QApplication::focusWidget();
     if (focus_) focus_->setFocus();
-    Screens().BoxOpened();
-    QPointer<Box> self(this);
+    Screens().BoxOpened(this);
     QMetaObject::Connection ending =
         QObject::connect(&Screens(), &ScreenManager::Changed, &loop_, [this] {
           if (ProgramEnding()) loop_.quit();
         });
-    if (!done_ && !ProgramEnding()) loop_.exec();
+    if (IdleWaits* idle = InstalledIdleWaits()) {
+      while (!done_ && !ProgramEnding()) {
+        RunPendingEvents();
+        if (done_ || ProgramEnding()) break;
+        if (!idle->Idle(QStringLiteral("box \"%1\"").arg(text_))) break;
+      }
+    } else if (!done_ && !ProgramEnding()) {
+      loop_.exec();
+    }
     QObject::disconnect(ending);
-    Screens().BoxClosed();
+    hide();
+    shield_->hide();
+    Screens().BoxClosed(this);
+    GiveFocusBack(before);
   }
 
   void Finish() {
@@ -150,21 +168,63 @@ class Box : public QFrame {
 
   void SetFocusWidget(QWidget* w) { focus_ = w; }
   std::function<void()> onEnter;
+  // Only a box with a Cancel button sets one: Escape does nothing otherwise.
   std::function<void()> onEscape;
 
  protected:
+  // Tab and Backtab go round the box's own buttons and text box.
+  bool focusNextPrevChild(bool next) override {
+    QList<QWidget*> stops;
+    for (QWidget* w : findChildren<QWidget*>()) {
+      if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) stops << w;
+    }
+    if (stops.isEmpty()) return true;
+    const int at = stops.indexOf(QApplication::focusWidget());
+    const int n = stops.size();
+    const int to = at < 0 ? 0 : (at + (next ? 1 : n - 1)) % n;
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+
+  // The shield and the box follow the window's size.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == host_ && event->type() == QEvent::Resize) {
+      shield_->setGeometry(host_->rect());
+      Centre();
+    }
+    return QFrame::eventFilter(watched, event);
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && onEnter) {
       onEnter();
-    } else if (event->key() == Qt::Key_Escape && onEscape) {
-      onEscape();
+    } else if (event->key() == Qt::Key_Escape) {
+      if (onEscape) onEscape();
     } else {
       QFrame::keyPressEvent(event);
     }
   }
 
  private:
+  void Centre() {
+    // The design area is centred in the window.
+    const QPoint centre = host_->rect().center();
+    move(centre.x() - width() / 2, centre.y() - height() / 2);
+  }
+
+  // Back to the control that had the focus, or else to the active screen.
+  static void GiveFocusBack(QWidget* before) {
+    Screen* active = Screens().Find(Screens().Active());
+    if (before && before->isVisible() && before->isEnabled() &&
+        (!active || active->isAncestorOf(before))) {
+      before->setFocus(Qt::OtherFocusReason);
+    } else if (active && !active->isHidden()) {
+      active->TakeFocus();
+    }
+  }
+
   QWidget* host_;
+  QString text_;
   QWidget* shield_;
   QWidget* body_;
   QWidget* focus_ = nullptr;
@@ -187,7 +247,7 @@ QLabel* TextLabel(const QString& text, Box& box) {
 }  // namespace
 
 Answer WindowDialogs::Message(const QString& text, Buttons buttons, Icon icon, const Title& title) {
-  Box box(TitleText(title), Screens().Window());
+  Box box(TitleText(title), text, Screens().Window());
   const double f = box.Scale();
   auto* layout = new QVBoxLayout(box.Body());
   const int margin = TwipsToPixels(180, f);
@@ -209,7 +269,6 @@ Answer WindowDialogs::Message(const QString& text, Buttons buttons, Icon icon, c
     QPushButton* ok = box.AddButton("OK", row, [&] { finish(Answer::Ok); });
     box.SetFocusWidget(ok);
     box.onEnter = [&] { finish(Answer::Ok); };
-    box.onEscape = [&] { finish(Answer::Ok); };
   } else {
     QPushButton* yes = box.AddButton("&Yes", row, [&] { finish(Answer::Yes); });
     box.AddButton("&No", row, [&] { finish(Answer::No); });
@@ -222,7 +281,6 @@ Answer WindowDialogs::Message(const QString& text, Buttons buttons, Icon icon, c
         finish(Answer::Yes);
       }
     };
-    box.onEscape = [&] { finish(Answer::No); };
   }
   row->addStretch(1);
   layout->addLayout(row);
@@ -231,7 +289,7 @@ Answer WindowDialogs::Message(const QString& text, Buttons buttons, Icon icon, c
 }
 
 QString WindowDialogs::Input(const QString& prompt, const Title& title, const QString& preset) {
-  Box box(TitleText(title), Screens().Window());
+  Box box(TitleText(title), prompt, Screens().Window());
   const double f = box.Scale();
   auto* grid = new QVBoxLayout(box.Body());
   const int margin = TwipsToPixels(120, f);

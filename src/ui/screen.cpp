@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <algorithm>
@@ -66,7 +67,10 @@ Screen::Screen(const QString& name) : QFrame(nullptr), name_(name) {
   hide();
 }
 
-Screen::~Screen() = default;
+Screen::~Screen() {
+  // Controls without a widget go first, while the screen is whole.
+  ownedControls_.clear();
+}
 
 void Screen::SetCaption(const QString& caption) {
   caption_ = caption;
@@ -160,6 +164,7 @@ bool Screen::HasCaptionBar() const {
 
 void Screen::AddControl(Control* control) {
   controls_.push_back(control);
+  if (!control->Widget()) ownedControls_.emplace_back(control);
   control->Rescale(scale_);
 }
 
@@ -191,6 +196,23 @@ bool Screen::PressDefaultButton() {
   return false;
 }
 
+QWidget* Screen::FirstControlInTabOrder() const {
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if (!isAncestorOf(w) || !w->isVisibleTo(this) || !w->isEnabled()) continue;
+    if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) return w;
+  }
+  return nullptr;
+}
+
+void Screen::TakeFocus() {
+  QWidget* target = lastFocus_;
+  if (!target || !isAncestorOf(target) || !target->isVisibleTo(this) || !target->isEnabled()) {
+    target = FirstControlInTabOrder();
+  }
+  if (!target) target = this;
+  target->setFocus(Qt::OtherFocusReason);
+}
+
 void Screen::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && PressDefaultButton()) {
@@ -218,7 +240,11 @@ void Screen::Relayout() {
   }
   if (menuBar_) {
     menuBar_->setGeometry(TwipsToPixels(QRect(border, top, clientTw_.width(), kMenuTw), f));
-    menuBar_->setFont(GameFont(8.25, f, false));
+    const QFont font = GameFont(8.25, f, false);
+    menuBar_->setFont(font);
+    // Drop-down menus are windows of their own: they take no font from the
+    // bar, so each gets the mapped font too.
+    for (QMenu* menu : menuBar_->findChildren<QMenu*>()) menu->setFont(font);
     top += kMenuTw;
   }
   client_->setGeometry(TwipsToPixels(QRect(QPoint(border, top), clientTw_), f));

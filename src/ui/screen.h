@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "ui/colours.h"
@@ -94,7 +96,9 @@ class Screen : public QFrame {
 
   QWidget* Client() const { return client_; }
 
-  // Controls register themselves here when they are built.
+  // Controls register themselves here when they are built. The screen owns
+  // them: those with a widget through Qt's parent, the others (timers)
+  // itself.
   void AddControl(Control* control);
   Control* FindControl(const QString& name) const;
   const std::vector<Control*>& Controls() const { return controls_; }
@@ -117,6 +121,17 @@ class Screen : public QFrame {
   // Presses the screen's default button, if it has one; false if none.
   bool PressDefaultButton();
 
+  // Gives the keyboard focus back to the control that had it, or else to the
+  // first enabled control in tab order (the screen itself when none).
+  void TakeFocus();
+  // The control inside the screen that last had the focus.
+  void RememberFocus(QWidget* widget) { lastFocus_ = widget; }
+  QWidget* FirstControlInTabOrder() const;
+
+  // When the screen was last shown (the manager's show count).
+  quint64 ShownAt() const { return shownAt_; }
+  void SetShownAt(quint64 serial) { shownAt_ = serial; }
+
  protected:
   // Enter that no control took presses the default button.
   void keyPressEvent(QKeyEvent* event) override;
@@ -135,6 +150,9 @@ class Screen : public QFrame {
   QMenuBar* menuBar_ = nullptr;
   ClientArea* client_ = nullptr;
   std::vector<Control*> controls_;
+  std::vector<std::unique_ptr<Control>> ownedControls_;  // controls without a widget
+  QPointer<QWidget> lastFocus_;
+  quint64 shownAt_ = 0;
 };
 
 }  // namespace ui

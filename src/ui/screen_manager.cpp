@@ -8,7 +8,9 @@
 #include <algorithm>
 
 #include "ui/control.h"
+#include "ui/controls.h"
 #include "ui/geometry.h"
+#include "ui/pointer.h"
 #include "ui/services.h"
 
 namespace ui {
@@ -57,7 +59,8 @@ void MainWindow::FitDesignArea() {
 
 namespace {
 
-// Stands for a screen that a later part of the game builds.
+// Stands for a screen that a later part of the game builds. Its Close button
+// lets the player (and tests) go back to what lies below.
 class PlaceholderScreen : public Screen {
  public:
   explicit PlaceholderScreen(const QString& name) : Screen(name) {
@@ -65,26 +68,110 @@ class PlaceholderScreen : public Screen {
     SetBorder(Border::FixedDialog);
     SetClientSize(4800, 1800);
     CenterInDesign();
-    auto* label = new QLabel(QStringLiteral("%1 is not built yet.").arg(name), Client());
-    auto* layout = new QVBoxLayout(Client());
-    layout->addWidget(label, 0, Qt::AlignCenter);
+    auto* text = new Label(this, "Label1", QRect(120, 360, 4560, 375),
+                           QStringLiteral("%1 is not built yet.").arg(name));
+    text->SetAlignment(Align::Center);
+    auto* close = new CommandButton(this, "Close", QRect(1680, 1080, 1440, 495), "Close");
+    close->onClick = [this] { Screens().Close(Name()); };
   }
+  void OnActivate() override { SetPointer(Pointer::Arrow); }
 };
 
-// Turns a press anywhere inside a screen into the layer's activation.
-class ClickWatcher : public QObject {
+// The screen a widget belongs to, or nullptr.
+Screen* ScreenOf(QObject* o) {
+  for (; o; o = o->parent()) {
+    if (auto* screen = qobject_cast<Screen*>(o)) return screen;
+  }
+  return nullptr;
+}
+
+bool IsInputEvent(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Watches every input event of the program:
+// - while a message or input box is open, nothing but the topmost box gets
+//   any key, shortcut, menu accelerator or click;
+// - a press anywhere inside a screen is the layer's activation;
+// - the second press of a double-click never reaches a screen that the
+//   first press (or its release) brought up;
+// - the screen that has the focus remembers which control had it.
+class InputGuard : public QObject {
  public:
+  explicit InputGuard(QObject* parent) : QObject(parent) {
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
+      if (Screen* screen = ScreenOf(now)) screen->RememberFocus(now);
+    });
+  }
+
   bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (!IsInputEvent(type)) return false;
+    if (QWidget* box = Screens().TopBox()) return !Inside(box, watched);
+    if (!watched->isWidgetType()) return false;
+    switch (type) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        return Press(watched, static_cast<QMouseEvent*>(event));
+      case QEvent::MouseButtonRelease:
+        if (!swallowRelease_) return false;
+        swallowRelease_ = false;
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  static bool Inside(QWidget* box, QObject* o) {
+    return o->isWidgetType() && (o == box || box->isAncestorOf(static_cast<QWidget*>(o)));
+  }
+
+  bool Press(QObject* watched, QMouseEvent* event) {
+    Screen* screen = ScreenOf(watched);
+    const bool second = event->type() == QEvent::MouseButtonDblClick || SecondPress(event);
+    if (second && screen && screen->ShownAt() > serialAtFirstPress_) {
+      swallowRelease_ = true;
+      return true;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
-      for (QObject* o = watched; o; o = o->parent()) {
-        if (auto* screen = qobject_cast<Screen*>(o)) {
-          Screens().ClickedInto(screen);
-          break;
-        }
+      if (!second) {
+        pressTime_ = event->timestamp();
+        pressPos_ = event->globalPosition().toPoint();
+        serialAtFirstPress_ = Screens().ShowSerial();
+        hadPress_ = true;
       }
+      if (screen) Screens().ClickedInto(screen);
     }
     return false;
   }
+
+  bool SecondPress(const QMouseEvent* event) const {
+    if (!hadPress_ || event->type() != QEvent::MouseButtonPress) return false;
+    const quint64 elapsed = event->timestamp() - pressTime_;
+    const QPoint moved = event->globalPosition().toPoint() - pressPos_;
+    return elapsed < quint64(QApplication::doubleClickInterval()) &&
+           moved.manhattanLength() <= QApplication::startDragDistance();
+  }
+
+  bool hadPress_ = false;
+  quint64 pressTime_ = 0;
+  QPoint pressPos_;
+  quint64 serialAtFirstPress_ = 0;
+  bool swallowRelease_ = false;
 };
 
 }  // namespace
@@ -94,7 +181,7 @@ class ClickWatcher : public QObject {
 ScreenManager& ScreenManager::Instance() {
   static ScreenManager* manager = [] {
     auto* m = new ScreenManager();
-    qApp->installEventFilter(new ClickWatcher());
+    qApp->installEventFilter(new InputGuard(m));
     return m;
   }();
   return *manager;
@@ -134,6 +221,9 @@ Screen* ScreenManager::Load(const QString& name) {
   open_[name] = screen;
   zOrder_.push_back(name);
   disabled_.remove(name);
+  if (ownedRules_.count(name) && active_ != name) {
+    if (Screen* owner = Find(active_)) SetOwner(name, owner);
+  }
   ApplyInputState(screen);
   QPointer<Screen> guard(screen);
   RunHandler([&] { screen->OnLoad(); });
@@ -143,19 +233,25 @@ Screen* ScreenManager::Load(const QString& name) {
 Screen* ScreenManager::Show(const QString& name) {
   Screen* screen = Load(name);
   if (!screen) return nullptr;
+  screen->SetShownAt(++showSerial_);
   screen->show();
-  screen->raise();
-  zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), name), zOrder_.end());
-  zOrder_.push_back(name);
+  RaiseToTop(name);
   if (active_ != name && TakesInput(name)) MakeActive(screen);
   emit Changed();
   return screen;
+}
+
+void ScreenManager::RaiseToTop(const QString& name) {
+  zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), name), zOrder_.end());
+  zOrder_.push_back(name);
+  if (Screen* screen = Find(name)) screen->raise();
 }
 
 void ScreenManager::Hide(const QString& name) {
   Screen* screen = Find(name);
   if (!screen || screen->isHidden()) return;
   screen->hide();
+  OwnerGone(screen, false);
   if (active_ == name) ActivateNext();
   emit Changed();
 }
@@ -172,11 +268,85 @@ void ScreenManager::Close(const QString& name) {
   for (Control* control : screen->Controls()) control->ScreenClosed();
   screen->hide();
   Bury(screen);
+  LiftBlocksOf(screen);
+  OwnerGone(screen, true);
+  OwnedClosed(screen);
   if (active_ == name) {
     active_.clear();
     ActivateNext();
   }
   emit Changed();
+}
+
+void ScreenManager::OwnedClosed(Screen* owned) {
+  auto it = owners_.find(owned->Name());
+  if (it == owners_.end()) return;
+  Screen* owner = it->second;
+  owners_.erase(it);
+  if (!owner || Find(owner->Name()) != owner) return;
+  ApplyInputState(owner);
+  // The owner takes input again, and is the active screen if it is on top
+  // (when the owned screen was the active one, Close finds the next).
+  const QString ownerName = owner->Name();
+  if (active_ == owned->Name() || active_ == ownerName || zOrder_.empty()) return;
+  if (zOrder_.back() == ownerName && !owner->isHidden() && TakesInput(ownerName)) {
+    MakeActive(owner);
+  }
+}
+
+void ScreenManager::OwnerGone(Screen* owner, bool closed) {
+  // Collected first: closing one owned screen changes the table.
+  QStringList toClose;
+  QStringList toPass;
+  for (auto& [ownedName, ownedBy] : owners_) {
+    if (ownedBy != owner || !IsOpen(ownedName)) continue;
+    const OwnedRule rule = ownedRules_.count(ownedName) ? ownedRules_[ownedName] : OwnedRule{};
+    (rule.whenOwnerGoes == OnOwnerGone::Close ? toClose : toPass) << ownedName;
+  }
+  // Passed on to the owner's own owner, or to none.
+  Screen* next = nullptr;
+  auto up = owners_.find(owner->Name());
+  if (up != owners_.end() && up->second && Find(up->second->Name()) == up->second) {
+    next = up->second;
+  }
+  for (const QString& name : toPass) SetOwner(name, next);
+  for (const QString& name : toClose) Close(name);
+  if (!closed) ApplyInputState(owner);
+}
+
+void ScreenManager::SetOwnedRule(const QString& owned, OwnedRule rule) {
+  ownedRules_[owned] = rule;
+}
+
+void ScreenManager::SetOwner(const QString& owned, Screen* owner) {
+  if (!IsOpen(owned) || (owner && owner->Name() == owned)) return;
+  QPointer<Screen> previous = owners_.count(owned) ? owners_[owned] : nullptr;
+  if (owner) {
+    owners_[owned] = owner;
+  } else {
+    owners_.erase(owned);
+  }
+  if (previous && Find(previous->Name()) == previous) ApplyInputState(previous);
+  if (owner && Find(owner->Name()) == owner) ApplyInputState(owner);
+  emit Changed();
+}
+
+Screen* ScreenManager::OwnerOf(const QString& owned) const {
+  auto it = owners_.find(owned);
+  if (it == owners_.end() || !it->second || !IsOpen(owned)) return nullptr;
+  Screen* owner = it->second;
+  return Find(owner->Name()) == owner ? owner : nullptr;
+}
+
+bool ScreenManager::IsHeldByOwned(const QString& name) const {
+  Screen* screen = Find(name);
+  if (!screen) return false;
+  for (const auto& [ownedName, owner] : owners_) {
+    if (owner != screen || !IsOpen(ownedName)) continue;
+    auto rule = ownedRules_.find(ownedName);
+    if (rule == ownedRules_.end() || rule->second.blocksOwner) return true;
+  }
+  return false;
 }
 
 bool ScreenManager::IsOpen(const QString& name) const {
@@ -210,26 +380,45 @@ bool ScreenManager::IsEnabled(const QString& name) const {
   return IsOpen(name) && !disabled_.contains(name);
 }
 
-void ScreenManager::BlockAllExcept(const QStringList& names) {
-  blocking_ = true;
-  blockExempt_ = QSet<QString>(names.begin(), names.end());
-  for (auto& [name, screen] : open_) ApplyInputState(screen);
+BlockToken ScreenManager::Block(const QStringList& allowed, Screen* owner) {
+  const BlockToken token = nextBlock_++;
+  blocks_[token] =
+      BlockEntry{QSet<QString>(allowed.begin(), allowed.end()), owner, owner != nullptr};
+  ApplyInputStateToAll();
+  if (!active_.isEmpty() && !TakesInput(active_)) ActivateNext();
+  emit Changed();
+  return token;
+}
+
+void ScreenManager::Lift(BlockToken token) {
+  if (blocks_.erase(token) == 0) return;
+  ApplyInputStateToAll();
+  if (active_.isEmpty()) ActivateNext();
   emit Changed();
 }
 
-void ScreenManager::Unblock() {
-  blocking_ = false;
-  blockExempt_.clear();
-  for (auto& [name, screen] : open_) ApplyInputState(screen);
-  emit Changed();
+void ScreenManager::LiftBlocksOf(Screen* owner) {
+  bool lifted = false;
+  for (auto it = blocks_.begin(); it != blocks_.end();) {
+    if (it->second.owned && (!it->second.owner || it->second.owner == owner)) {
+      it = blocks_.erase(it);
+      lifted = true;
+    } else {
+      ++it;
+    }
+  }
+  if (lifted) ApplyInputStateToAll();
 }
 
 bool ScreenManager::IsBlocked(const QString& name) const {
-  return blocking_ && !blockExempt_.contains(name);
+  for (const auto& [token, block] : blocks_) {
+    if (!block.allowed.contains(name)) return true;
+  }
+  return false;
 }
 
 bool ScreenManager::TakesInput(const QString& name) const {
-  return IsOpen(name) && !disabled_.contains(name) && !IsBlocked(name);
+  return IsOpen(name) && !disabled_.contains(name) && !IsBlocked(name) && !IsHeldByOwned(name);
 }
 
 QStringList ScreenManager::StackingOrder() const {
@@ -239,9 +428,7 @@ QStringList ScreenManager::StackingOrder() const {
 void ScreenManager::ClickedInto(Screen* screen) {
   if (!screen || Find(screen->Name()) != screen || BoxOpen()) return;
   if (!TakesInput(screen->Name())) return;
-  zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), screen->Name()), zOrder_.end());
-  zOrder_.push_back(screen->Name());
-  screen->raise();
+  RaiseToTop(screen->Name());
   if (active_ != screen->Name()) MakeActive(screen);
 }
 
@@ -250,7 +437,8 @@ void ScreenManager::MakeActive(Screen* screen) {
   active_ = screen->Name();
   if (Screen* old = Find(previous)) old->update();
   screen->update();
-  QueueActivation(active_);
+  if (!BoxOpen()) screen->TakeFocus();
+  QueueActivation(screen);
 }
 
 void ScreenManager::ActivateNext() {
@@ -268,9 +456,13 @@ void ScreenManager::ApplyInputState(Screen* screen) {
   screen->setEnabled(TakesInput(screen->Name()));
 }
 
-void ScreenManager::QueueActivation(const QString& name) {
-  if (!activationQueue_.empty() && activationQueue_.back() == name) return;
-  activationQueue_.push_back(name);
+void ScreenManager::ApplyInputStateToAll() {
+  for (auto& [name, screen] : open_) ApplyInputState(screen);
+}
+
+void ScreenManager::QueueActivation(Screen* screen) {
+  if (!activationQueue_.empty() && activationQueue_.back() == screen) return;
+  activationQueue_.emplace_back(screen);
   ScheduleDrain();
 }
 
@@ -288,31 +480,51 @@ void ScreenManager::ScheduleDrain() {
 
 void ScreenManager::DeliverActivations() {
   while (!activationQueue_.empty() && !BoxOpen() && !ProgramEnding()) {
-    const QString name = activationQueue_.front();
+    QPointer<Screen> screen = activationQueue_.front();
     activationQueue_.pop_front();
-    Screen* screen = Find(name);
-    if (!screen || screen->isHidden()) continue;
-    activationLog_ << name;
+    // Dropped when the screen has closed since (a screen of the same name
+    // shown again is another screen, with its own activation).
+    if (!screen || Find(screen->Name()) != screen || screen->isHidden()) continue;
+    activationLog_ << screen->Name();
     RunHandler([&] { screen->OnActivate(); });
   }
 }
 
-void ScreenManager::BoxOpened() {
+void ScreenManager::BoxOpened(QWidget* box) {
   ++boxDepth_;
+  boxes_.emplace_back(box);
 }
 
-void ScreenManager::BoxClosed() {
+void ScreenManager::BoxClosed(QWidget* box) {
   if (boxDepth_ > 0) --boxDepth_;
-  if (boxDepth_ == 0 && !activationQueue_.empty()) ScheduleDrain();
+  for (auto it = boxes_.rbegin(); it != boxes_.rend(); ++it) {
+    if (*it == box) {
+      boxes_.erase(std::next(it).base());
+      break;
+    }
+  }
+  if (boxDepth_ > 0) return;
+  boxes_.clear();
+  if (!activationQueue_.empty()) ScheduleDrain();
+  if (handlerDepth_ == 0) emit Settled();
+}
+
+QWidget* ScreenManager::TopBox() const {
+  for (auto it = boxes_.rbegin(); it != boxes_.rend(); ++it) {
+    if (*it) return *it;
+  }
+  return nullptr;
 }
 
 void ScreenManager::LeaveHandler() {
   if (handlerDepth_ > 0) --handlerDepth_;
-  if (handlerDepth_ == 0 && !graveyard_.empty() && !purgeScheduled_) {
+  if (handlerDepth_ > 0) return;
+  if (!graveyard_.empty() && !purgeScheduled_) {
     purgeScheduled_ = true;
     QMetaObject::invokeMethod(
         this, [this] { PurgeGraveyard(); }, Qt::QueuedConnection);
   }
+  if (!BoxOpen()) emit Settled();
 }
 
 void ScreenManager::Bury(Screen* screen) {
@@ -345,14 +557,16 @@ void ScreenManager::Reset() {
   open_.clear();
   zOrder_.clear();
   disabled_.clear();
-  blockExempt_.clear();
-  blocking_ = false;
+  blocks_.clear();
+  owners_.clear();
   active_.clear();
   activationQueue_.clear();
   activationLog_.clear();
   boxDepth_ = 0;
+  boxes_.clear();
   handlerDepth_ = 0;
   quitHandler_ = nullptr;
+  ++generation_;
   PurgeGraveyard();
 }
 

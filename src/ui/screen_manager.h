@@ -41,6 +41,21 @@ class MainWindow : public QWidget {
 
 using ScreenFactory = std::function<std::unique_ptr<Screen>()>;
 
+// What becomes of an owned screen when its owner closes or hides.
+enum class OnOwnerGone { Close, PassOn };
+
+// A row of the owned-screen table: a screen opened over another (its owner,
+// the active screen when it loads) may keep the owner from taking input
+// while it is open, and closes with the owner or passes to the owner's own
+// owner (or to none).
+struct OwnedRule {
+  bool blocksOwner = true;
+  OnOwnerGone whenOwnerGoes = OnOwnerGone::Close;
+};
+
+// An input block, as returned by ScreenManager::Block.
+using BlockToken = int;
+
 class ScreenManager : public QObject {
   Q_OBJECT
  public:
@@ -75,12 +90,23 @@ class ScreenManager : public QObject {
   // Enabling a screen; does nothing on a closed one.
   void SetEnabled(const QString& name, bool enabled);
   bool IsEnabled(const QString& name) const;
-  // Blocks input to every screen but the given ones (and message boxes);
-  // a later call replaces the set. Unblock lifts it.
-  void BlockAllExcept(const QStringList& names);
-  void Unblock();
+  // Blocks input to every screen but the allowed ones (message boxes always
+  // take input). Blocks stack: a screen takes input only if every active
+  // block allows it. A block with an owner lifts when the owner closes.
+  BlockToken Block(const QStringList& allowed, Screen* owner = nullptr);
+  void Lift(BlockToken token);
   bool IsBlocked(const QString& name) const;
-  // Whether a screen takes input: open, enabled and not blocked.
+
+  // Owned screens. A screen with a rule gets as its owner the screen that is
+  // active when it loads (or the one SetOwner names).
+  void SetOwnedRule(const QString& owned, OwnedRule rule);
+  void SetOwner(const QString& owned, Screen* owner);
+  Screen* OwnerOf(const QString& owned) const;
+  // Whether an open screen it owns keeps the screen from taking input.
+  bool IsHeldByOwned(const QString& name) const;
+
+  // Whether a screen takes input: open, enabled, not blocked and not held by
+  // a screen it owns.
   bool TakesInput(const QString& name) const;
 
   // The active screen's name, or empty.
@@ -95,10 +121,12 @@ class ScreenManager : public QObject {
   // event loop after the current handler returns).
   void DeliverActivations();
   // Message and input boxes tell the manager while one is open; queued
-  // activations wait until the last one closes.
-  void BoxOpened();
-  void BoxClosed();
+  // activations wait until the last one closes. While a box is open no
+  // input reaches anything but the topmost box.
+  void BoxOpened(QWidget* box = nullptr);
+  void BoxClosed(QWidget* box = nullptr);
   bool BoxOpen() const { return boxDepth_ > 0; }
+  QWidget* TopBox() const;
 
   // Handlers of the game run inside a handler scope; screens closed inside
   // one are deleted only once every handler has returned.
@@ -117,8 +145,14 @@ class ScreenManager : public QObject {
   void RequestQuit();
 
   // Closes every screen without running handlers and forgets all state
-  // (tests, and the end of the program).
+  // (tests, and the end of the program). Rules and factories stay.
   void Reset();
+  // Counts the resets: what was pending before one is dropped.
+  quint64 Generation() const { return generation_; }
+
+  // Counts each Show; a press of a double-click is kept from a screen shown
+  // after the first press (see the input guard).
+  quint64 ShowSerial() const { return showSerial_; }
 
   // Log of delivered activations, for tests.
   const QStringList& ActivationLog() const { return activationLog_; }
@@ -127,14 +161,27 @@ class ScreenManager : public QObject {
  signals:
   // A screen was shown, hidden, closed, enabled or disabled.
   void Changed();
+  // The last game handler returned or the last box closed: code that must
+  // not run inside a handler may run now.
+  void Settled();
 
  private:
   ScreenManager() = default;
-  void QueueActivation(const QString& name);
+  struct BlockEntry {
+    QSet<QString> allowed;
+    QPointer<Screen> owner;
+    bool owned = false;
+  };
+  void QueueActivation(Screen* screen);
   void ScheduleDrain();
   void ActivateNext();
   void MakeActive(Screen* screen);
   void ApplyInputState(Screen* screen);
+  void ApplyInputStateToAll();
+  void OwnerGone(Screen* owner, bool closed);
+  void OwnedClosed(Screen* owned);
+  void LiftBlocksOf(Screen* owner);
+  void RaiseToTop(const QString& name);
   void Bury(Screen* screen);
   void PurgeGraveyard();
   std::unique_ptr<Screen> Build(const QString& name);
@@ -143,10 +190,15 @@ class ScreenManager : public QObject {
   std::map<QString, Screen*> open_;
   std::vector<QString> zOrder_;  // open screens, bottom first
   QSet<QString> disabled_;
-  QSet<QString> blockExempt_;
-  bool blocking_ = false;
+  std::map<BlockToken, BlockEntry> blocks_;
+  BlockToken nextBlock_ = 1;
+  std::map<QString, OwnedRule> ownedRules_;
+  std::map<QString, QPointer<Screen>> owners_;  // owned screen's name -> owner
   QString active_;
-  std::deque<QString> activationQueue_;
+  std::deque<QPointer<Screen>> activationQueue_;
+  std::vector<QPointer<QWidget>> boxes_;
+  quint64 showSerial_ = 0;
+  quint64 generation_ = 0;
   bool drainScheduled_ = false;
   int boxDepth_ = 0;
   int handlerDepth_ = 0;

@@ -181,6 +181,9 @@ TEST_F(MainMenuTest, ButtonsHandOverAndCloseTheMenu) {
 }
 
 TEST_F(MainMenuTest, IntroductionSetsTheHourglass) {
+  // A page without an activation of its own (the placeholder's would put
+  // the arrow back).
+  ui::Screens().Register("Intro", [] { return std::make_unique<ui::Screen>("Intro"); });
   ShowMenu(0);
   Click(kMenu, "Command6");
   EXPECT_EQ(ui::CurrentPointer(), ui::Pointer::Hourglass);
@@ -213,6 +216,21 @@ TEST_F(MainMenuTest, ChooserDisablesTheMenuUntilItCloses) {
   EXPECT_TRUE(ui::Screens().TakesInput(kMenu));
   EXPECT_FALSE(IsEnabled(kMenu, "Command5"));
   EXPECT_TRUE(IsEnabled(kMenu, "Command1"));
+}
+
+TEST_F(MainMenuTest, TheMenuIsActivatedOnceAndOnlyFromTheQueueAfterTheChooser) {
+  ShowMenu(3);
+  Click(kMenu, "Command5");
+  ASSERT_TRUE(ui::Screens().IsVisible("CHOOSECHAR"));
+  ui::Screens().ClearActivationLog();
+  Game().GameOver = 1;
+  ui::Screens().Close("CHOOSECHAR");
+  // Nothing ran inside the close: the activation waits for the event loop.
+  EXPECT_EQ(Game().GameOver, 1);
+  Pump();
+  EXPECT_EQ(Game().GameOver, 0);
+  EXPECT_EQ(ui::Screens().ActivationLog(), QStringList{kMenu});
+  EXPECT_TRUE(ui::Screens().IsEnabled(kMenu));
 }
 
 TEST_F(MainMenuTest, ChooserThatEnablesTheMenuItselfLeavesItEnabled) {

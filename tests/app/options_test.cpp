@@ -288,6 +288,11 @@ TEST_P(OptionsWindowTest, ExitGameAnsweredYesEndsThroughTheSplash) {
   const qm::OptionsVariant& other = qm::kOptionsVariants[v.name == QString("Options") ? 1 : 0];
   Screens().Register("REGSKORN",
                      [v] { return std::make_unique<SplashStandIn>(v.townScreen, v.name); });
+  // The other town, without an activation of its own (a placeholder's would
+  // put the arrow back when it comes to the front).
+  Screens().Register(other.townScreen, [name = QString(other.townScreen)] {
+    return std::make_unique<ui::Screen>(name);
+  });
   Screens().Show("BACKDROP");
   Screens().Show(other.townScreen);
   OpenFrom(v);

@@ -69,12 +69,10 @@ TEST_F(ExitTest, ComingBackToTheSplashDoesNotPutTheEndOff) {
   services.dialogs.QueueYes();
   Click("GoodNight", "Label1");
   services.timers.Advance(1500);
-  // The splash blocks every other screen; lift that so the player can click
-  // away from it and back.
-  ui::Screens().Unblock();
-  ui::Screens().ClickedInto(ui::Screens().Find("TITLE1"));
+  // The splash blocks every other screen; it goes away and comes back.
+  ui::Screens().Hide("REGSKORN");
   Pump();
-  ui::Screens().ClickedInto(ui::Screens().Find("REGSKORN"));
+  ui::Screens().Show("REGSKORN");
   Pump();
   ASSERT_EQ(ui::Screens().ActivationLog().count("REGSKORN"), 2);
   services.timers.Advance(499);
@@ -154,10 +152,11 @@ TEST_F(ExitTest, DefeatClosesTheMapAgainWhenItBecomesActive) {
   OpenTitleScreens();
   ui::Screens().Show("YOULOSE");
   Pump();
-  ui::Screens().Unblock();  // someone lifts the block and the map comes up
-  ui::Screens().Show("MapScreen");
+  ui::Screens().Show("MapScreen");  // some handler brings the map up
   Pump();
-  ui::Screens().ClickedInto(ui::Screens().Find("YOULOSE"));
+  EXPECT_FALSE(ui::Screens().TakesInput("MapScreen"));
+  ui::Screens().Hide("YOULOSE");
+  ui::Screens().Show("YOULOSE");
   Pump();
   EXPECT_FALSE(ui::Screens().IsOpen("MapScreen"));
   EXPECT_FALSE(ui::Screens().TakesInput("TITLE1"));
@@ -191,12 +190,22 @@ TEST_F(ExitTest, QuickExitStillWorksAfterADefeat) {
 
 TEST_F(ExitTest, SplashEndsTheProgramEvenUnderABlockThatForgotIt) {
   OpenTitleScreens();
-  ui::Screens().BlockAllExcept({"BattleScreen"});
+  ui::Screens().Block({"BattleScreen"});
   ui::Screens().Show("REGSKORN");
   Pump();
-  EXPECT_EQ(ui::Screens().Active(), QString("REGSKORN"));
   EXPECT_FALSE(ui::Screens().TakesInput("GoodNight"));
   ExpectEndsAfter2000Ms();
+}
+
+TEST_F(ExitTest, TheDefeatBlockHoldsWhileABattleBlockComesAndGoes) {
+  OpenTitleScreens();
+  ui::Screens().Show("YOULOSE");
+  Pump();
+  const ui::BlockToken battle = ui::Screens().Block({"BattleScreen", "YOULOSE"});
+  ui::Screens().Lift(battle);
+  EXPECT_FALSE(ui::Screens().TakesInput("TITLE1"));
+  EXPECT_TRUE(ui::Screens().TakesInput("YOULOSE"));
+  EXPECT_TRUE(ui::Screens().TakesInput("GoodNight"));
 }
 
 }  // namespace

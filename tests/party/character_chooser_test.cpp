@@ -43,6 +43,7 @@ class ChooserTest : public qmtest::ScreenTest {
     Game().GamePath = dir_.path();
     ASSERT_TRUE(QDir(dir_.path()).mkdir("CHARS"));
     RegisterRosterScreens();
+    RegisterMenuScreens();  // the menu's rows: the chooser holds the menu
     ui::Screens().Register("MainMenu", [] { return std::make_unique<MenuStub>(); });
     ui::Screens().Show("MainMenu");
     qmtest::Pump();
@@ -50,7 +51,6 @@ class ChooserTest : public qmtest::ScreenTest {
 
   // What the main menu's "Add Character to Party" does.
   void OpenChooser() {
-    ui::Screens().SetEnabled("MainMenu", false);
     ui::Screens().Show(kChooser);
     qmtest::Pump();
   }

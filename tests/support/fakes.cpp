@@ -4,16 +4,43 @@
 
 #include <stdexcept>
 
+#include "ui/screen_manager.h"
+
 namespace qmtest {
+
+std::string OpenScreensText() {
+  const QStringList open = ui::Screens().StackingOrder();
+  return open.isEmpty() ? std::string("none") : open.join(", ").toStdString();
+}
+
+void ScriptedDialogs::WhileOpen(const BoxRecord& box) {
+  ui::Screens().BoxOpened();
+  if (whileOpen) whileOpen(box);
+  if (!insideNext_.empty()) {
+    std::function<void()> action = std::move(insideNext_.front());
+    insideNext_.pop_front();
+    action();
+  }
+  ui::Screens().BoxClosed();
+}
+
+void ScriptedDialogs::Unscripted(const char* kind, const QString& text) {
+  if (unscripted_++ == 0) {
+    ADD_FAILURE() << "Unexpected " << kind << " box, nothing scripted: \"" << text.toStdString()
+                  << "\"; open screens: " << OpenScreensText();
+  }
+  // A flow that keeps asking would never end: stop it.
+  if (unscripted_ > 1000) throw std::runtime_error("endless unscripted boxes");
+}
 
 ui::Answer ScriptedDialogs::Message(const QString& text, ui::Buttons buttons, ui::Icon icon,
                                     const ui::Title& title) {
   BoxRecord box{false, text, buttons, icon, title, QString()};
   boxes_.push_back(box);
-  if (whileOpen) whileOpen(box);
+  WhileOpen(box);
   if (buttons == ui::Buttons::Ok) return ui::Answer::Ok;
   if (answers_.empty()) {
-    ADD_FAILURE() << "Unexpected Yes/No box: " << text.toStdString();
+    Unscripted("Yes/No", text);
     return ui::Answer::No;
   }
   const ui::Answer answer = answers_.front();
@@ -25,9 +52,9 @@ QString ScriptedDialogs::Input(const QString& prompt, const ui::Title& title,
                                const QString& preset) {
   BoxRecord box{true, prompt, ui::Buttons::Ok, ui::Icon::None, title, preset};
   boxes_.push_back(box);
-  if (whileOpen) whileOpen(box);
+  WhileOpen(box);
   if (inputs_.empty()) {
-    ADD_FAILURE() << "Unexpected input box: " << prompt.toStdString();
+    Unscripted("input", prompt);
     return QString();
   }
   const QString answer = inputs_.front();
@@ -84,7 +111,20 @@ void FakeTimers::Advance(int ms) {
   now_ = end;
 }
 
-TestServices::TestServices() : saved_(ui::Svc()) {
+bool ScriptedWaits::Idle(const QString& what) {
+  if (steps_.empty()) {
+    ADD_FAILURE() << "A wait would sleep with nothing scripted: waiting for " << what.toStdString()
+                  << "; open screens: " << OpenScreensText();
+    return false;
+  }
+  std::function<void()> step = std::move(steps_.front());
+  steps_.pop_front();
+  step();
+  return true;
+}
+
+TestServices::TestServices() : saved_(ui::Svc()), savedWaits_(ui::InstalledIdleWaits()) {
+  ui::SetIdleWaits(&waits);
   ui::Services& s = ui::Svc();
   s.dialogs = &dialogs;
   s.random = &random;
@@ -97,6 +137,7 @@ TestServices::TestServices() : saved_(ui::Svc()) {
 
 TestServices::~TestServices() {
   ui::Svc() = saved_;
+  ui::SetIdleWaits(savedWaits_);
   ui::ResetProgramEnding();
 }
 

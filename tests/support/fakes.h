@@ -13,6 +13,7 @@
 
 #include "support/qt_print.h"
 #include "ui/services.h"
+#include "ui/wait.h"
 
 namespace qmtest {
 
@@ -26,8 +27,9 @@ struct BoxRecord {
 };
 
 // Message boxes with an OK button answer OK by themselves; Yes/No boxes and
-// input boxes take their answer from the queue and fail the test when it is
-// empty. Every box is recorded.
+// input boxes take their answer from the queue and fail the test at once
+// when it is empty (naming the box and the open screens); a flow that keeps
+// asking after that is stopped. Every box is recorded.
 class ScriptedDialogs : public ui::Dialogs {
  public:
   ui::Answer Message(const QString& text, ui::Buttons buttons, ui::Icon icon,
@@ -42,6 +44,10 @@ class ScriptedDialogs : public ui::Dialogs {
   // Runs inside each box before it is answered (a box is modal: timers and
   // other events would still run while it is open).
   std::function<void(const BoxRecord&)> whileOpen;
+  // Runs once, inside the next box that opens (after whileOpen). Queued
+  // actions go to the boxes in the order they open, so a flow nested inside
+  // a box (a box opened by an action) takes the next action.
+  void DoInsideNextBox(std::function<void()> action) { insideNext_.push_back(std::move(action)); }
 
   const std::vector<BoxRecord>& Boxes() const { return boxes_; }
   QStringList Texts() const;
@@ -49,10 +55,31 @@ class ScriptedDialogs : public ui::Dialogs {
   void Clear() { boxes_.clear(); }
 
  private:
+  void WhileOpen(const BoxRecord& box);
+  void Unscripted(const char* kind, const QString& text);
+
   std::vector<BoxRecord> boxes_;
   std::deque<ui::Answer> answers_;
   std::deque<QString> inputs_;
+  std::deque<std::function<void()>> insideNext_;
+  int unscripted_ = 0;
 };
+
+// What a local wait does when it would sleep (no player in a test): runs the
+// next scripted step, or fails the test at once, naming the wait and the
+// open screens, and gives the wait up.
+class ScriptedWaits : public ui::IdleWaits {
+ public:
+  bool Idle(const QString& what) override;
+  void QueueStep(std::function<void()> step) { steps_.push_back(std::move(step)); }
+  int Remaining() const { return static_cast<int>(steps_.size()); }
+
+ private:
+  std::deque<std::function<void()>> steps_;
+};
+
+// The open screens, bottom first, for failure messages.
+std::string OpenScreensText();
 
 // Random numbers in the order queued; every reseed is recorded. Drawing from
 // an empty queue fails the test (it catches unexpected draws and endless
@@ -131,9 +158,11 @@ class TestServices {
   RecordingSound sound;
   FakeTimers timers;
   RecordingTerminator terminator;
+  ScriptedWaits waits;
 
  private:
   ui::Services saved_;
+  ui::IdleWaits* savedWaits_;
 };
 
 }  // namespace qmtest

@@ -1,7 +1,10 @@
 #include "support/screen_driver.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/pointer.h"
 
@@ -43,6 +46,67 @@ void Click(const QString& screen, const QString& control) {
   ui::Screens().DeliverActivations();
   if (ui::Screens().Find(screen) == s && s->FindControl(control) == c) c->Click();
   Pump();
+}
+
+QPoint CentreInWindow(const QString& screen, const QString& control) {
+  ui::Control* c = ControlOf(screen, control);
+  if (!c || !c->Widget()) {
+    ADD_FAILURE() << "No control " << control.toStdString() << " on " << screen.toStdString();
+    return QPoint(-1, -1);
+  }
+  QWidget* w = c->Widget();
+  return w->mapTo(ui::Screens().Window(), w->rect().center());
+}
+
+void ShowMainWindow() {
+  ui::MainWindow* window = ui::Screens().Window();
+  window->show();
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  (void)QTest::qWaitForWindowExposed(window, 1000);
+  (void)QTest::qWaitForWindowActive(window, 1000);
+}
+
+QWidget* Focused() {
+  if (QWidget* w = QApplication::focusWidget()) return w;
+  return ui::Screens().Window()->focusWidget();
+}
+
+void Type(int key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = Focused();
+  if (!target) target = ui::Screens().Window();
+  QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+void TypeText(const QString& text) {
+  for (const QChar ch : text) {
+    QWidget* target = Focused();
+    if (!target) target = ui::Screens().Window();
+    QTest::keyClicks(target, QString(ch));
+  }
+}
+
+void ClickAt(QPoint inWindow, Qt::MouseButton button) {
+  ShowMainWindow();
+  QTest::mouseClick(ui::Screens().Window()->windowHandle(), button, Qt::NoModifier, inWindow);
+}
+
+void DoubleClickAt(QPoint inWindow) {
+  ShowMainWindow();
+  QTest::mouseDClick(ui::Screens().Window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                     inWindow);
+}
+
+void DoubleClick(const QString& screen, const QString& control) {
+  ShowMainWindow();
+  const QPoint at = CentreInWindow(screen, control);
+  if (at.x() >= 0) DoubleClickAt(at);
+}
+
+void RightClick(const QString& screen, const QString& control) {
+  ShowMainWindow();
+  const QPoint at = CentreInWindow(screen, control);
+  if (at.x() >= 0) ClickAt(at, Qt::RightButton);
 }
 
 QString Caption(const QString& screen, const QString& control) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
 #include <QString>
 
 #include "support/fakes.h"
@@ -22,6 +23,27 @@ ui::Control* ControlOf(const QString& screen, const QString& control);
 // control fires. Fails the test when the screen or control is missing,
 // hidden or takes no input.
 void Click(const QString& screen, const QString& control);
+
+// Presses through the main window at the middle of a control, as the mouse
+// does: the press goes to whatever lies at that place when it arrives. The
+// main window is shown first. Fails the test when the control is missing.
+void DoubleClick(const QString& screen, const QString& control);
+void RightClick(const QString& screen, const QString& control);
+// The same at a point of the main window.
+void DoubleClickAt(QPoint inWindow);
+void ClickAt(QPoint inWindow, Qt::MouseButton button = Qt::LeftButton);
+// The middle of a control in the main window's coordinates.
+QPoint CentreInWindow(const QString& screen, const QString& control);
+
+// Shows the main window and makes it the active window, so keys go where a
+// player's keys would go.
+void ShowMainWindow();
+// The widget that has the keyboard focus in the main window (or nullptr).
+QWidget* Focused();
+// Types a key (or text) into whatever has the keyboard focus, as a player
+// would; the key goes through shortcuts and menu accelerators first.
+void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void TypeText(const QString& text);
 
 // The caption or text of a control ("" when missing).
 QString Caption(const QString& screen, const QString& control);

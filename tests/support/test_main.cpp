@@ -3,10 +3,14 @@
 
 #include <QApplication>
 
-// Qt keeps some allocations for the life of the process; leak reports on them
-// say nothing about the game.
+// Leak checks are on. Qt and the libraries below it keep some allocations
+// for the life of the process; tests/support/lsan.supp names those (and only
+// those).
 extern "C" const char* __asan_default_options() {
-  return "detect_leaks=0";
+  return "detect_leaks=1";
+}
+extern "C" const char* __lsan_default_options() {
+  return "suppressions=" QM_DEFAULT_SOURCE_DIR "/tests/support/lsan.supp:print_suppressions=0";
 }
 extern "C" const char* __ubsan_default_options() {
   return "print_stacktrace=1:halt_on_error=1";

@@ -161,7 +161,7 @@ TEST_F(ActivationTest, BlockingLeavesOnlyTheGivenScreensTakingInput) {
   int aPresses = 0, bPresses = 0;
   a->onButton = [&] { ++aPresses; };
   b->onButton = [&] { ++bPresses; };
-  ui::Screens().BlockAllExcept({"B"});
+  const ui::BlockToken block = ui::Screens().Block({"B"});
   EXPECT_FALSE(ui::Screens().TakesInput("A"));
   EXPECT_TRUE(ui::Screens().TakesInput("B"));
   EXPECT_FALSE(a->isEnabled());
@@ -172,7 +172,7 @@ TEST_F(ActivationTest, BlockingLeavesOnlyTheGivenScreensTakingInput) {
   // A screen shown while the block holds is blocked too.
   ui::Screens().Show("D");
   EXPECT_FALSE(ui::Screens().TakesInput("D"));
-  ui::Screens().Unblock();
+  ui::Screens().Lift(block);
   EXPECT_TRUE(ui::Screens().TakesInput("A"));
   EXPECT_FALSE(ui::Screens().TakesInput("C"));  // the game's own disabling stays
   Click("A", "Command1");

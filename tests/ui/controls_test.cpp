@@ -14,8 +14,11 @@
 #include <vector>
 
 #include "support/fakes.h"
+#include "support/screen_driver.h"
+#include "ui/geometry.h"
 #include "ui/menu_bar.h"
 #include "ui/option_button.h"
+#include "ui/pointer.h"
 #include "ui/screen.h"
 #include "ui/screen_manager.h"
 #include "ui/shapes.h"
@@ -564,6 +567,46 @@ TEST_F(MenuTest, DisabledOrHiddenItemsAndMenusCannotBeChosen) {
   bar->SetVisible("mnuAbout", true);
   EXPECT_FALSE(bar->Click("mnuAbout"));
   EXPECT_TRUE(log.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuTest, DropDownMenusScaleWithTheDesignArea) {
+  for (double f : {1.0, 2.0}) {
+    ui::Screens().SetScaleFactor(f);
+    const QFont expected = ui::GameFont(8.25, f, false);
+    for (const char* name : {"mnuFile", "mnuCheats"}) {
+      const QFont font = bar->FindMenu(name)->font();
+      EXPECT_EQ(font.family(), expected.family()) << name << " at " << f;
+      EXPECT_DOUBLE_EQ(font.pointSizeF(), expected.pointSizeF()) << name << " at " << f;
+    }
+    EXPECT_DOUBLE_EQ(bar->font().pointSizeF(), expected.pointSizeF());
+  }
+  ui::Screens().SetScaleFactor(1.0);
+}
+
+// A screen a later part of the game builds ("GenericTown" is one).
+TEST_F(ControlsTest, ThePlaceholderScalesSetsTheArrowAndClosesToWhatLiesBelow) {
+  ShowWith(nullptr);
+  ui::SetPointer(ui::Pointer::Hourglass);
+  ui::Screen* placeholder = ui::Screens().Show("GenericTown");
+  ASSERT_NE(placeholder, nullptr);
+  qmtest::Pump();
+  EXPECT_EQ(ui::CurrentPointer(), ui::Pointer::Arrow);
+  ui::Screens().SetScaleFactor(2.0);
+  auto* text = placeholder->Find<ui::Label>("Label1");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->font().family(), ui::GameFont(8.25, 2.0).family());
+  EXPECT_DOUBLE_EQ(text->font().pointSizeF(), ui::GameFont(8.25, 2.0).pointSizeF());
+  EXPECT_TRUE(text->text().contains("GenericTown"));
+  ui::Screens().SetScaleFactor(1.0);
+  ui::Screens().ClearActivationLog();
+  qmtest::Click("GenericTown", "Close");
+  EXPECT_FALSE(ui::Screens().IsOpen("GenericTown"));
+  EXPECT_EQ(ui::Screens().Active(), QString(kScreenName));
+  EXPECT_EQ(ui::Screens().ActivationLog(), QStringList{kScreenName});
 }
 
 }  // namespace

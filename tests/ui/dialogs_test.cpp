@@ -82,12 +82,17 @@ TEST_F(DialogsTest, KeysAnswerTheBox) {
   };
   const Case cases[] = {
       {ui::Buttons::Ok, Qt::Key_Return, ui::Answer::Ok},
-      {ui::Buttons::Ok, Qt::Key_Escape, ui::Answer::Ok},
       {ui::Buttons::YesNo, Qt::Key_Return, ui::Answer::Yes},
-      {ui::Buttons::YesNo, Qt::Key_Escape, ui::Answer::No},
+      // Escape does nothing without a Cancel button: the box stays open
+      // until a button answers it.
+      {ui::Buttons::Ok, Qt::Key_Escape, ui::Answer::Ok},
+      {ui::Buttons::YesNo, Qt::Key_Escape, ui::Answer::Yes},
   };
   for (const Case& c : cases) {
-    OnBox([key = c.key](QWidget* w) { Key(w, key); });
+    OnBox([key = c.key](QWidget* w) {
+      Key(w, key);
+      if (key == Qt::Key_Escape) Press(w, w->findChild<QPushButton*>("Yes") ? "Yes" : "OK");
+    });
     EXPECT_EQ(ui::MsgBox("Sure?", c.buttons, ui::Icon::Question), c.answer) << c.key;
   }
   OnBox([](QWidget* w) { Press(w, "No"); });

@@ -177,7 +177,7 @@ TEST_F(WaitTest, LocalLoopEndsWhenTheScreensHaveClosed) {
 TEST_F(WaitTest, SequenceResumesAfterTheScreensHaveClosed) {
   ui::Screens().Show("Battle");
   QStringList steps;
-  ui::WhenNoneVisible({"Battle", "Reward"}, [&] { steps << "walk on"; });
+  ui::WhenNoneVisible(nullptr, {"Battle", "Reward"}, [&] { steps << "walk on"; });
   ui::Screens().Hide("Battle");
   ui::Screens().Show("Reward");
   Pump();
@@ -204,9 +204,9 @@ TEST_F(WaitTest, EndProgramUnwindsNestedLoops) {
   EXPECT_EQ(services.terminator.calls, 1);
   EXPECT_EQ(services.sound.stops, 1);
   // Nothing waits once the program is ending.
-  ui::WaitWhileVisible({"Battle"});
+  EXPECT_FALSE(ui::WaitWhileVisible({"Battle"}));
   bool resumed = false;
-  ui::WhenNoneVisible({}, [&] { resumed = true; });
+  ui::WhenNoneVisible(nullptr, {}, [&] { resumed = true; });
   EXPECT_FALSE(resumed);
 }
 

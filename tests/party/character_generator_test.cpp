@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "state/game_state.h"
 #include "support/screen_driver.h"
 #include "ui/controls.h"
+#include "ui/message_box.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/text_box.h"
@@ -669,6 +672,77 @@ TEST_F(GeneratorTest, Screenshots) {
   EXPECT_TRUE(window->grab().save(out + "/chargen5.png"));
   window->hide();
   window->FixScale(1.0);
+}
+
+// ---- The keyboard, as a new player uses it ----------------------------------------
+// A screen that comes up has the focus on its first control, and a box that
+// closes gives it back, so typed letters and Enter reach the screen without a
+// click or Tab.
+
+class GeneratorKeysTest : public GeneratorTest {
+ protected:
+  void SetUp() override {
+    GeneratorTest::SetUp();
+    qmtest::ShowMainWindow();
+    StartGenerator();
+    qmtest::Pump();
+  }
+  void TearDown() override {
+    ui::Screens().Window()->hide();
+    GeneratorTest::TearDown();
+  }
+};
+
+TEST_F(GeneratorKeysTest, EnterPressesTheFirstClassAndTypingReachesTheNameBox) {
+  Click("CHARGEN1", "Command7");  // Human
+  Click("CHARGEN2", "Command1");  // Male
+  ASSERT_TRUE(ui::Screens().IsVisible("CHARGEN3"));
+  qmtest::Type(Qt::Key_Return);  // "Warrior", the first button
+  qmtest::Pump();
+  ASSERT_TRUE(ui::Screens().IsVisible("CHARGEN4"));
+  EXPECT_EQ(Game().CurClass, kClassWarrior);
+  ASSERT_NE(NameBox(), nullptr);
+  EXPECT_EQ(qmtest::Focused(), NameBox());
+  qmtest::TypeText("Bo");
+  EXPECT_EQ(NameBox()->Text(), "Bo");
+}
+
+TEST_F(GeneratorKeysTest, TypingGoesOnAfterTheInvalidCharacterBox) {
+  ui::WindowDialogs real;
+  ui::Svc().dialogs = &real;
+  Click("CHARGEN1", "Command7");
+  Click("CHARGEN2", "Command1");
+  Click("CHARGEN3", "Command10");
+  ASSERT_EQ(qmtest::Focused(), NameBox());
+  bool boxSeen = false;
+  QTimer::singleShot(0, [&] {
+    boxSeen = ui::Screens().BoxOpen();
+    if (auto* ok = ui::Screens().Window()->findChild<QPushButton*>("OK")) ok->click();
+  });
+  qmtest::TypeText("B!");
+  qmtest::Pump();
+  EXPECT_TRUE(boxSeen);
+  qmtest::TypeText("Al");
+  EXPECT_EQ(NameBox()->Text(), "Al");
+}
+
+TEST_F(GeneratorKeysTest, EnterRerollsOnTheStatisticsScreen) {
+  Click("CHARGEN1", "Command7");
+  Click("CHARGEN2", "Command1");
+  Click("CHARGEN3", "Command10");
+  QueueHumanRoll();
+  qmtest::TypeText("Bo");
+  qmtest::Type(Qt::Key_Return);  // the name box's Enter accepts the name
+  qmtest::Pump();
+  ASSERT_TRUE(ui::Screens().IsVisible("CHARGEN5"));
+  const QString before = qmtest::Caption("CHARGEN5", "Label12");
+  services.random.Queue({(17 - 6 + 0.5) / 12.0, (17 - 6 + 0.5) / 12.0, (17 - 6 + 0.5) / 12.0,
+                         (6 - 6 + 0.5) / 12.0, 0.75});
+  qmtest::Type(Qt::Key_Return);  // "Reroll Stats", the first button
+  qmtest::Pump();
+  EXPECT_EQ(services.random.Remaining(), 0u);
+  EXPECT_NE(qmtest::Caption("CHARGEN5", "Label12"), before);
+  EXPECT_TRUE(ui::Screens().IsVisible("CHARGEN5"));
 }
 
 }  // namespace

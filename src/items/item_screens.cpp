@@ -19,6 +19,12 @@ void RegisterItemScreens() {
   s.Register("Enchantress", [] { return std::make_unique<Enchantress>(); });
   s.Register("HarkusWeapons", [] { return std::make_unique<HarkusWeapons>(); });
   s.Register("SardonisSwords", [] { return std::make_unique<SardonisSwords>(); });
+  // The inventory blocks the screen it opened over and stays when that one
+  // goes (INVECHAR passes it on to the shop; a won battle to nobody); the
+  // pickers block their owner and close with it.
+  s.SetOwnedRule("Inventory", {true, ui::OnOwnerGone::PassOn});
+  s.SetOwnedRule("characterlist", {true, ui::OnOwnerGone::Close});
+  s.SetOwnedRule("characterlist2", {true, ui::OnOwnerGone::Close});
 }
 
 }  // namespace qm

@@ -194,6 +194,7 @@ void ScreenManager::Register(const QString& name, ScreenFactory factory) {
 
 void ScreenManager::ForgetRegistrations() {
   factories_.clear();
+  ownedRules_.clear();
 }
 
 QStringList ScreenManager::RegisteredNames() const {

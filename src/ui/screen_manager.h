@@ -67,7 +67,8 @@ class ScreenManager : public QObject {
   // Forgets a factory: the name shows the placeholder again (tests).
   void Unregister(const QString& name);
   bool IsRegistered(const QString& name) const;
-  // Forgets every registered factory (tests start from an empty registry).
+  // Forgets every registered factory and owned-screen rule (tests start
+  // from an empty registry).
   void ForgetRegistrations();
   QStringList RegisteredNames() const;
 

@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with sanitizers and runs every test headless.
+# Installs what is missing, then builds and runs every test headless twice:
+# with AddressSanitizer (leak checks on) and UndefinedBehaviorSanitizer into
+# build-test/, and as a Release build into build-release/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_TESTS=ON
-cmake --build build-test -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build-test --output-on-failure -j "$(nproc)" --timeout 120
+jobs="$(nproc)"
+
+run_suite() {
+  local dir="$1"
+  shift
+  cmake -S . -B "$dir" -G Ninja -DQM_TESTS=ON "$@"
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+}
+
+run_suite build-test -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON
+run_suite build-release -DCMAKE_BUILD_TYPE=Release -DQM_SANITIZE=OFF

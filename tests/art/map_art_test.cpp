@@ -15,12 +15,12 @@
 #include <set>
 #include <vector>
 
-#include "art/map_world_for_art.h"
+#include "world/world_model.h"
 
 namespace {
 
 // The world tables the picture is checked against.
-namespace world = art_world;
+namespace world = qm;
 
 const QString kMapPath = QStringLiteral(":/art/MapScreen_MapPic.svg");
 constexpr double kRoadTolerance = 7.0;  // picture units (105 twips)

@@ -252,11 +252,13 @@ Screen* ScreenManager::Load(const QString& name) {
 Screen* ScreenManager::Show(const QString& name) {
   Screen* screen = Load(name);
   if (!screen) return nullptr;
+  const bool wasHidden = screen->isHidden();
   screen->SetShownAt(++showSerial_);
   screen->show();
   RaiseToTop(name);
   if (active_ != name && TakesInput(name)) MakeActive(screen);
   emit Changed();
+  if (wasHidden) emit Shown(name);
   return screen;
 }
 

@@ -176,6 +176,8 @@ class ScreenManager : public QObject {
  signals:
   // A screen was shown, hidden, closed, enabled or disabled.
   void Changed();
+  // A screen that was not visible was shown.
+  void Shown(const QString& name);
   // The last game handler returned or the last box closed: code that must
   // not run inside a handler may run now.
   void Settled();

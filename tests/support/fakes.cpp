@@ -37,6 +37,7 @@ ui::Answer ScriptedDialogs::Message(const QString& text, ui::Buttons buttons, ui
                                     const ui::Title& title) {
   BoxRecord box{false, text, buttons, icon, title, QString()};
   boxes_.push_back(box);
+  if (onRecord) onRecord(box);
   WhileOpen(box);
   if (buttons == ui::Buttons::Ok) return ui::Answer::Ok;
   if (answers_.empty()) {
@@ -52,6 +53,7 @@ QString ScriptedDialogs::Input(const QString& prompt, const ui::Title& title,
                                const QString& preset) {
   BoxRecord box{true, prompt, ui::Buttons::Ok, ui::Icon::None, title, preset};
   boxes_.push_back(box);
+  if (onRecord) onRecord(box);
   WhileOpen(box);
   if (inputs_.empty()) {
     Unscripted("input", prompt);
@@ -68,7 +70,20 @@ QStringList ScriptedDialogs::Texts() const {
   return texts;
 }
 
+void ScriptedRandom::ThenSeeded(quint32 seed) {
+  stream_ = seed ? seed : 1u;
+}
+
 double ScriptedRandom::Rnd() {
+  if (values_.empty() && stream_) {
+    // xorshift32: the same numbers on every machine and in every build.
+    quint32 x = *stream_;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    stream_ = x;
+    return static_cast<double>(x) / 4294967296.0;
+  }
   if (values_.empty()) {
     if (overdrawn_++ == 0) ADD_FAILURE() << "Random number drawn but none was scripted";
     // A loop that keeps drawing would never end: stop it.

@@ -41,6 +41,8 @@ class ScriptedDialogs : public ui::Dialogs {
   void QueueNo() { QueueAnswer(ui::Answer::No); }
   void QueueInput(const QString& text) { inputs_.push_back(text); }
 
+  // Told of each box as it opens, before anything else runs inside it.
+  std::function<void(const BoxRecord&)> onRecord;
   // Runs inside each box before it is answered (a box is modal: timers and
   // other events would still run while it is open).
   std::function<void(const BoxRecord&)> whileOpen;
@@ -89,6 +91,11 @@ class ScriptedRandom : public ui::Random {
   double Rnd() override;
   void Randomize(double seed) override { seeds_.push_back(seed); }
 
+  // Once the queue is empty, draws come from a fixed stream started from
+  // seed instead of failing the test (a long scripted game queues only the
+  // draws that decide what it checks).
+  void ThenSeeded(quint32 seed);
+
   void Queue(std::initializer_list<double> values);
   void Queue(double value) { values_.push_back(value); }
   // Queues the raw value that makes floor(n * Rnd()) + 1 give k.
@@ -100,6 +107,7 @@ class ScriptedRandom : public ui::Random {
   std::deque<double> values_;
   std::vector<double> seeds_;
   int overdrawn_ = 0;
+  std::optional<quint32> stream_;
 };
 
 class FixedClock : public ui::Clock {

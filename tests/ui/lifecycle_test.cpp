@@ -35,6 +35,22 @@ TEST_F(LifecycleTest, LoadRunsLoadHandlerWithoutShowing) {
   EXPECT_EQ(built, 1);
 }
 
+TEST_F(LifecycleTest, ShownIsToldOnlyWhenAScreenComesIntoView) {
+  QStringList shown;
+  const auto connection = QObject::connect(&ui::Screens(), &ui::ScreenManager::Shown,
+                                           [&](const QString& name) { shown << name; });
+  ui::Screens().Load("A");  // loaded, not shown
+  ui::Screens().Show("A");
+  ui::Screens().Show("B");
+  ui::Screens().Show("A");  // raised: it was in view all along
+  ui::Screens().Hide("A");
+  ui::Screens().Show("A");
+  ui::Screens().Close("A");
+  ui::Screens().Show("A");
+  QObject::disconnect(connection);
+  EXPECT_EQ(shown, (QStringList{"A", "B", "A", "A"}));
+}
+
 TEST_F(LifecycleTest, QueriesNeverCreateAScreen) {
   EXPECT_FALSE(ui::Screens().IsOpen("A"));
   EXPECT_FALSE(ui::Screens().IsVisible("A"));

@@ -1,0 +1,245 @@
+// The first hour of play as a new player meets it: the title, a character
+// made and saved, a party, the first town's shop and inn, the road with a
+// won battle and a flight, the next town, a saved game and its load.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/game.h"
+#include "files/saved_game.h"
+#include "items/item_codes.h"
+#include "state/game_state.h"
+#include "support/screen_driver.h"
+#include "support/walk_steps.h"
+
+namespace qmtest {
+namespace {
+
+using ui::Answer;
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QByteArray& value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    qputenv(name, value);
+  }
+  ~ScopedEnv() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+class FirstHourTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    ASSERT_TRUE(home_.isValid());
+    game_ = home_.filePath("game");
+    QDir().mkpath(game_ + "/SAVE");
+    QDir().mkpath(game_ + "/CHARS");
+    QDir().mkpath(home_.filePath("config/quellmark"));
+    QFile ini(home_.filePath("config/quellmark/QMK.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(game_.toUtf8() + "\r\n");
+    ini.close();
+    qm::RegisterScreens();
+  }
+
+  void TearDown() override {
+    // A failure outside the steps (a box nobody scripted, a draw too many)
+    // names where the walk was.
+    if (HasFailure() && walk_.Ok()) ADD_FAILURE() << "The walk stopped here:" << transcript_.Tail();
+    ScreenTest::TearDown();
+  }
+
+  void StartTheGame() {
+    qm::StartGame();
+    Pump();
+  }
+
+  // As if the program were started again: nothing left of the last run but
+  // the files.
+  void StartAgain() {
+    ui::Screens().Reset();
+    Pump();
+    ui::ResetProgramEnding();
+    qm::Game() = qm::GameState{};
+    transcript_.Add(QStringLiteral("---- the game started again"));
+    StartTheGame();
+  }
+
+  // The title, a character made and saved, the party filled from its file
+  // and the two ready-made characters, and out into Wenbury.
+  void FromTheTitleToTheFirstTown() {
+    Walk& w = walk_;
+    StartTheGame();
+    w.ExpectScreen("TITLE1");
+    w.Click("Begin");
+    w.ExpectScreen("MainMenu");
+    // A character of our own.
+    w.Click("Create a New Character");
+    w.Click("Human");
+    w.Click("Male");
+    w.Click("Warrior");
+    w.Type("Ardo");
+    w.Key(Qt::Key_Return);
+    w.ExpectScreen("CHARGEN5");
+    w.Answer(Answer::No);
+    w.Click("Save Character");
+    w.ExpectBox("Would you like to make another character?");
+    w.ExpectScreen("MainMenu");
+    w.Expect("Ardo.CHA in the game's CHARS folder", QFile::exists(game_ + "/CHARS/Ardo.CHA"));
+    // The party: our character and the two who are ready made.
+    w.Click("Add Character to Party");
+    w.Pick("CHOOSECHAR", "FILLIST", "Ardo.CHA");
+    w.Answer(Answer::Yes);
+    w.Click("OK");
+    w.ExpectBox("Add another character?");
+    w.Answer(Answer::Yes);
+    w.Click("Add Milo Brask");
+    w.Answer(Answer::No);
+    w.Click("Add Tobin Carrow");
+    w.ExpectScreen("MainMenu");
+    w.Expect("a party of three", qm::Game().PartySize == 3);
+    // Out into the world.
+    w.Click("Begin Adventuring");
+    w.Click("Continue");
+    w.Click("Begin");
+    w.ExpectScreen("GenericTown");
+  }
+
+  QTemporaryDir home_;
+  ScopedEnv config_{"XDG_CONFIG_HOME", home_.filePath("config").toUtf8()};
+  ScopedEnv data_{"XDG_DATA_HOME", home_.filePath("data").toUtf8()};
+  QString game_;
+  Transcript transcript_{services};
+  Walk walk_{services, transcript_};
+};
+
+TEST_F(FirstHourTest, FromTheTitleToTheSecondTownAndBackFromASavedGame) {
+  services.random.ThenSeeded(7);
+  FromTheTitleToTheFirstTown();
+  Walk& w = walk_;
+  const double goldInTown = qm::Game().PartyGold;
+  // A sword at the War Blade, worn at once.
+  w.Click("War Blade Weapon Shop");
+  w.ExpectScreen("Warblade");
+  w.Click("Short Sword 25 gp");
+  w.ExpectScreen("characterlist2");
+  w.Click("Ardo");
+  w.ExpectBox("Sale Completed");
+  // Tobin Carrow's class brings the shop's lowest prices.
+  w.Expect("17 gold paid", qm::Game().PartyGold == goldInTown - 17);
+  w.Click("Inventory");
+  w.Click("Ardo");
+  w.ExpectScreen("Inventory");
+  w.Click("Equip");
+  w.ExpectBox("Click on the item you wish to equip");
+  w.Click("Short Sword");
+  w.ExpectCaption("Inventory", "WEAPONNAME", "Short Sword");
+  w.Click("Exit");
+  w.Click("Leave the Shop");
+  w.ExpectScreen("GenericTown");
+  // A night at the inn.
+  for (int k = 1; k <= 3; ++k) qm::Game().Member(k).HP = 1;
+  const double goldAtInn = qm::Game().PartyGold;
+  w.Click("Jarnakian's Inn");
+  w.Click("Rent a Room");
+  w.ExpectScreen("InnRoom");
+  w.Expect("2 gold a head paid", qm::Game().PartyGold == goldAtInn - 6);
+  w.Click("Rest");
+  w.Expect("everyone rested to full health", [] {
+    for (int k = 1; k <= 3; ++k) {
+      if (qm::Game().Member(k).HP != qm::Game().Member(k).MaxHP) return false;
+    }
+    return true;
+  }());
+  w.Click("Leave the Room");
+  w.Click("Exit the Inn");
+  w.ExpectScreen("GenericTown");
+  // On the road to Carrowsville a band waits, and is beaten.
+  w.Click("Out of the Town");
+  w.ExpectScreen("MapScreen");
+  w.NextRolls({0.75});
+  w.Press("MapScreen", "CarrowsVille");
+  w.WaitUntil("a fight starts", [] { return ui::Screens().IsVisible("BattleScreen"); });
+  w.ClickWhileUp("Attack", "BattleScreen");
+  w.ExpectScreen("RewardScreen");
+  w.Click("Continue");
+  w.WaitUntil("the party reaches Carrowsville",
+              [] { return ui::Screens().IsVisible("TownOptions"); });
+  w.Click("Keep Moving");
+  // On to Median; another band, and the party runs.
+  w.NextRolls({0.75});
+  w.Press("MapScreen", "Label9");
+  w.WaitUntil("a fight starts", [] { return ui::Screens().IsVisible("BattleScreen"); });
+  w.ClickWhileUp("Flee", "BattleScreen", Answer::Yes);
+  w.WaitUntil("the party reaches Median", [] { return ui::Screens().IsVisible("TownOptions"); });
+  w.Click("Enter Median");
+  w.ExpectScreen("GenericTown");
+  w.Expect("the party stands in Median", qm::Game().TownNumber == 3);
+  // The game saved from the town's options window.
+  w.Press("GenericTown", "Image2");
+  w.ExpectScreen("Options");
+  w.Enter("first");
+  w.Click("Save Game");
+  w.ExpectBox("Game Saved Successfully!");
+  w.Expect("first.GAM in the game's SAVE folder", QFile::exists(game_ + "/SAVE/first.GAM"));
+  const qm::SavedGame saved = qm::CaptureSavedGame(qm::Game());
+  const qm::GameState before = qm::Game();
+  // Out of the game, through the exit splash.
+  w.Answer(Answer::Yes);
+  w.Click("Exit Game");
+  w.ExpectScreen("REGSKORN");
+  w.WaitUntil("the game has ended", [this] { return services.terminator.calls == 1; });
+  // The next day: the game started afresh, the save loaded from the main menu.
+  StartAgain();
+  w.ExpectScreen("TITLE1");
+  w.Click("Begin");
+  w.Click("Load a Saved Game");
+  w.ExpectScreen("CHOOSEGAME");
+  w.Pick("CHOOSEGAME", "FILLIST", "first.GAM");
+  w.Click("OK");
+  w.ExpectBox("Game Loaded Successfully!");
+  w.ExpectScreen("MapScreen");
+  w.Expect("the same party, gold, items and place", [&] {
+    const qm::SavedGame loaded = qm::CaptureSavedGame(qm::Game());
+    return loaded.numbers == saved.numbers && loaded.texts == saved.texts;
+  }());
+  w.Expect("the same members, to the last item", [&] {
+    for (int k = 1; k <= qm::kPartySlots; ++k) {
+      if (!(qm::Game().Member(k) == before.Member(k))) return false;
+    }
+    return true;
+  }());
+  w.Expect("the same gold", qm::Game().PartyGold == before.PartyGold);
+  w.Expect("still at Median", qm::Game().TownNumber == 3);
+  w.Expect("Ardo still wields the Short Sword", qm::Game().Member(1).Weapon == qm::kShortSword);
+  EXPECT_TRUE(w.Ok());
+}
+
+TEST_F(FirstHourTest, ARoadBattleLostEndsTheGameThroughTheExitSplash) {
+  services.random.ThenSeeded(3);
+  FromTheTitleToTheFirstTown();
+  Walk& w = walk_;
+  // Out of the town without a rest after a hard day.
+  for (int k = 1; k <= 3; ++k) qm::Game().Member(k).HP = 1;
+  w.Click("Out of the Town");
+  w.NextRolls({0.75});
+  w.Press("MapScreen", "CarrowsVille");
+  w.WaitUntil("a fight starts", [] { return ui::Screens().IsVisible("BattleScreen"); });
+  w.ClickWhileUp("Attack", "BattleScreen");
+  w.ExpectScreen("YOULOSE");
+  w.Expect("the map is gone", !ui::Screens().IsOpen("MapScreen"));
+  w.Click("Exit");
+  w.ExpectScreen("REGSKORN");
+  w.WaitUntil("the game has ended", [this] { return services.terminator.calls == 1; });
+  w.Expect("nothing saved on the way", QDir(game_ + "/SAVE").isEmpty());
+  EXPECT_TRUE(w.Ok());
+}
+
+}  // namespace
+}  // namespace qmtest

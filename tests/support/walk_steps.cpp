@@ -1,0 +1,215 @@
+#include "support/walk_steps.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <algorithm>
+
+#include "support/screen_driver.h"
+#include "ui/control.h"
+#include "ui/screen_manager.h"
+
+namespace qmtest {
+
+namespace {
+
+QString Plain(QString caption) {
+  return caption.remove(QLatin1Char('&')).simplified();
+}
+
+ui::Control* ShowingCaption(const ui::Screen* screen, const QString& caption) {
+  for (ui::Control* c : screen->Controls()) {
+    if (c->Visible() && c->Enabled() && Plain(c->Text()) == Plain(caption)) return c;
+  }
+  return nullptr;
+}
+
+bool TakesClicks(const QString& screen) {
+  return ui::Screens().IsVisible(screen) && ui::Screens().TakesInput(screen);
+}
+
+QListWidgetItem* ItemOf(QListWidget* list, const QString& entry) {
+  for (int k = 0; k < list->count(); ++k) {
+    if (list->item(k)->text().trimmed() == entry) return list->item(k);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool Walk::Begin(const QString& step) {
+  if (!ok_) return false;
+  stepStart_ = static_cast<int>(transcript_.Lines().size());
+  transcript_.Add(QStringLiteral("step   ") + step);
+  return true;
+}
+
+void Walk::Fail(const QString& why) {
+  ok_ = false;
+  ADD_FAILURE() << why.toStdString() << "; open screens: " << OpenScreensText()
+                << transcript_.Tail(10);
+}
+
+void Walk::Click(const QString& caption) {
+  if (!Begin(QStringLiteral("click \"%1\"").arg(caption))) return;
+  const QStringList order = ui::Screens().StackingOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    if (!TakesClicks(*it)) continue;
+    if (ui::Control* c = ShowingCaption(ui::Screens().Find(*it), caption)) {
+      qmtest::Click(*it, c->Name());
+      return;
+    }
+  }
+  Fail(QStringLiteral("No screen that takes input shows \"%1\"").arg(caption));
+}
+
+void Walk::ClickOn(const QString& screen, const QString& caption) {
+  if (!Begin(QStringLiteral("click \"%1\" on %2").arg(caption, screen))) return;
+  ui::Screen* s = ui::Screens().Find(screen);
+  ui::Control* c = s ? ShowingCaption(s, caption) : nullptr;
+  if (!c || !TakesClicks(screen)) {
+    Fail(QStringLiteral("%1 shows no \"%2\" that takes a click").arg(screen, caption));
+    return;
+  }
+  qmtest::Click(screen, c->Name());
+}
+
+void Walk::Press(const QString& screen, const QString& control) {
+  if (!Begin(QStringLiteral("click %1 on %2").arg(control, screen))) return;
+  ui::Control* c = ControlOf(screen, control);
+  if (!c || !c->Visible() || !c->Enabled() || !TakesClicks(screen)) {
+    Fail(QStringLiteral("%1 on %2 takes no click").arg(control, screen));
+    return;
+  }
+  qmtest::Click(screen, control);
+}
+
+void Walk::DoubleClick(const QString& screen, const QString& control) {
+  if (!Begin(QStringLiteral("double-click %1 on %2").arg(control, screen))) return;
+  if (!ControlOf(screen, control) || !TakesClicks(screen)) {
+    Fail(QStringLiteral("%1 on %2 takes no double-click").arg(control, screen));
+    return;
+  }
+  qmtest::DoubleClick(screen, control);
+  Pump();
+}
+
+void Walk::Key(int key, Qt::KeyboardModifiers modifiers) {
+  if (!Begin(QStringLiteral("key %1").arg(QKeySequence(key | modifiers).toString()))) return;
+  qmtest::Type(key, modifiers);
+  Pump();
+}
+
+void Walk::Type(const QString& text) {
+  if (!Begin(QStringLiteral("type \"%1\"").arg(text))) return;
+  qmtest::TypeText(text);
+  Pump();
+}
+
+void Walk::Pick(const QString& screen, const QString& list, const QString& entry) {
+  if (!Begin(QStringLiteral("pick \"%1\" in %2 on %3").arg(entry, list, screen))) return;
+  auto* widget = dynamic_cast<QListWidget*>(ControlOf(screen, list));
+  QListWidgetItem* item = widget ? ItemOf(widget, entry) : nullptr;
+  if (!item || !TakesClicks(screen)) {
+    Fail(QStringLiteral("%1 on %2 offers no \"%3\"").arg(list, screen, entry));
+    return;
+  }
+  widget->scrollToItem(item);
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    widget->visualItemRect(item).center());
+  Pump();
+}
+
+void Walk::ClickWhileUp(const QString& caption, const QString& screen,
+                        std::optional<ui::Answer> answering, int maxClicks) {
+  QString step = QStringLiteral("click \"%1\" while %2 is up").arg(caption, screen);
+  if (answering)
+    step += *answering == ui::Answer::Yes ? QStringLiteral(", answering Yes")
+                                          : QStringLiteral(", answering No");
+  if (!Begin(step)) return;
+  for (int clicks = 0; ui::Screens().IsVisible(screen); ++clicks) {
+    ui::Control* c = ShowingCaption(ui::Screens().Find(screen), caption);
+    if (!c || !TakesClicks(screen)) {
+      Fail(QStringLiteral("%1 is up but shows no \"%2\" that takes a click").arg(screen, caption));
+      return;
+    }
+    if (clicks == maxClicks) {
+      Fail(QStringLiteral("%1 still up after %2 clicks").arg(screen).arg(maxClicks));
+      return;
+    }
+    if (answering) services_.dialogs.QueueAnswer(*answering);
+    qmtest::Click(screen, c->Name());
+  }
+}
+
+void Walk::NextRolls(std::initializer_list<double> values) {
+  QStringList shown;
+  for (double v : values) shown << QString::number(v);
+  if (!Begin(QStringLiteral("the next random numbers: ") + shown.join(", "))) return;
+  services_.random.Queue(values);
+}
+
+void Walk::Answer(ui::Answer answer) {
+  if (!Begin(answer == ui::Answer::Yes ? QStringLiteral("the next box: Yes")
+                                       : QStringLiteral("the next box: No"))) {
+    return;
+  }
+  services_.dialogs.QueueAnswer(answer);
+}
+
+void Walk::Enter(const QString& text) {
+  if (!Begin(QStringLiteral("the next input box: \"%1\"").arg(text))) return;
+  services_.dialogs.QueueInput(text);
+}
+
+void Walk::Wait(int ms) {
+  if (!Begin(QStringLiteral("wait %1 ms").arg(ms))) return;
+  constexpr int kSlice = 50;
+  for (int passed = 0; passed < ms; passed += kSlice) {
+    services_.timers.Advance(std::min(kSlice, ms - passed));
+    Pump();
+  }
+}
+
+void Walk::WaitUntil(const QString& what, const std::function<bool()>& check, int maxMs) {
+  if (!Begin(QStringLiteral("wait until ") + what)) return;
+  constexpr int kSlice = 50;
+  for (int passed = 0; !check(); passed += kSlice) {
+    if (passed >= maxMs) {
+      Fail(QStringLiteral("Still not so after %1 ms: %2").arg(maxMs).arg(what));
+      return;
+    }
+    services_.timers.Advance(kSlice);
+    Pump();
+  }
+}
+
+void Walk::ExpectScreen(const QString& screen) {
+  if (!Begin(QStringLiteral("expect screen ") + screen)) return;
+  if (!TakesClicks(screen)) Fail(screen + QStringLiteral(" is not up and taking input"));
+}
+
+void Walk::ExpectBox(const QString& text) {
+  const int from = stepStart_;
+  if (!Begin(QStringLiteral("expect a box \"%1\"").arg(text))) return;
+  for (int k = from; k < stepStart_; ++k) {
+    const QString& line = transcript_.Lines()[k];
+    if ((line.startsWith(QLatin1String("box")) || line.startsWith(QLatin1String("input"))) &&
+        line.contains(text)) {
+      return;
+    }
+  }
+  Fail(QStringLiteral("No box \"%1\" in the last step").arg(text));
+}
+
+void Walk::ExpectCaption(const QString& screen, const QString& control, const QString& text) {
+  if (!Begin(QStringLiteral("expect %1 on %2 to show \"%3\"").arg(control, screen, text))) return;
+  const QString shown = Caption(screen, control);
+  if (shown != text) Fail(QStringLiteral("%1 on %2 shows \"%3\"").arg(control, screen, shown));
+}
+
+void Walk::Expect(const QString& what, bool holds) {
+  if (!Begin(QStringLiteral("expect ") + what)) return;
+  if (!holds) Fail(QStringLiteral("Not so: ") + what);
+}
+
+}  // namespace qmtest

@@ -1,0 +1,77 @@
+// The steps of a scripted game, as a player would say them: click a
+// caption, answer the next box, type a name, expect a screen or a text.
+// Each step goes into the transcript; a step that cannot be taken fails the
+// test with the last lines of the transcript, and the steps after it do
+// nothing (one fault, one failure).
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "support/fakes.h"
+#include "support/transcript.h"
+#include "ui/services.h"
+
+namespace qmtest {
+
+class Walk {
+ public:
+  Walk(TestServices& services, Transcript& transcript)
+      : services_(services), transcript_(transcript) {}
+
+  // Clicks the control showing this caption on the topmost screen that
+  // shows one and takes input ("&" marks of the caption ignored).
+  void Click(const QString& caption);
+  // The same on a given screen.
+  void ClickOn(const QString& screen, const QString& caption);
+  // Clicks or double-clicks a control by its name (a picture, a list).
+  void Press(const QString& screen, const QString& control);
+  void DoubleClick(const QString& screen, const QString& control);
+  // Types into whatever has the keyboard focus.
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void Type(const QString& text);
+  // Picks an entry of a list box by its text.
+  void Pick(const QString& screen, const QString& list, const QString& entry);
+
+  // Clicks the caption again and again while the screen is up (at most
+  // maxClicks times): a fight fought to its end. With an answer, each click
+  // is followed by one Yes/No box answered so.
+  void ClickWhileUp(const QString& caption, const QString& screen,
+                    std::optional<ui::Answer> answering = std::nullopt, int maxClicks = 100);
+
+  // The next random numbers the game draws (what decides a road battle);
+  // the rest come from the test's fixed stream.
+  void NextRolls(std::initializer_list<double> values);
+
+  // Answers for the boxes the next steps open, in order.
+  void Answer(ui::Answer answer);
+  void Enter(const QString& text);
+
+  // Time passes: the game's timers fire.
+  void Wait(int ms);
+  // Time passes until the check holds (at most maxMs).
+  void WaitUntil(const QString& what, const std::function<bool()>& check, int maxMs = 60000);
+
+  // The screen is visible and takes input.
+  void ExpectScreen(const QString& screen);
+  // A box holding text opened since the last step began.
+  void ExpectBox(const QString& text);
+  // A control shows exactly this text.
+  void ExpectCaption(const QString& screen, const QString& control, const QString& text);
+  // A check of the game, named for the transcript.
+  void Expect(const QString& what, bool holds);
+
+  bool Ok() const { return ok_; }
+
+ private:
+  bool Begin(const QString& step);
+  void Fail(const QString& why);
+
+  TestServices& services_;
+  Transcript& transcript_;
+  int stepStart_ = 0;
+  bool ok_ = true;
+};
+
+}  // namespace qmtest

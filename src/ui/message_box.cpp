@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -200,9 +201,24 @@ class Box : public QFrame {
       onEnter();
     } else if (event->key() == Qt::Key_Escape) {
       if (onEscape) onEscape();
-    } else {
+    } else if (!ClickUnderlined(event)) {
       QFrame::keyPressEvent(event);
     }
+  }
+
+  // A button's underlined letter answers the box without Alt too, as in
+  // every Yes/No box the player has met (with Alt it is the button's own
+  // shortcut).
+  bool ClickUnderlined(const QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier) return false;
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+      const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+      if (mnemonic.isEmpty() || mnemonic[0].key() != event->key()) continue;
+      if (!button->isVisibleTo(this) || !button->isEnabled()) continue;
+      button->click();
+      return true;
+    }
+    return false;
   }
 
  private:

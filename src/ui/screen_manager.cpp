@@ -120,7 +120,12 @@ class InputGuard : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
     if (!IsInputEvent(type)) return false;
-    if (QWidget* box = Screens().TopBox()) return !Inside(box, watched);
+    if (QWidget* box = Screens().TopBox()) {
+      // The window hands each key and click on to the widget it is for,
+      // where it is judged; a shortcut goes straight to its owner.
+      if (watched->isWindowType() && type != QEvent::Shortcut) return false;
+      return !Inside(box, watched);
+    }
     if (!watched->isWidgetType()) return false;
     switch (type) {
       case QEvent::MouseButtonPress:

@@ -41,10 +41,11 @@ class DialogsTest : public ScreenTest {
       act(window);
     });
   }
-  static void Key(QWidget* window, int key) {
-    QWidget* target = QApplication::focusWidget();
+  static void Key(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    // The box's own focus: the main window need not be the active one here.
+    QWidget* target = window->focusWidget();
     if (!target) target = window->findChild<QPushButton*>();
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QCoreApplication::sendEvent(target, &press);
   }
   static void Press(QWidget* window, const QString& name) {
@@ -79,18 +80,22 @@ TEST_F(DialogsTest, KeysAnswerTheBox) {
     ui::Buttons buttons;
     int key;
     ui::Answer answer;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
   };
   const Case cases[] = {
       {ui::Buttons::Ok, Qt::Key_Return, ui::Answer::Ok},
       {ui::Buttons::YesNo, Qt::Key_Return, ui::Answer::Yes},
+      // The underlined letters answer.
+      {ui::Buttons::YesNo, Qt::Key_N, ui::Answer::No},
+      {ui::Buttons::YesNo, Qt::Key_Y, ui::Answer::Yes},
       // Escape does nothing without a Cancel button: the box stays open
       // until a button answers it.
       {ui::Buttons::Ok, Qt::Key_Escape, ui::Answer::Ok},
       {ui::Buttons::YesNo, Qt::Key_Escape, ui::Answer::Yes},
   };
   for (const Case& c : cases) {
-    OnBox([key = c.key](QWidget* w) {
-      Key(w, key);
+    OnBox([key = c.key, modifiers = c.modifiers](QWidget* w) {
+      Key(w, key, modifiers);
       if (key == Qt::Key_Escape) Press(w, w->findChild<QPushButton*>("Yes") ? "Yes" : "OK");
     });
     EXPECT_EQ(ui::MsgBox("Sure?", c.buttons, ui::Icon::Question), c.answer) << c.key;

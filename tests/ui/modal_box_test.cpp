@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "support/screen_driver.h"
 #include "test_screens.h"
@@ -83,6 +86,54 @@ TEST_F(ModalBoxTest, ShortcutsAndMenuAcceleratorsDoNotFireUnderABox) {
   ui::MsgBox("Hold on", ui::Buttons::Ok);
   EXPECT_EQ(shortcuts, 1);
   EXPECT_FALSE(fileOpened);
+}
+
+// Keys and clicks as the platform delivers them: to the main window first,
+// which hands them on to the box.
+TEST_F(ModalBoxTest, KeysAndClicksThroughTheWindowReachTheBox) {
+  QWindow* window = ui::Screens().Window()->windowHandle();
+  ASSERT_NE(window, nullptr);
+  const auto noButton = [] { return ui::Screens().Window()->findChild<QPushButton*>("No"); };
+  const std::function<void()> answers[] = {
+      [window] { QTest::keyClick(window, Qt::Key_N); },
+      [window] {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::keyClick(window, Qt::Key_Return);
+      },
+      [window, noButton] {
+        QPushButton* no = noButton();
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                          no->mapTo(ui::Screens().Window(), no->rect().center()));
+      },
+  };
+  for (const auto& answer : answers) {
+    QTimer::singleShot(0, [&] {
+      const QPointer<QWidget> box = ui::Screens().TopBox();
+      answer();
+      // Not answered: end the box, so the test fails instead of hanging.
+      QTimer::singleShot(200, [box] {
+        if (box) box->findChild<QPushButton*>("Yes")->click();
+      });
+    });
+    EXPECT_EQ(ui::MsgBox("Stay?", ui::Buttons::YesNo), ui::Answer::No);
+  }
+  EXPECT_EQ(presses, 0);
+}
+
+TEST_F(ModalBoxTest, ShortcutsThroughTheWindowDoNotFireUnderABox) {
+  QWindow* window = ui::Screens().Window()->windowHandle();
+  int shortcuts = 0;
+  auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), a);
+  QObject::connect(shortcut, &QShortcut::activated, [&] { ++shortcuts; });
+  QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(shortcuts, 1);
+  InsideBox([&] {
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Space);
+  });
+  ui::MsgBox("Hold on", ui::Buttons::Ok);
+  EXPECT_EQ(shortcuts, 1);
+  EXPECT_EQ(presses, 0);
 }
 
 TEST_F(ModalBoxTest, TheShieldFollowsTheWindowSize) {

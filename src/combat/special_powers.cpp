@@ -64,7 +64,7 @@ struct Foe {
   bool named;
   QString n;  // the name as stored
   QString f;  // the name without its "~"
-  // text + "the " + N, or the named foe's own sentence
+  // The sentence about "the" group, or the one about the named foe.
   QString Pick(const QString& group, const QString& foe) const { return named ? foe : group; }
 };
 
@@ -201,7 +201,8 @@ void Telekinesis(GameState& g, BattleReport& report, const Foe&) {
       "Telekinetic Power Use Successful");
 }
 
-// Str x Def / (Def - 1), the divisor kept at 1 or more.
+// The member's strength times the group's defence, over the defence less
+// one (never less than one).
 double AcidOrChargeDamage(const GameState& g) {
   const double divisor = std::max(g.MonsterDefense - 1, 1.0);
   return std::floor(g.CurStrength * g.MonsterDefense / divisor);
@@ -262,7 +263,8 @@ constexpr RacePowerRun kRacePowerRuns[] = {
     {SpecialPower::Charge, Charge},
 };
 
-// The Power Mage's and the Hyper Reptillian's draw: k = Int(n x Rnd) + 1.
+// The Power Mage's and the Hyper Reptillian's draw: any row of the table,
+// each as likely as the others.
 template <int N>
 SpecialPower DrawPower(const PowerRow (&table)[N]) {
   return table[static_cast<int>(Draw(N))].power;

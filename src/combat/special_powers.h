@@ -27,8 +27,9 @@ enum class SpecialPower {
   Charge,
 };
 
-// Which power a class or a race gives; code 0 in the table stands for "one
-// of the others at random" (the Power Mage, the Hyper Reptillian).
+// Which power a class or a race gives. The Power Mage and the Hyper
+// Reptillian have no power of their own: they get one of the others at
+// random each time.
 struct PowerRow {
   double code;
   SpecialPower power;
@@ -38,11 +39,12 @@ extern const PowerRow RacePowerTable[4];
 SpecialPower ClassPower(double cls);
 SpecialPower RacePower(double race);
 
-// Members whose power never runs out: classes 11, 12, 13 and race 11.
+// Members whose power never runs out: the Power Mage, the Storywriter, the
+// Programmer and the Hyper Reptillian.
 bool PowerNeverRunsOut(double cls, double race);
 
-// The edge roll E = 1 + Int(defence x Rnd) is on the edge when it is 1 or
-// equal to the defence.
+// A roll from 1 to the group's defence is on the edge when it is the lowest
+// or the highest it can be.
 bool OnTheEdge(double e, double defense);
 
 // Resolves the acting member's power with its questions and messages.

@@ -1,7 +1,8 @@
 // Registers the screens of the battles.
+#include "combat/combat_screens.h"
+
 #include <memory>
 
-#include "combat/combat_screens.h"
 #include "combat/battle_screen.h"
 #include "combat/spell_menu.h"
 #include "combat/victory.h"
@@ -15,6 +16,9 @@ void RegisterCombatScreens() {
   screens.Register(kRewardScreen, [] { return std::make_unique<RewardScreen>(); });
   screens.Register(kSpellMenu, [] { return std::make_unique<SpellMenu>(); });
   screens.Register("ChooseOpponent", [] { return std::make_unique<ChooseOpponent>(); });
+  // The chooser holds the training hall it is opened over (no leaving under
+  // a pending practice fight) and closes with it.
+  screens.SetOwnedRule("ChooseOpponent", {true, ui::OnOwnerGone::Close});
 }
 
 }  // namespace qm

@@ -85,7 +85,7 @@ void LocalInn::OnLoad() {
 void LocalInn::RentClicked() {
   if (!RentRoom(Game())) return;
   ui::SetPointer(ui::Pointer::Hourglass);
-  OpenOwned("InnRoom");
+  ui::Screens().Show("InnRoom");
 }
 
 // ---------------------------------------------------------------- InnRoom

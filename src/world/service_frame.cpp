@@ -3,7 +3,6 @@
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
-#include "ui/wait.h"
 
 namespace qm {
 
@@ -13,14 +12,6 @@ ServiceScreen::ServiceScreen(const QString& name, ServiceKind kind)
 void ServiceScreen::OnActivate() {
   ui::SetPointer(ui::Pointer::Arrow);
   thanked_ = false;
-}
-
-void ServiceScreen::OnUnload() {
-  const QStringList owned = owned_;
-  owned_.clear();
-  for (const QString& name : owned) {
-    if (ui::Screens().IsVisible(name)) ui::Screens().Close(name);
-  }
 }
 
 void ServiceScreen::Thank(const QString& reply) {
@@ -46,27 +37,10 @@ void ServiceScreen::Leave(const QString& goodbye, const std::function<void()>& c
   LeaveService(Game(), kind_, thanked_, steps);
 }
 
-void ServiceScreen::OpenOwned(const QString& name, const QStringList& waitFor) {
-  if (!owned_.contains(name)) owned_ << name;
-  OpenOwnedBy(Name(), name, waitFor);
-}
-
 void ServiceScreen::LeaveTo(const QString& next) {
   ui::Screens().Hide(Name());
   ui::Screens().Show(next);
   ui::Screens().Close(Name());
-}
-
-void OpenOwnedBy(const QString& owner, const QString& name, const QStringList& waitFor) {
-  QStringList screens = waitFor;
-  if (!screens.contains(name)) screens.prepend(name);
-  ui::Screens().Show(name);
-  ui::Screens().SetEnabled(owner, false);
-  ui::WhenNoneVisible(ui::Screens().Find(owner), screens, [owner] {
-    if (!ui::Screens().IsOpen(owner)) return;
-    ui::Screens().SetEnabled(owner, true);
-    if (ui::Screens().IsVisible(owner)) ui::Screens().Show(owner);
-  });
 }
 
 }  // namespace qm

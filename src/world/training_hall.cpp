@@ -51,7 +51,7 @@ TrainingHall::TrainingHall() : ServiceScreen("TrainingHall", ServiceKind::Traini
     MockCombatClicked();
   };
   HallButton(this, "Command5", QRect(240, 3960, 3975, 615), "Physical Training", 13.5)->onClick =
-      [this] { OpenOwned("PhysicalTraining"); };
+      [] { ui::Screens().Show("PhysicalTraining"); };
   HallButton(this, "Command1", QRect(4515, 3120, 2760, 495), "Thank the Trainer")->onClick =
       [this] { Thank("Oh, you are very welcome.  May your battle skills serve you well."); };
   HallButton(this, "Command2", QRect(4515, 3720, 2760, 495), "Inventory")->onClick = [this] {
@@ -75,9 +75,9 @@ void TrainingHall::MockCombatClicked() {
   g.CurrentMember = 1;
   g.InCombat = 1;
   g.BattleKind = 1;  // a mock combat
-  // The hall waits, taking no input, until the chooser and the fight it
-  // starts are over.
-  OpenOwned("ChooseOpponent", {"ChooseOpponent", "BattleScreen"});
+  // The chooser holds the hall; the fight it starts blocks every screen
+  // but its own until it is over.
+  ui::Screens().Show("ChooseOpponent");
 }
 
 // ---------------------------------------------------------------- PhysicalTraining
@@ -118,7 +118,7 @@ PhysicalTraining::PhysicalTraining() : ui::Screen("PhysicalTraining") {
 }
 
 void PhysicalTraining::TrainClicked(TrainingKind kind) {
-  if (OfferTraining(Game(), kind)) OpenOwnedBy(Name(), "characterlist3");
+  if (OfferTraining(Game(), kind)) ui::Screens().Show("characterlist3");
 }
 
 // ---------------------------------------------------------------- characterlist3

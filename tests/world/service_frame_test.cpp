@@ -23,7 +23,7 @@ class TestService : public ServiceScreen {
     add("Thank", 120, [this] { Thank("You are welcome."); });
     add("Inventory", 600, [this] { OpenInventory(); });
     add("Exit", 1080, [this] { Leave(kGoodbyeText, [] { Game().SpareFlag = 1; }); });
-    add("Owned", 1560, [this] { OpenOwned("OwnedScreen"); });
+    add("Owned", 1560, [] { ui::Screens().Show("OwnedScreen"); });
     add("Box", 2040, [] { ui::MsgBox("Just a box."); });
   }
 };
@@ -33,6 +33,7 @@ class ServiceFrameTest : public TownTest {
   void SetUp() override {
     TownTest::SetUp();
     ui::Screens().Register("TestService", [] { return std::make_unique<TestService>(); });
+    ui::Screens().SetOwnedRule("OwnedScreen", {true, ui::OnOwnerGone::Close});
   }
   void OpenService(double town) {
     Enter(town);
@@ -110,7 +111,7 @@ TEST_F(ServiceFrameTest, TheThirdOffenceOnlySendsThePartyToPrison) {
   EXPECT_EQ(Game().GameOver, 1);
 }
 
-TEST_F(ServiceFrameTest, TheOwnerTakesNoInputWhileItsOwnedScreenIsOpen) {
+TEST_F(ServiceFrameTest, ReturningFromAnOwnedScreenForgetsTheThanks) {
   OpenService(4);
   Click("TestService", "Thank");
   Click("TestService", "Owned");

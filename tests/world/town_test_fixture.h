@@ -1,14 +1,17 @@
-// A fixture for the towns' screens: a fresh game state, the towns' screens
-// and the member pickers registered, every other screen a placeholder.
+// A fixture for the towns' screens: a fresh game state, the towns' screens,
+// the member pickers and the battle's screens registered, every other screen
+// a placeholder.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "app/game.h"
-#include "world/world_screens.h"
+#include "combat/battle_screen.h"
+#include "combat/combat_screens.h"
 #include "state/game_state.h"
 #include "support/screen_driver.h"
 #include "ui/screen_manager.h"
+#include "world/world_screens.h"
 
 namespace qm {
 
@@ -19,6 +22,7 @@ class TownTest : public qmtest::ScreenTest {
     Game() = GameState{};
     RegisterMenuScreens();
     RegisterTownScreens();
+    RegisterCombatScreens();
     const char* names[] = {"Ann", "Bo", "Cy", "Di", "Ed", "Flo"};
     for (int k = 1; k <= 6; ++k) Game().Member(k).Name = names[k - 1];
     Game().PartySize = 4;
@@ -37,6 +41,22 @@ class TownTest : public qmtest::ScreenTest {
   bool Visible(const QString& screen) const { return ui::Screens().IsVisible(screen); }
   bool Open(const QString& screen) const { return ui::Screens().IsOpen(screen); }
   QStringList Texts() const { return services.dialogs.Texts(); }
+  // Every member of the party on its feet, for a fight.
+  void ReadyToFight() {
+    for (int k = 1; k <= Game().PartySize; ++k) {
+      PartyMember& m = Game().Member(k);
+      if (m.MaxHP <= 0) m.MaxHP = 10;
+      m.HP = m.MaxHP;
+    }
+  }
+  // The battle screen is up with the fight's picture and its group.
+  void ExpectBattleShows(const QString& picture, const QString& group, const QString& hpEach) {
+    ASSERT_NE(ui::Screens().Find<BattleScreen>("BattleScreen"), nullptr);
+    EXPECT_TRUE(Visible("BattleScreen"));
+    EXPECT_EQ(qmtest::Caption("BattleScreen", "MonPic"), picture);
+    EXPECT_EQ(qmtest::Caption("BattleScreen", "MonsterName"), group);
+    EXPECT_EQ(qmtest::Caption("BattleScreen", "HP_Each"), hpEach);
+  }
   QString LastText() const {
     const auto& boxes = services.dialogs.Boxes();
     return boxes.empty() ? QString() : boxes.back().text;

@@ -193,6 +193,7 @@ TEST_F(HallTest, StrengthCancelledThenDexterityTrainsDexterity) {
 }
 
 TEST_F(HallTest, MockCombatSetsTheBattleFieldsAndBlocksTheHall) {
+  ReadyToFight();
   Game().CurrentMember = 4;
   Click("TrainingHall", "Command4");
   EXPECT_EQ(Game().CurrentMember, 1);
@@ -200,17 +201,21 @@ TEST_F(HallTest, MockCombatSetsTheBattleFieldsAndBlocksTheHall) {
   EXPECT_EQ(Game().BattleKind, 1);
   EXPECT_TRUE(Visible("ChooseOpponent"));
   EXPECT_FALSE(ui::Screens().TakesInput("TrainingHall"));
-  // The chooser starts the fight; the hall waits for the fight too.
-  ui::RunHandler([] {
-    ui::Screens().Show("BattleScreen");
-    ui::Screens().Close("ChooseOpponent");
-  });
-  Pump();
+  // The chooser starts the practice fight; the hall takes no input while
+  // it lasts.
+  services.random.Queue(0.0);  // the goblins' number
+  Click("ChooseOpponent", "Command1");
+  EXPECT_FALSE(Open("ChooseOpponent"));
+  ASSERT_TRUE(Visible("BattleScreen"));
+  EXPECT_EQ(Caption("BattleScreen", "MonsterName"), "Goblins");
   EXPECT_FALSE(ui::Screens().TakesInput("TrainingHall"));
   Game().MockBattleLost = 1;
-  ui::RunHandler([] { ui::Screens().Close("BattleScreen"); });
-  Pump();
+  services.dialogs.QueueYes();  // "Are you sure you want your party to flee?"
+  services.random.Queue(0.0);
+  Click("BattleScreen", "Flee");
+  EXPECT_FALSE(Open("BattleScreen"));
   EXPECT_TRUE(ui::Screens().TakesInput("TrainingHall"));
+  EXPECT_EQ(ui::Screens().Active(), "TrainingHall");
   EXPECT_EQ(Game().MockBattleLost, 0);
 }
 

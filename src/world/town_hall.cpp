@@ -108,8 +108,7 @@ void TownHall::InquireClicked() {
       // The town screen stays loaded behind the fight; it is dressed afresh
       // when it next opens for another place.
       Screens().Close(hall);
-      SetOgreFightFields(Game());
-      Screens().Show("BattleScreen");
+      StartBattle(OgreFight(Game()));
       break;
   }
 }

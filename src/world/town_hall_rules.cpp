@@ -168,10 +168,9 @@ double OgreHitPoints(const GameState& g) {
   return std::floor(5 + 0.75 * sum);
 }
 
-void SetOgreFightFields(GameState& g) {
-  const double hp = OgreHitPoints(g);
-  const TownFight ogre{100, "Ogre", 1, hp, 16, 6, "Ogre"};
-  SetFightFields(g, ogre, 1);
+BattleStart OgreFight(const GameState& g) {
+  const TownFight ogre{100, "Ogre", 1, OgreHitPoints(g), 16, 6, "Ogre"};
+  return TownBattle(ogre, 1);
 }
 
 }  // namespace qm

@@ -2,27 +2,11 @@
 
 #include <cmath>
 
+#include "combat/battle_rules.h"
 #include "ui/services.h"
+#include "world/world_model.h"
 
 namespace qm {
-
-const TownPeople kTownPeopleTable[15] = {
-    {1, "Wenbury", 1, "Jarnakian", "Sarto"},     {2, "Carrowsville", 1, "Marhar", "Bolo"},
-    {3, "Median", 9, "Millan", "Gullus"},        {4, "Pintaria", 7, "Brign", "Armax"},
-    {5, "Silvan", 3, "Woodsnip", "Zangar"},      {6, "Saletes", 3, "Jazz", "Vil"},
-    {7, "Anvilton", 2, "Breedsteel", "Tesk"},    {8, "Ironbrier", 2, "Olivian", "Ranso"},
-    {9, "Yersnip", 6, "Karkian", "Jimbi"},       {10, "Parranal", 6, "Aster", "Ount"},
-    {11, "Wallydoodle", 5, "Farcry", "Phizzle"}, {12, "Guggldyzow", 5, "Dejenaro", "Rio"},
-    {13, "Bulton", 4, "Hareeswar", "Larc"},      {14, "Merse", 4, "Scanceo", "Korscie"},
-    {15, "Ssland's Crag", 8, "Gibbux", "Yempa"},
-};
-
-const TownPeople* TownPeopleOf(double place) {
-  for (const TownPeople& t : kTownPeopleTable) {
-    if (t.place == place) return &t;
-  }
-  return nullptr;
-}
 
 namespace {
 
@@ -52,11 +36,12 @@ TownDress SetUpTown(GameState& g) {
   d.enchantress = kEnchantressCaption;
   d.weapon = kWeaponShopCaption;
   d.leave = kLeaveTownCaption;
-  if (const TownPeople* t = TownPeopleOf(g.TownNumber)) {
-    g.TownName = t->name;
-    g.InnkeeperName = t->innkeeper;
-    g.ScrollKeeperName = t->scrollKeeper;
-    g.TownRace = t->race;
+  const Place* place = FindPlace(g.TownNumber);
+  if (place && place->number != kCastle) {
+    g.TownName = place->name;
+    g.InnkeeperName = place->town.innkeeper;
+    g.ScrollKeeperName = place->town.scrollKeeper;
+    g.TownRace = place->town.race;
     DressSpecials(g, d);
   }
   d.caption = "Welcome to " + g.TownName;
@@ -81,18 +66,14 @@ SaletesDress SetUpSaletes(GameState& g) {
   return d;
 }
 
-void SetFightFields(GameState& g, const TownFight& fight, double count) {
-  g.BattleKind = 2;
-  g.StoryEvent = fight.storyEvent;
-  g.CurrentMember = 1;
-  g.MonsterGroupName = fight.group;
-  g.MonsterCount = count;
-  g.MonsterMaxHP = count * fight.hpEach;
-  g.MonsterGroupHP = g.MonsterMaxHP;
-  g.MonsterSpellPoints = 0;
-  g.MonsterSpellType = 0;
-  g.MonsterStrength = fight.strength;
-  g.MonsterDefense = fight.defense;
+BattleStart TownBattle(const TownFight& fight, double count) {
+  BattleStart start;
+  start.kind = kScriptedFight;
+  start.storyEvent = fight.storyEvent;
+  start.group = MonsterGroupSpec{fight.group, count,          count * fight.hpEach, 0,
+                                 0,           fight.strength, fight.defense};
+  start.picture = fight.picture;
+  return start;
 }
 
 double GoblinCount(const GameState& g) {

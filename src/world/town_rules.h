@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "combat/battle_start.h"
 #include "state/game_state.h"
 
 namespace qm {
@@ -19,19 +20,6 @@ inline constexpr double kTownParranal = 10;
 inline constexpr double kTownWallydoodle = 11;
 inline constexpr double kTownGuggldyzow = 12;
 inline constexpr double kTownMerse = 14;
-
-// The people of each ordinary town and its two keepers.
-struct TownPeople {
-  int place;
-  const char* name;
-  double race;  // TownRaceCode
-  const char* innkeeper;
-  const char* scrollKeeper;
-};
-
-extern const TownPeople kTownPeopleTable[15];
-// The row of a place 1 to 15, or nullptr.
-const TownPeople* TownPeopleOf(double place);
 
 // Median's second keeper runs a tavern, not a scroll shop.
 inline constexpr const char* kTavernKeeper = "Gullus";
@@ -57,8 +45,9 @@ struct TownDress {
   bool townHall = true;
 };
 
-// Writes the place's people into TownName, InnkeeperName, ScrollKeeperName
-// and TownRace (places 1 to 15) and tells how the screen is dressed.
+// Writes the place's people (the world's table of places, kPlaces) into
+// TownName, InnkeeperName, ScrollKeeperName and TownRace (places 1 to 15)
+// and tells how the screen is dressed.
 TownDress SetUpTown(GameState& g);
 
 // Saletes: its own people; whether the land looks cured, and whether the way
@@ -72,13 +61,13 @@ struct SaletesDress {
 bool SaletesCured(const GameState& g);
 SaletesDress SetUpSaletes(GameState& g);
 
-// The fields of a story fight the town starts: the group, the kind and the
-// story code, as the battle start protocol wants them.
+// A story fight that starts in a town, as a row: its story code, the group
+// (one monster's hit points: the group has count x hpEach), and the picture.
 struct TownFight {
   double storyEvent;
   const char* group;
   double count;
-  double hpEach;  // MonsterMaxHP is count x hpEach
+  double hpEach;
   double strength;
   double defense;
   const char* picture;
@@ -87,8 +76,9 @@ struct TownFight {
 inline constexpr TownFight kMercenaryFight{21, "Mercenary", 3, 13, 8, 7, "Mercenary"};
 inline constexpr TownFight kGoblinFight{11, "Goblin", 0, 4, 4, 5, "Goblin"};
 
-// Sets BattleKind 2, StoryEvent, CurrentMember 1 and the monster group.
-void SetFightFields(GameState& g, const TownFight& fight, double count);
+// The scripted fight (BattleKind 2) of the row against count monsters, as
+// StartBattle takes it.
+BattleStart TownBattle(const TownFight& fight, double count);
 
 // The goblins at the bottom of the well: PartySize + Int(Rnd x 6), drawn
 // from the running sequence without a reseed.

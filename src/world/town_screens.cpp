@@ -83,8 +83,7 @@ void OpenFromTown(const QString& town, const QString& screen) {
 }
 
 void StartTownFight(const TownFight& fight, double count) {
-  SetFightFields(Game(), fight, count);
-  Screens().Show("BattleScreen");
+  StartBattle(TownBattle(fight, count));
 }
 
 // ---------------------------------------------------------------- GenericTown

@@ -168,6 +168,7 @@ TEST_F(HallBoardTest, TheBeastIsAsStrongAsThePartysFirstFive) {
   Game().PartySize = 6;
   const double hp[] = {20, 30, 25, 18, 40, 999};
   for (int k = 1; k <= 6; ++k) Game().Member(k).MaxHP = hp[k - 1];
+  ReadyToFight();
   OpenHall(10);
   services.dialogs.QueueYes();
   bool questSetBeforeFight = false;
@@ -189,7 +190,7 @@ TEST_F(HallBoardTest, TheBeastIsAsStrongAsThePartysFirstFive) {
   EXPECT_EQ(g.StoryEvent, 100);
   EXPECT_EQ(g.BattleKind, 2);
   EXPECT_FALSE(Open("TOWNHALL"));
-  EXPECT_TRUE(Visible("BattleScreen"));
+  ExpectBattleShows("Ogre", "Ogre", "104 HP Each");
   EXPECT_EQ(OgreHitPoints(g), 104);
 }
 

@@ -219,6 +219,7 @@ TEST_F(TownTest, LeavingSardonisInPeaceOpensHisShop) {
 }
 
 TEST_F(TownTest, RushingTheMenStartsTheMercenaryFight) {
+  ReadyToFight();
   Game().WizardQuest = 2;
   Game().CurrentMember = 3;
   Enter(3);
@@ -237,7 +238,7 @@ TEST_F(TownTest, RushingTheMenStartsTheMercenaryFight) {
   EXPECT_EQ(g.MonsterDefense, 7);
   EXPECT_EQ(g.MonsterSpellPoints, 0);
   EXPECT_EQ(g.MonsterSpellType, 0);
-  EXPECT_TRUE(Visible("BattleScreen"));
+  ExpectBattleShows("Mercenary", "Mercenaries", "13 HP Each");
   EXPECT_FALSE(Open("GenericTown"));
 }
 
@@ -391,6 +392,7 @@ TEST_F(TownTest, HarkusWaitsAtTheWellWhileTheWellQuestIsOne) {
 TEST_F(TownTest, DownTheWellTheGoblinsAttack) {
   Game().WellQuest = 1;
   Game().PartySize = 3;
+  ReadyToFight();
   Enter(6);
   Click("Saletes", "VisitWell");
   EXPECT_TRUE(Visible("TheWell"));
@@ -408,7 +410,7 @@ TEST_F(TownTest, DownTheWellTheGoblinsAttack) {
   EXPECT_EQ(g.MonsterStrength, 4);
   EXPECT_EQ(g.MonsterDefense, 5);
   EXPECT_TRUE(services.random.Seeds().empty());
-  EXPECT_TRUE(Visible("BattleScreen"));
+  ExpectBattleShows("Goblin", "Goblins", "4 HP Each");
   EXPECT_FALSE(Open("TheWell"));
 }
 

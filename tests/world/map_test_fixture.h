@@ -7,12 +7,12 @@
 #include <QTest>
 
 #include "app/game.h"
-#include "world/world_screens.h"
 #include "state/game_state.h"
 #include "support/screen_driver.h"
 #include "ui/controls.h"
 #include "ui/screen_manager.h"
 #include "world/map_screen.h"
+#include "world/world_screens.h"
 
 namespace qmtest {
 

@@ -61,14 +61,7 @@ class OwnedTownScreensTest : public TownTest {
   void SetUp() override {
     TownTest::SetUp();
     qmtest::ShowMainWindow();
-    Game().PartyGold = 100;
-    for (int k = 1; k <= 4; ++k) {
-      Game().Member(k).Race = 7;
-      Game().Member(k).Class = 10;
-      Game().Member(k).Strength = 12;
-      Game().Member(k).Dexterity = 12;
-      Game().Member(k).MaxHP = 30;
-    }
+    TrainableParty();
   }
   void TearDown() override {
     ui::Screens().Window()->hide();

@@ -41,6 +41,18 @@ class TownTest : public qmtest::ScreenTest {
   bool Visible(const QString& screen) const { return ui::Screens().IsVisible(screen); }
   bool Open(const QString& screen) const { return ui::Screens().IsOpen(screen); }
   QStringList Texts() const { return services.dialogs.Texts(); }
+  // Four Human Warriors who may train, and 100 gold.
+  void TrainableParty() {
+    Game().PartyGold = 100;
+    for (int k = 1; k <= 4; ++k) {
+      PartyMember& m = Game().Member(k);
+      m.Race = 7;
+      m.Class = 10;
+      m.Strength = 12;
+      m.Dexterity = 12;
+      m.MaxHP = 30;
+    }
+  }
   // Every member of the party on its feet, for a fight.
   void ReadyToFight() {
     for (int k = 1; k <= Game().PartySize; ++k) {

@@ -134,14 +134,7 @@ class HallTest : public TownTest {
  protected:
   void SetUp() override {
     TownTest::SetUp();
-    Game().PartyGold = 100;
-    for (int k = 1; k <= 4; ++k) {
-      Game().Member(k).Race = 7;
-      Game().Member(k).Class = 10;
-      Game().Member(k).Strength = 12;
-      Game().Member(k).Dexterity = 12;
-      Game().Member(k).MaxHP = 30;
-    }
+    TrainableParty();
     Enter(1);
     Click("GenericTown", "TRAINING");
     services.dialogs.Clear();

@@ -59,12 +59,7 @@ void StartBattle(const BattleStart& start) {
   // A new fight replaces one still open (nothing should start one then).
   if (ui::Screens().IsOpen(kBattleScreen)) ui::Screens().Close(kBattleScreen);
   auto* screen = ui::Screens().Get<BattleScreen>(kBattleScreen);
-  if (!screen) {
-    // Another screen stands in for the battle (tests of the starters): it
-    // is shown with the fields set.
-    ui::Screens().Show(kBattleScreen);
-    return;
-  }
+  if (!screen) return;
   QPointer<BattleScreen> guard(screen);
   screen->SettleFirstTurn();
   if (!guard || !screen->StillOn()) return;

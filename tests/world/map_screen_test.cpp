@@ -3,6 +3,7 @@
 // and help.
 #include <gtest/gtest.h>
 
+#include "combat/battle_screen.h"
 #include "map_test_fixture.h"
 #include "ui/shapes.h"
 #include "world/world_model.h"
@@ -133,33 +134,36 @@ TEST_F(MapTest, OneTwoOneEndsOnWenburyExactly) {
   EXPECT_EQ(Game().TownNumber, 4);
 }
 
-TEST_F(MapTest, ARoadBattleIsWaitedForThroughItsRewardScreen) {
-  ui::Screens().Register("BattleScreen",
-                         [] { return std::make_unique<BareScreen>("BattleScreen"); });
-  registered_.push_back("BattleScreen");
-  RegisterBare("RewardScreen");
+// The road's check on the way to Carrowsville finds a fight: one goblin.
+void QueueRoadGoblin(TestServices& services) {
   services.random.Queue(0.75);
+  services.random.QueueRoll(4, 8);
+  services.random.QueueRoll(3, 9);
+  services.random.Queue(0.0);
+}
+
+TEST_F(MapTest, ARoadBattleIsWaitedForThroughItsRewardScreen) {
+  ReadyForBattles();
+  QueueRoadGoblin(services);
   ShowMap(1);
   Click("MapScreen", "CarrowsVille");
   WalkOn(30);
+  ASSERT_NE(ui::Screens().Find<qm::BattleScreen>("BattleScreen"), nullptr);
   ASSERT_TRUE(ui::Screens().IsVisible("BattleScreen"));
+  EXPECT_EQ(Caption("BattleScreen", "MonPic"), "Goblin");
   EXPECT_EQ(Game().BattleKind, 0);
   EXPECT_EQ(Game().StoryEvent, 0);
   EXPECT_EQ(Map()->Marker(), (Point{5085, 2055}));
   EXPECT_FALSE(ui::Screens().TakesInput("MapScreen"));
   // The battle's last handler hides the battle and shows the reward.
-  ui::RunHandler([] {
-    ui::Screens().Hide("BattleScreen");
-    ui::Screens().Show("RewardScreen");
-    ui::Screens().Close("BattleScreen");
-  });
-  Pump();
+  WinTheFight();
+  EXPECT_FALSE(ui::Screens().IsOpen("BattleScreen"));
+  ASSERT_TRUE(ui::Screens().IsVisible("RewardScreen"));
   services.timers.Advance(10 * qm::Journey::kStepMs);
   Pump();
   EXPECT_EQ(Map()->Marker(), (Point{5085, 2055}));
   EXPECT_FALSE(ui::Screens().TakesInput("MapScreen"));
-  ui::Screens().Hide("RewardScreen");
-  Pump();
+  Click("RewardScreen", "Command1");  // "Continue"
   EXPECT_FALSE(ui::Screens().IsOpen("RewardScreen"));
   EXPECT_TRUE(ui::Screens().TakesInput("MapScreen"));
   WalkOn();
@@ -168,8 +172,8 @@ TEST_F(MapTest, ARoadBattleIsWaitedForThroughItsRewardScreen) {
 }
 
 TEST_F(MapTest, ALostRoadBattleEndsTheWalkAndTouchesNothing) {
-  RegisterBare("BattleScreen");
-  services.random.Queue(0.75);
+  ReadyForBattles();
+  QueueRoadGoblin(services);
   ShowMap(1);
   Click("MapScreen", "CarrowsVille");
   WalkOn(30);

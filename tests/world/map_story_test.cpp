@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/battle_screen.h"
 #include "map_test_fixture.h"
 #include "ui/pointer.h"
 
@@ -114,7 +115,7 @@ class GuidedTripTest : public MapStoryTest {
  protected:
   void SetUp() override {
     MapStoryTest::SetUp();
-    RegisterBare("BattleScreen");
+    ReadyForBattles();
     Game().MainQuestStage = 2;
   }
   void WalkTo(int moves) {
@@ -125,11 +126,12 @@ class GuidedTripTest : public MapStoryTest {
   }
 };
 
-TEST_F(GuidedTripTest, WonTheTripEndsAtTheBorckCamps) {
+TEST_F(GuidedTripTest, WonTheTripGoesOnAfterTheRewardAndEndsAtTheBorckCamps) {
   std::vector<Point> markersAtBoxes;
   services.dialogs.whileOpen = [&](const BoxRecord&) { markersAtBoxes.push_back(Map()->Marker()); };
   ShowMap(12);
   WalkOn(40);
+  ASSERT_NE(ui::Screens().Find<qm::BattleScreen>("BattleScreen"), nullptr);
   ASSERT_TRUE(ui::Screens().IsVisible("BattleScreen"));
   EXPECT_EQ(markersAtBoxes, (std::vector<Point>{{1530, 2230}, {1380, 2330}, {1280, 2330}}));
   EXPECT_EQ(services.dialogs.Boxes()[0].title, ui::Title(QString("An Interesting Fact")));
@@ -142,17 +144,36 @@ TEST_F(GuidedTripTest, WonTheTripEndsAtTheBorckCamps) {
   EXPECT_EQ(Game().MonsterGroupHP, 28);
   EXPECT_EQ(Game().MonsterStrength, 11);
   EXPECT_EQ(Game().MonsterDefense, 5);
+  EXPECT_EQ(Caption("BattleScreen", "MonPic"), "Borck");
+  EXPECT_EQ(Caption("BattleScreen", "MonsterName"), "Borck Warriors");
   EXPECT_FALSE(ui::Screens().TakesInput("MapScreen"));
   // An activation while the trip waits starts no second trip.
   Map()->OnActivate();
-  ui::Screens().Close("BattleScreen");
+
+  WinTheFight();
+  EXPECT_EQ(BoxLines(services).last(), "You Win!|(none)");
+  EXPECT_FALSE(ui::Screens().IsOpen("BattleScreen"));
+  ASSERT_TRUE(ui::Screens().IsVisible("RewardScreen"));
+  // The random reward of the dungeon's fixed fights, drawn after a reseed.
+  ASSERT_FALSE(services.random.Seeds().empty());
+  EXPECT_FLOAT_EQ(services.random.Seeds().back(), 36000.0f / 3.0f);
+  EXPECT_EQ(Caption("RewardScreen", "WhatYouGet"),
+            "You have not gained anything from this battle other than the thought of knowing "
+            "that you banished more evil from this land.");
+  // The trip waits for the reward screen.
+  services.timers.Advance(10 * qm::Journey::kStepMs);
   Pump();
+  EXPECT_EQ(services.dialogs.Boxes().size(), 5u);  // the blow and "You Win!" came last
+  EXPECT_FALSE(ui::Screens().TakesInput("MapScreen"));
+
+  Click("RewardScreen", "Command1");  // "Continue"
+  EXPECT_FALSE(ui::Screens().IsOpen("RewardScreen"));
   WalkOn(40);
-  EXPECT_EQ(markersAtBoxes.size(), 5u);
-  EXPECT_EQ(markersAtBoxes[3], (Point{1280, 2330}));
-  EXPECT_EQ(markersAtBoxes[4], (Point{1180, 2230}));
-  EXPECT_TRUE(services.dialogs.Boxes()[3].text.startsWith("     Dabanka rejoins you."));
-  EXPECT_EQ(services.dialogs.Boxes()[4].title, ui::Title(QString("Goodbye Gupta!")));
+  ASSERT_EQ(markersAtBoxes.size(), 7u);
+  EXPECT_EQ(markersAtBoxes[5], (Point{1280, 2330}));
+  EXPECT_EQ(markersAtBoxes[6], (Point{1180, 2230}));
+  EXPECT_TRUE(services.dialogs.Boxes()[5].text.startsWith("     Dabanka rejoins you."));
+  EXPECT_EQ(services.dialogs.Boxes()[6].title, ui::Title(QString("Goodbye Gupta!")));
   EXPECT_EQ(Game().GenericEvent, 4);
   EXPECT_TRUE(ui::Screens().IsVisible("GenericScreen"));
   EXPECT_FALSE(ui::Screens().IsOpen("MapScreen"));
@@ -236,7 +257,7 @@ TEST_F(MapStoryTest, RedMageTable) {
 }
 
 TEST_F(MapStoryTest, TheRedKnightsFightWithoutWaiting) {
-  RegisterBare("BattleScreen");
+  ReadyForBattles();
   Game().RedMageQuest = 1;
   ShowMap(11);
   Click("MapScreen", "RedMage");
@@ -253,6 +274,7 @@ TEST_F(MapStoryTest, TheRedKnightsFightWithoutWaiting) {
   EXPECT_EQ(Game().MonsterMaxHP, 64);
   EXPECT_EQ(Game().MonsterStrength, 10);
   EXPECT_EQ(Game().MonsterDefense, 6);
+  EXPECT_EQ(Caption("BattleScreen", "MonPic"), "RedKnight");
   EXPECT_EQ(services.timers.Running(), 0);
 }
 

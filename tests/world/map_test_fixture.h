@@ -7,7 +7,9 @@
 #include <QTest>
 
 #include "app/game.h"
+#include "combat/combat_screens.h"
 #include "state/game_state.h"
+#include "support/battle_harness.h"
 #include "support/screen_driver.h"
 #include "ui/controls.h"
 #include "ui/screen_manager.h"
@@ -46,6 +48,21 @@ class MapTest : public ScreenTest {
   void RegisterBare(const QString& name) {
     ui::Screens().Register(name, [name] { return std::make_unique<BareScreen>(name); });
     registered_.push_back(name);
+  }
+
+  // A party of one who can fight, and the battle's own screens.
+  void ReadyForBattles() {
+    SetParty(qm::Game(), {{7, 0, 10, "Tobin Carrow", 15, 12, 20, 20, 3, 4}});
+    qm::RegisterCombatScreens();
+  }
+  // Wins the fight on the battle screen with one blow on the group's last
+  // hit point (R 100, then R2 where drawn and the damage 1); the reward
+  // screen's draws are 0 (no reward where the reward is random).
+  void WinTheFight() {
+    qm::Game().MonsterGroupHP = 1;
+    services.random.Queue({0.999, 0.0, 0.0, 0.0});
+    Click("BattleScreen", "Attack");
+    while (services.random.Remaining() > 0) services.random.Rnd();
   }
 
   qm::MapScreen* ShowMap(double town) {

@@ -87,52 +87,70 @@ TEST_F(HallBoardTest, TheHarpsRewardComesBeforeTheHallAndOnce) {
   EXPECT_EQ(services.dialogs.Boxes().size(), 1u);
 }
 
-TEST_F(HallBoardTest, TheHarpTakenKeepsTheHallOpen) {
+// One answer to a job's question and where it leaves the party.
+struct AnswerCase {
+  const char* what;
+  double town;
+  double stage;
+  bool yes;
+  double GameState::*flag;
+  double flagAfter;
+  const char* title;       // the question's
+  const char* shown;       // the screen visible after the answer
+  bool inquire;            // "Inquire Further" still shown (with the hall open)
+  const char* boardAfter;  // the board's label after, the hall entered again if it closed
+};
+
+TEST_F(HallBoardTest, EachAnswerToAJob) {
+  using G = GameState;
+  const AnswerCase cases[] = {
+      {"harp taken", 8, 0, true, &G::HarpQuest, 1, "The Quest", "TOWNHALL", false, "QuestAText"},
+      {"harp declined", 8, 0, false, &G::HarpQuest, 99, "The Quest", "TOWNHALL", false, "NOJOBS"},
+      {"grain declined", 5, 1, false, &G::GrainQuest, 99, "The Job Description", "GenericTown",
+       false, "NOJOBS"},
+      {"grain taken", 5, 1, true, &G::GrainQuest, 1, "The Job Description", "MapScreen", false,
+       nullptr},
+      {"beast declined", 10, 1, false, &G::OgreQuest, 0, "The Beast", "TOWNHALL", true, "Beast"},
+      {"kidnapping declined", 11, 1, false, &G::RedMageQuest, 0, "A Kidnapping", "TOWNHALL", true,
+       "Kidnapping"},
+      {"kidnapping taken", 11, 2, true, &G::RedMageQuest, 1, "A Kidnapping", "GenericTown", false,
+       "NOJOBS"},
+  };
+  for (const AnswerCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui::Screens().Reset();
+    Game() = GameState{};
+    Game().MainQuestStage = c.stage;
+    services.dialogs.Clear();
+    OpenHall(c.town);
+    if (c.yes) {
+      services.dialogs.QueueYes();
+    } else {
+      services.dialogs.QueueNo();
+    }
+    Click("TOWNHALL", "Inquire");
+    ASSERT_FALSE(services.dialogs.Boxes().empty());
+    EXPECT_EQ(services.dialogs.Boxes()[0].title, QString(c.title));
+    EXPECT_EQ(services.dialogs.Boxes()[0].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(Game().*(c.flag), c.flagAfter);
+    EXPECT_TRUE(Visible(c.shown));
+    const bool hallStays = QString(c.shown) == "TOWNHALL";
+    EXPECT_EQ(Open("TOWNHALL"), hallStays);
+    if (hallStays) EXPECT_EQ(IsShown("TOWNHALL", "Inquire"), c.inquire);
+    EXPECT_EQ(Open("GenericTown"), QString(c.shown) != "MapScreen");
+    EXPECT_EQ(Game().RudenessCount, 0);
+    if (!c.boardAfter) continue;
+    if (!hallStays) Click("GenericTown", "TOWNHALLBUTTON");
+    EXPECT_EQ(ShownLabel(), c.boardAfter);
+  }
+}
+
+TEST_F(HallBoardTest, TheHarpsQuestTellsItsFourParts) {
   OpenHall(8);
   services.dialogs.QueueYes();
   Click("TOWNHALL", "Inquire");
-  const auto& boxes = services.dialogs.Boxes();
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].title, QString("The Quest"));
-  EXPECT_EQ(boxes[0].text.count('\r'), 3);
-  EXPECT_EQ(boxes[0].buttons, ui::Buttons::YesNo);
-  EXPECT_EQ(Game().HarpQuest, 1);
-  EXPECT_FALSE(IsShown("TOWNHALL", "Inquire"));
-  EXPECT_TRUE(Visible("TOWNHALL"));
-}
-
-TEST_F(HallBoardTest, DeclinedHarpAndGrainAreNeverOfferedAgain) {
-  OpenHall(8);
-  services.dialogs.QueueNo();
-  Click("TOWNHALL", "Inquire");
-  EXPECT_EQ(Game().HarpQuest, 99);
-  EXPECT_EQ(ShownLabel(), "NOJOBS");
-  EXPECT_FALSE(IsShown("TOWNHALL", "Inquire"));
-  EXPECT_TRUE(Visible("TOWNHALL"));
-
-  ui::Screens().Reset();
-  Game().MainQuestStage = 1;
-  OpenHall(5);
-  services.dialogs.QueueNo();
-  Click("TOWNHALL", "Inquire");
-  EXPECT_EQ(Game().GrainQuest, 99);
-  EXPECT_FALSE(Open("TOWNHALL"));
-  EXPECT_TRUE(Visible("GenericTown"));
-  Click("GenericTown", "TOWNHALLBUTTON");
-  EXPECT_EQ(ShownLabel(), "NOJOBS");
-}
-
-TEST_F(HallBoardTest, DeclinedBeastAndKidnappingAreOfferedAgain) {
-  Game().MainQuestStage = 1;
-  for (double town : {10.0, 11.0}) {
-    ui::Screens().Reset();
-    OpenHall(town);
-    services.dialogs.QueueNo();
-    Click("TOWNHALL", "Inquire");
-    EXPECT_EQ(Game().OgreQuest + Game().RedMageQuest, 0);
-    EXPECT_TRUE(Visible("TOWNHALL"));
-    EXPECT_TRUE(IsShown("TOWNHALL", "Inquire"));
-  }
+  ASSERT_EQ(services.dialogs.Boxes().size(), 2u);
+  EXPECT_EQ(services.dialogs.Boxes()[0].text.count('\r'), 3);
 }
 
 TEST_F(HallBoardTest, TheGrainLeavesForTheMapAndTheNextTownIsItsOwn) {
@@ -140,27 +158,11 @@ TEST_F(HallBoardTest, TheGrainLeavesForTheMapAndTheNextTownIsItsOwn) {
   OpenHall(5);
   services.dialogs.QueueYes();
   Click("TOWNHALL", "Inquire");
-  EXPECT_EQ(Game().GrainQuest, 1);
-  EXPECT_EQ(services.dialogs.Boxes()[0].title, QString("The Job Description"));
-  EXPECT_FALSE(Open("TOWNHALL"));
-  EXPECT_FALSE(Open("GenericTown"));
   EXPECT_TRUE(Visible("MapScreen"));
   EXPECT_EQ(Game().TownNumber, 5);
   ui::Screens().Close("MapScreen");
   Enter(7);
   EXPECT_EQ(ui::Screens().Find("GenericTown")->Caption(), "Welcome to Anvilton");
-}
-
-TEST_F(HallBoardTest, TheKidnappingTakenBackToTheTown) {
-  Game().MainQuestStage = 2;
-  OpenHall(11);
-  services.dialogs.QueueYes();
-  Click("TOWNHALL", "Inquire");
-  EXPECT_EQ(Game().RedMageQuest, 1);
-  EXPECT_EQ(services.dialogs.Boxes()[0].title, QString("A Kidnapping"));
-  EXPECT_FALSE(Open("TOWNHALL"));
-  EXPECT_TRUE(Visible("GenericTown"));
-  EXPECT_EQ(Game().RudenessCount, 0);
 }
 
 TEST_F(HallBoardTest, TheBeastIsAsStrongAsThePartysFirstFive) {

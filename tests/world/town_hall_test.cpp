@@ -182,18 +182,9 @@ TEST_F(HallBoardTest, TheBeastIsAsStrongAsThePartysFirstFive) {
   Click("TOWNHALL", "Inquire");
   questSetBeforeFight = Game().OgreQuest == 1;
   EXPECT_TRUE(questSetBeforeFight);
-  const GameState& g = Game();
-  EXPECT_EQ(g.MonsterMaxHP, 104);
-  EXPECT_EQ(g.MonsterGroupHP, 104);
-  EXPECT_EQ(g.MonsterCount, 1);
-  EXPECT_EQ(g.MonsterGroupName, "Ogre");
-  EXPECT_EQ(g.MonsterStrength, 16);
-  EXPECT_EQ(g.MonsterDefense, 6);
-  EXPECT_EQ(g.StoryEvent, 100);
-  EXPECT_EQ(g.BattleKind, 2);
   EXPECT_FALSE(Open("TOWNHALL"));
-  ExpectBattleShows("Ogre", "Ogre", "104 HP Each");
-  EXPECT_EQ(OgreHitPoints(g), 104);
+  ExpectFight({100, "Ogre", 1, 104, 16, 6, "Ogre", "Ogre"});
+  EXPECT_EQ(OgreHitPoints(Game()), 104);
 }
 
 TEST_F(HallBoardTest, ThanksNameTheTownAndNoGoodbye) {

@@ -226,19 +226,7 @@ TEST_F(TownTest, RushingTheMenStartsTheMercenaryFight) {
   services.dialogs.QueueNo();
   Click("GenericTown", "Command1");
   EXPECT_EQ(LastText(), "  You decide to rush the men, and save the poor shopkeeper.");
-  const GameState& g = Game();
-  EXPECT_EQ(g.BattleKind, 2);
-  EXPECT_EQ(g.StoryEvent, 21);
-  EXPECT_EQ(g.CurrentMember, 1);
-  EXPECT_EQ(g.MonsterGroupName, "Mercenary");
-  EXPECT_EQ(g.MonsterCount, 3);
-  EXPECT_EQ(g.MonsterMaxHP, 39);
-  EXPECT_EQ(g.MonsterGroupHP, 39);
-  EXPECT_EQ(g.MonsterStrength, 8);
-  EXPECT_EQ(g.MonsterDefense, 7);
-  EXPECT_EQ(g.MonsterSpellPoints, 0);
-  EXPECT_EQ(g.MonsterSpellType, 0);
-  ExpectBattleShows("Mercenary", "Mercenaries", "13 HP Each");
+  ExpectFight({21, "Mercenary", 3, 39, 8, 7, "Mercenary", "Mercenaries"});
   EXPECT_FALSE(Open("GenericTown"));
 }
 
@@ -400,17 +388,8 @@ TEST_F(TownTest, DownTheWellTheGoblinsAttack) {
   services.random.Queue(0.999);
   Click("TheWell", "Command1");
   EXPECT_TRUE(LastText().startsWith("Immediatly after reaching the barren floor"));
-  const GameState& g = Game();
-  EXPECT_EQ(g.MonsterCount, 8);
-  EXPECT_EQ(g.MonsterMaxHP, 32);
-  EXPECT_EQ(g.MonsterGroupHP, 32);
-  EXPECT_EQ(g.MonsterGroupName, "Goblin");
-  EXPECT_EQ(g.StoryEvent, 11);
-  EXPECT_EQ(g.BattleKind, 2);
-  EXPECT_EQ(g.MonsterStrength, 4);
-  EXPECT_EQ(g.MonsterDefense, 5);
+  ExpectFight({11, "Goblin", 8, 32, 4, 5, "Goblin", "Goblins"});
   EXPECT_TRUE(services.random.Seeds().empty());
-  ExpectBattleShows("Goblin", "Goblins", "4 HP Each");
   EXPECT_FALSE(Open("TheWell"));
 }
 

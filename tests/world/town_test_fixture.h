@@ -61,13 +61,38 @@ class TownTest : public qmtest::ScreenTest {
       m.HP = m.MaxHP;
     }
   }
-  // The battle screen is up with the fight's picture and its group.
-  void ExpectBattleShows(const QString& picture, const QString& group, const QString& hpEach) {
+  // A scripted fight (BattleKind 2, no spells) against count monsters of
+  // the group with maxHP in all, on the real battle screen with the
+  // fight's picture; the first member acts first.
+  struct TownFightSeen {
+    double storyEvent;
+    const char* group;
+    double count;
+    double maxHP;
+    double strength;
+    double defense;
+    const char* picture;
+    const char* panelName;  // the group's name on the battle screen
+  };
+  void ExpectFight(const TownFightSeen& f) {
+    const GameState& g = Game();
+    EXPECT_EQ(g.BattleKind, 2);
+    EXPECT_EQ(g.StoryEvent, f.storyEvent);
+    EXPECT_EQ(g.CurrentMember, 1);
+    EXPECT_EQ(g.MonsterGroupName, f.group);
+    EXPECT_EQ(g.MonsterCount, f.count);
+    EXPECT_EQ(g.MonsterMaxHP, f.maxHP);
+    EXPECT_EQ(g.MonsterGroupHP, f.maxHP);
+    EXPECT_EQ(g.MonsterStrength, f.strength);
+    EXPECT_EQ(g.MonsterDefense, f.defense);
+    EXPECT_EQ(g.MonsterSpellPoints, 0);
+    EXPECT_EQ(g.MonsterSpellType, 0);
     ASSERT_NE(ui::Screens().Find<BattleScreen>("BattleScreen"), nullptr);
     EXPECT_TRUE(Visible("BattleScreen"));
-    EXPECT_EQ(qmtest::Caption("BattleScreen", "MonPic"), picture);
-    EXPECT_EQ(qmtest::Caption("BattleScreen", "MonsterName"), group);
-    EXPECT_EQ(qmtest::Caption("BattleScreen", "HP_Each"), hpEach);
+    EXPECT_EQ(qmtest::Caption("BattleScreen", "MonPic"), f.picture);
+    EXPECT_EQ(qmtest::Caption("BattleScreen", "MonsterName"), f.panelName);
+    EXPECT_EQ(qmtest::Caption("BattleScreen", "HP_Each"),
+              QString::number(f.maxHP / f.count) + " HP Each");
   }
   QString LastText() const {
     const auto& boxes = services.dialogs.Boxes();

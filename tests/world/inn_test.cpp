@@ -8,12 +8,6 @@
 namespace qm {
 namespace {
 
-using qmtest::Caption;
-using qmtest::Click;
-using qmtest::IsEnabled;
-using qmtest::IsShown;
-using qmtest::Pump;
-
 class InnTest : public TownTest {
  protected:
   void OpenInn(double town) {

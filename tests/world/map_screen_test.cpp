@@ -178,13 +178,7 @@ TEST_F(MapTest, ALostRoadBattleEndsTheWalkAndTouchesNothing) {
   Click("MapScreen", "CarrowsVille");
   WalkOn(30);
   ASSERT_TRUE(ui::Screens().IsVisible("BattleScreen"));
-  // The defeat closes the map and the battle.
-  ui::RunHandler([] {
-    Game().GameOver = 1;
-    ui::Screens().Close("MapScreen");
-    ui::Screens().Close("BattleScreen");
-  });
-  Pump();
+  LoseTheFight();
   services.timers.Advance(50 * qm::Journey::kStepMs);
   Pump();
   EXPECT_FALSE(ui::Screens().IsOpen("MapScreen"));

@@ -198,12 +198,7 @@ TEST_F(GuidedTripTest, LostNothingFollowsTheFight) {
   ShowMap(12);
   WalkOn(40);
   ASSERT_TRUE(ui::Screens().IsVisible("BattleScreen"));
-  ui::RunHandler([] {
-    Game().GameOver = 1;
-    ui::Screens().Close("MapScreen");
-    ui::Screens().Close("BattleScreen");
-  });
-  Pump();
+  LoseTheFight();
   WalkTo(20);
   EXPECT_EQ(services.dialogs.Boxes().size(), 3u);
   EXPECT_FALSE(ui::Screens().IsOpen("GenericScreen"));

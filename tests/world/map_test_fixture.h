@@ -65,6 +65,17 @@ class MapTest : public ScreenTest {
     while (services.random.Remaining() > 0) services.random.Rnd();
   }
 
+  // The defeat's last handler as the battle runs it: the game over, the map
+  // and the battle closed.
+  void LoseTheFight() {
+    ui::RunHandler([] {
+      qm::Game().GameOver = 1;
+      ui::Screens().Close("MapScreen");
+      ui::Screens().Close("BattleScreen");
+    });
+    Pump();
+  }
+
   qm::MapScreen* ShowMap(double town) {
     qm::Game().TownNumber = town;
     ui::Screens().Show("MapScreen");

@@ -9,10 +9,6 @@
 namespace qm {
 namespace {
 
-using qmtest::Click;
-using qmtest::ControlOf;
-using qmtest::Pump;
-
 struct Step {
   const char* screen;
   const char* control;

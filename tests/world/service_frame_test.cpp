@@ -9,9 +9,6 @@
 namespace qm {
 namespace {
 
-using qmtest::Click;
-using qmtest::Pump;
-
 class TestService : public ServiceScreen {
  public:
   TestService() : ServiceScreen("TestService", ServiceKind::TrainingHall) {

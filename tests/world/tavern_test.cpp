@@ -10,11 +10,6 @@
 namespace qm {
 namespace {
 
-using qmtest::Caption;
-using qmtest::Click;
-using qmtest::IsShown;
-using qmtest::Pump;
-
 class TavernTest : public TownTest {
  protected:
   void OpenTavern(double partySize, double gold) {

@@ -6,12 +6,6 @@
 namespace qm {
 namespace {
 
-using qmtest::Caption;
-using qmtest::Click;
-using qmtest::IsEnabled;
-using qmtest::IsShown;
-using qmtest::Pump;
-
 class TownPlayTest : public TownTest {
  protected:
   void SetUp() override {

@@ -9,11 +9,6 @@
 namespace qm {
 namespace {
 
-using qmtest::Caption;
-using qmtest::Click;
-using qmtest::IsShown;
-using qmtest::Pump;
-
 struct DressCase {
   double town;
   const char* caption;

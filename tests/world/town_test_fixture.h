@@ -15,6 +15,14 @@
 
 namespace qm {
 
+// The driver's calls the towns' tests use.
+using qmtest::Caption;
+using qmtest::Click;
+using qmtest::ControlOf;
+using qmtest::IsEnabled;
+using qmtest::IsShown;
+using qmtest::Pump;
+
 class TownTest : public qmtest::ScreenTest {
  protected:
   void SetUp() override {
@@ -89,10 +97,9 @@ class TownTest : public qmtest::ScreenTest {
     EXPECT_EQ(g.MonsterSpellType, 0);
     ASSERT_NE(ui::Screens().Find<BattleScreen>("BattleScreen"), nullptr);
     EXPECT_TRUE(Visible("BattleScreen"));
-    EXPECT_EQ(qmtest::Caption("BattleScreen", "MonPic"), f.picture);
-    EXPECT_EQ(qmtest::Caption("BattleScreen", "MonsterName"), f.panelName);
-    EXPECT_EQ(qmtest::Caption("BattleScreen", "HP_Each"),
-              QString::number(f.maxHP / f.count) + " HP Each");
+    EXPECT_EQ(Caption("BattleScreen", "MonPic"), f.picture);
+    EXPECT_EQ(Caption("BattleScreen", "MonsterName"), f.panelName);
+    EXPECT_EQ(Caption("BattleScreen", "HP_Each"), QString::number(f.maxHP / f.count) + " HP Each");
   }
   QString LastText() const {
     const auto& boxes = services.dialogs.Boxes();

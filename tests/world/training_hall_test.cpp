@@ -6,11 +6,6 @@
 namespace qm {
 namespace {
 
-using qmtest::Caption;
-using qmtest::Click;
-using qmtest::IsShown;
-using qmtest::Pump;
-
 // ---------------------------------------------------------------- the rule
 
 struct TrainCase {

@@ -149,6 +149,22 @@ class JourneyTest : public ::testing::Test {
     return h;
   }
 
+  // Hooks whose fight is held: its result comes when the test gives it.
+  JourneyHooks HeldFightHooks() {
+    JourneyHooks h = Hooks();
+    h.fight = [this](const BattleStart&, std::function<void(bool)> done) {
+      heldFight = std::move(done);
+    };
+    return h;
+  }
+  // From Wenbury towards Carrowsville, a fight at the road's check, run
+  // until the fight has started.
+  void TravelIntoAFight(Journey& j) {
+    s.random.Queue({0.75});
+    PlanTravel(j, g, *ChooseTravel(1, marker, 2).route, [this] { ++arrivals; });
+    Run(j, 50);
+  }
+
   void Run(Journey& j, int maxTicks = 200) {
     j.Start();
     for (int i = 0; i < maxTicks && j.Running(); ++i) s.timers.Advance(Journey::kStepMs);
@@ -157,6 +173,7 @@ class JourneyTest : public ::testing::Test {
   TestServices s;
   GameState g;
   Point marker;
+  std::function<void(bool)> heldFight;
   bool enabled = true;
   int enableCalls = 0;
   int touchedAtFight = 0;
@@ -303,18 +320,13 @@ TEST_F(JourneyTest, MessagesAndStoryFightsComeInOrder) {
 }
 
 TEST_F(JourneyTest, AFightThatEndsLaterResumesTheWalk) {
-  std::function<void(bool)> pending;
-  JourneyHooks h = Hooks();
-  h.fight = [&](const BattleStart&, std::function<void(bool)> done) { pending = done; };
-  s.random.Queue({0.75});
   marker = MarkerOf(1);
-  Journey j(g, h, marker);
-  PlanTravel(j, g, *ChooseTravel(1, marker, 2).route, [this] { ++arrivals; });
-  Run(j, 50);
+  Journey j(g, HeldFightHooks(), marker);
+  TravelIntoAFight(j);
   EXPECT_TRUE(j.Running());
   EXPECT_EQ(j.Moves(), 9);
   EXPECT_FALSE(enabled);
-  pending(false);
+  heldFight(false);
   EXPECT_TRUE(enabled);
   Run(j);
   EXPECT_EQ(j.Moves(), 19);
@@ -322,18 +334,14 @@ TEST_F(JourneyTest, AFightThatEndsLaterResumesTheWalk) {
 }
 
 TEST_F(JourneyTest, AJourneyDestroyedMidFightIgnoresTheLateResult) {
-  std::function<void(bool)> pending;
-  JourneyHooks h = Hooks();
-  h.fight = [&](const BattleStart&, std::function<void(bool)> done) { pending = done; };
-  s.random.Queue({0.75});
   marker = MarkerOf(1);
   {
-    Journey j(g, h, marker);
-    PlanTravel(j, g, *ChooseTravel(1, marker, 2).route, [this] { ++arrivals; });
-    Run(j, 50);
+    Journey j(g, HeldFightHooks(), marker);
+    TravelIntoAFight(j);
   }
+  ASSERT_TRUE(heldFight);
   const int calls = enableCalls;
-  pending(false);
+  heldFight(false);
   EXPECT_EQ(enableCalls, calls);
   EXPECT_EQ(s.timers.Running(), 0);
 }

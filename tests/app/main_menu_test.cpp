@@ -6,13 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 
 #include "app/game.h"
 #include "party/party_screens.h"
 #include "state/game_state.h"
+#include "support/fresh_game.h"
 #include "support/screen_driver.h"
 #include "ui/menu_bar.h"
 #include "ui/pointer.h"
@@ -27,11 +26,10 @@ using qmtest::Pump;
 
 const QString kMenu = QStringLiteral("MainMenu");
 
-class MainMenuTest : public qmtest::ScreenTest {
+class MainMenuTest : public qmtest::FreshGameTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    Game() = GameState{};
+    FreshGameTest::SetUp();
     RegisterMenuScreens();
     ui::Screens().Window()->show();
   }
@@ -344,10 +342,6 @@ namespace {
 // With the real character file chooser: adding a pre-made character and
 // going back leaves the menu enabled with its buttons set for the new party.
 TEST_F(MainMenuTest, RealChooserHandsTheMenuBack) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  QDir(dir.path()).mkpath("CHARS");
-  Game().GamePath = dir.path();
   RegisterRosterScreens();
   ShowMenu(0);
   Click(kMenu, "Command5");

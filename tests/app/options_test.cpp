@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -16,6 +15,7 @@
 #include "state/game_state.h"
 #include "state/state_test_fields.h"
 #include "support/file_helpers.h"
+#include "support/fresh_game.h"
 #include "support/screen_driver.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
@@ -68,20 +68,14 @@ class SplashStandIn : public ui::Screen {
   QString options_;
 };
 
-class OptionsWindowTest : public qmtest::ScreenTest,
+class OptionsWindowTest : public qmtest::FreshGameTest,
                           public ::testing::WithParamInterface<qm::OptionsVariant> {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    ASSERT_TRUE(dir.isValid());
-    qm::Game() = qm::GameState{};
-    qm::Game().GamePath = dir.path();
-    ASSERT_TRUE(QDir(dir.path()).mkdir("SAVE"));
+    FreshGameTest::SetUp();
     qm::RegisterOptionsScreens();
     g_splash = SplashSeen{};
   }
-
-  QString SavePath(const QString& file) const { return dir.path() + "/SAVE/" + file; }
 
   // The town shows its options window and disables itself.
   void OpenFrom(const qm::OptionsVariant& v) {
@@ -127,8 +121,6 @@ class OptionsWindowTest : public qmtest::ScreenTest,
     EXPECT_EQ(Boxes()[i].icon, ui::Icon::Exclamation);
     EXPECT_EQ(Boxes()[i].title, ui::Title(title));
   }
-
-  QTemporaryDir dir;
 };
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, OptionsWindowTest, ::testing::ValuesIn(qm::kOptionsVariants),
@@ -197,14 +189,14 @@ TEST_P(OptionsWindowTest, EmptyAnswerOrCancelDoesNothing) {
   ASSERT_EQ(Boxes().size(), 2u);
   ExpectInputBox(0, "Save Game As...", "Save Game");
   ExpectInputBox(1, "Load Which Game?", "Load Game");
-  EXPECT_TRUE(QDir(dir.path() + "/SAVE").isEmpty());
+  EXPECT_TRUE(QDir(GamePath() + "/SAVE").isEmpty());
   EXPECT_EQ(qm::Game(), before);
   ExpectStillOpen(v);
 }
 
 TEST_P(OptionsWindowTest, SaveThenLoadRestoresTheSavedItemsOnly) {
   const qm::OptionsVariant v = GetParam();
-  const qm::GameState saved = DistinctState(1, dir.path());
+  const qm::GameState saved = DistinctState(1, GamePath());
   qm::Game() = saved;
   OpenFrom(v);
   services.dialogs.QueueInput("Tobin Carrow");
@@ -216,7 +208,7 @@ TEST_P(OptionsWindowTest, SaveThenLoadRestoresTheSavedItemsOnly) {
   ExpectStillOpen(v);
 
   // The game goes on and every field changes; then the save is loaded.
-  const qm::GameState later = DistinctState(2, dir.path());
+  const qm::GameState later = DistinctState(2, GamePath());
   qm::Game() = later;
   services.dialogs.QueueInput("Tobin Carrow");
   Click(v.name, "Load");
@@ -242,7 +234,7 @@ TEST_P(OptionsWindowTest, SaveThenLoadRestoresTheSavedItemsOnly) {
 TEST_P(OptionsWindowTest, LoadActsOnItsOwnTownOnly) {
   const qm::OptionsVariant v = GetParam();
   const qm::OptionsVariant& other = qm::kOptionsVariants[v.name == QString("Options") ? 1 : 0];
-  qm::Game() = DistinctState(3, dir.path());
+  qm::Game() = DistinctState(3, GamePath());
   ASSERT_TRUE(qm::WriteSavedGameFile(SavePath("A.GAM")));
   Screens().Show(other.townScreen);
   OpenFrom(v);
@@ -311,7 +303,7 @@ TEST_P(OptionsWindowTest, ExitGameAnsweredYesEndsThroughTheSplash) {
   EXPECT_FALSE(Screens().IsOpen("BACKDROP"));
   EXPECT_TRUE(Screens().IsOpen(other.townScreen));
   // Nothing is saved.
-  EXPECT_TRUE(QDir(dir.path() + "/SAVE").isEmpty());
+  EXPECT_TRUE(QDir(GamePath() + "/SAVE").isEmpty());
   EXPECT_EQ(qm::Game(), before);
 }
 
@@ -334,11 +326,11 @@ TEST_P(OptionsWindowTest, SavingTwiceReplacesTheFirstFileWithoutAsking) {
 TEST_P(OptionsWindowTest, TypedGamPathIsUsedAsTyped) {
   const qm::OptionsVariant v = GetParam();
   OpenFrom(v);
-  const QString path = dir.path() + "/elsewhere.gam";
+  const QString path = GamePath() + "/elsewhere.gam";
   services.dialogs.QueueInput(path);
   Click(v.name, "Save");
   EXPECT_TRUE(QFile::exists(path));
-  EXPECT_TRUE(QDir(dir.path() + "/SAVE").isEmpty());
+  EXPECT_TRUE(QDir(GamePath() + "/SAVE").isEmpty());
   ExpectPlainBox(1, "Game Saved Successfully!");
 }
 
@@ -361,14 +353,14 @@ TEST_P(OptionsWindowTest, FailedSaveIsReportedAndTheWindowStays) {
   for (const FailedSave& c : cases) {
     SCOPED_TRACE(c.label);
     services.dialogs.Clear();
-    QDir(dir.path()).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(dir.path()));
+    QDir(GamePath()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(GamePath()));
     if (c.saveIsAFile) {
-      WriteBytes(dir.path() + "/SAVE", "not a folder");
+      WriteBytes(GamePath() + "/SAVE", "not a folder");
     } else {
-      ASSERT_TRUE(QDir(dir.path()).mkdir("SAVE"));
+      ASSERT_TRUE(QDir(GamePath()).mkdir("SAVE"));
     }
-    services.dialogs.QueueInput(QString(c.typed).replace("%1", dir.path()));
+    services.dialogs.QueueInput(QString(c.typed).replace("%1", GamePath()));
     Click(v.name, "Save");
     ASSERT_EQ(Boxes().size(), 2u);
     ExpectFailureBox(1, "Save Game", "The game could not be saved to \"");
@@ -376,7 +368,7 @@ TEST_P(OptionsWindowTest, FailedSaveIsReportedAndTheWindowStays) {
         Boxes()[1].text.endsWith("\r\n\r\nAny earlier saved game of that name is kept as it was."));
     ExpectStillOpen(v);
   }
-  EXPECT_FALSE(QFile::exists(dir.path() + "/nowhere"));
+  EXPECT_FALSE(QFile::exists(GamePath() + "/nowhere"));
 }
 
 TEST_P(OptionsWindowTest, FailedSaveLeavesTheOldFileByteForByte) {
@@ -391,7 +383,7 @@ TEST_P(OptionsWindowTest, FailedSaveLeavesTheOldFileByteForByte) {
   ASSERT_EQ(Boxes().size(), 2u);
   ExpectFailureBox(1, "Save Game", "The game could not be saved to \"");
   EXPECT_EQ(ReadAll(SavePath("HERO.GAM")), old);
-  EXPECT_EQ(QDir(dir.path() + "/SAVE").entryList(QDir::Files | QDir::Hidden),
+  EXPECT_EQ(QDir(GamePath() + "/SAVE").entryList(QDir::Files | QDir::Hidden),
             QStringList{"HERO.GAM"});
   ExpectStillOpen(v);
 }
@@ -417,7 +409,7 @@ TEST_P(OptionsWindowTest, FileThatCannotBeLoadedChangesNothing) {
       {"party of seven", "SEVEN.GAM", tooBigParty},
       {"not a number", "WORDS.GAM", notANumber},
   };
-  qm::Game() = DistinctState(4, dir.path());
+  qm::Game() = DistinctState(4, GamePath());
   const qm::GameState before = qm::Game();
   OpenFrom(v);
   for (const BadFile& c : cases) {

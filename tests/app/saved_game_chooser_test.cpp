@@ -6,13 +6,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "app/game.h"
 #include "files/saved_game.h"
 #include "state/game_state.h"
 #include "state/state_test_fields.h"
 #include "support/file_helpers.h"
+#include "support/fresh_game.h"
 #include "support/screen_driver.h"
 #include "ui/controls.h"
 #include "ui/file_chooser.h"
@@ -33,18 +33,12 @@ qm::GameState DistinctState(int seed, const QString& gamePath) {
   return g;
 }
 
-class SavedGameChooserTest : public qmtest::ScreenTest {
+class SavedGameChooserTest : public qmtest::FreshGameTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    ASSERT_TRUE(dir.isValid());
-    qm::Game() = qm::GameState{};
-    qm::Game().GamePath = dir.path();
-    ASSERT_TRUE(QDir(dir.path()).mkdir("SAVE"));
+    FreshGameTest::SetUp();
     qm::RegisterOptionsScreens();
   }
-
-  QString SavePath(const QString& file) const { return dir.path() + "/SAVE/" + file; }
 
   // A saved game of the given state, written by the game itself.
   void SaveState(const qm::GameState& g, const QString& file) {
@@ -64,8 +58,6 @@ class SavedGameChooserTest : public qmtest::ScreenTest {
   }
 
   const std::vector<qmtest::BoxRecord>& Boxes() const { return services.dialogs.Boxes(); }
-
-  QTemporaryDir dir;
 };
 
 TEST_F(SavedGameChooserTest, DesignOfTheChooser) {
@@ -112,16 +104,16 @@ TEST_F(SavedGameChooserTest, OpensInTheSaveFolderShowingSavedGamesInAnyCase) {
 
 TEST_F(SavedGameChooserTest, MissingSaveFolderOpensTheGameFolderSilently) {
   ASSERT_TRUE(QDir(SavePath("")).removeRecursively());
-  WriteBytes(dir.path() + "/OLD.GAM", "");
+  WriteBytes(GamePath() + "/OLD.GAM", "");
   ASSERT_NE(Open(), nullptr);
-  EXPECT_EQ(Lists()->Path(), QDir(dir.path()).absolutePath());
+  EXPECT_EQ(Lists()->Path(), QDir(GamePath()).absolutePath());
   EXPECT_EQ(Lists()->FileNames(), QStringList{"OLD.GAM"});
   EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(SavedGameChooserTest, UnreadableDriveLeavesTheListsWhereTheyWereSilently) {
   ASSERT_NE(Open(), nullptr);
-  const QString noDisk = dir.path() + "/NODISK";
+  const QString noDisk = GamePath() + "/NODISK";
   Lists()->SetDrives({"/", noDisk});
   EXPECT_FALSE(Lists()->ChooseDrive(noDisk));
   EXPECT_EQ(Lists()->Path(), QDir(SavePath("")).absolutePath());
@@ -140,7 +132,7 @@ TEST_F(SavedGameChooserTest, ClickOnAFileShowsItsName) {
 }
 
 TEST_F(SavedGameChooserTest, OkWithoutASelectedFileDoesNothing) {
-  SaveState(DistinctState(1, dir.path()), "GOOD.GAM");
+  SaveState(DistinctState(1, GamePath()), "GOOD.GAM");
   const qm::GameState before = qm::Game();
   ASSERT_NE(Open(), nullptr);
   // A name typed into the box is not a selection.
@@ -153,9 +145,9 @@ TEST_F(SavedGameChooserTest, OkWithoutASelectedFileDoesNothing) {
 }
 
 TEST_F(SavedGameChooserTest, OkWithAGoodFileLoadsItAndOpensTheMap) {
-  const qm::GameState saved = DistinctState(2, dir.path());
+  const qm::GameState saved = DistinctState(2, GamePath());
   SaveState(saved, "GOOD.GAM");
-  const qm::GameState later = DistinctState(5, dir.path());
+  const qm::GameState later = DistinctState(5, GamePath());
   qm::Game() = later;
   Screens().Show("MainMenu");  // still open: the chooser closes it as well
   ASSERT_NE(Open(), nullptr);
@@ -181,7 +173,7 @@ TEST_F(SavedGameChooserTest, OkWithAGoodFileLoadsItAndOpensTheMap) {
 
 TEST_F(SavedGameChooserTest, CorruptFileIsRefusedAndNothingChanges) {
   WriteBytes(SavePath("BROKEN.GAM"), "1\r\n2\r\nthree\r\n");
-  qm::Game() = DistinctState(3, dir.path());
+  qm::Game() = DistinctState(3, GamePath());
   const qm::GameState before = qm::Game();
   ASSERT_NE(Open(), nullptr);
   ASSERT_TRUE(Lists()->ClickFile("BROKEN.GAM"));
@@ -216,7 +208,7 @@ TEST_F(SavedGameChooserTest, EachOpeningStartsAfresh) {
   WriteBytes(SavePath("ONE.GAM"), "");
   ASSERT_NE(Open(), nullptr);
   ASSERT_TRUE(Lists()->ClickFile("ONE.GAM"));
-  ASSERT_TRUE(Lists()->SetPath(dir.path()));
+  ASSERT_TRUE(Lists()->SetPath(GamePath()));
   Click("CHOOSEGAME", "Command2");
   Pump();
   ASSERT_NE(Open(), nullptr);

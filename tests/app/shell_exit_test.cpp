@@ -2,6 +2,8 @@
 // exit splash's timing, the ending screen and the defeat screen.
 #include "app/title.h"
 #include "shell_test_fixture.h"
+#include "state/game_state.h"
+#include "ui/pointer.h"
 #include "ui/screen_manager.h"
 
 namespace qmtest {
@@ -84,7 +86,6 @@ TEST_F(ExitTest, ComingBackToTheSplashDoesNotPutTheEndOff) {
 }
 
 TEST_F(ExitTest, ClosingTheMainWindowAsksTheQuickExitQuestion) {
-  WriteSettingsWithGameFolder();
   qm::StartGame();
   Pump();
   services.dialogs.QueueNo();

@@ -6,7 +6,9 @@
 #include "app/endings.h"
 #include "app/story_pages.h"
 #include "shell_test_fixture.h"
+#include "state/game_state.h"
 #include "ui/controls.h"
+#include "ui/pointer.h"
 #include "ui/screen_manager.h"
 
 namespace qmtest {

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "shell_test_fixture.h"
+#include "state/game_state.h"
 #include "ui/screen_manager.h"
 
 namespace qmtest {
@@ -31,13 +32,11 @@ class ShellScreenshotTest : public ShellTest {
 };
 
 TEST_F(ShellScreenshotTest, TitleWithBackdropAndQuickExit) {
-  WriteSettingsWithGameFolder();
   qm::StartGame();
   Save("shell_title.png");
 }
 
 TEST_F(ShellScreenshotTest, StartupWindowHalfway) {
-  WriteSettingsWithGameFolder();
   // Caught while the monster pictures load: five boxes filled.
   ui::Screens().Register("MonPics", [this] {
     Save("shell_form1.png");

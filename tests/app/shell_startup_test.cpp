@@ -1,12 +1,16 @@
 // Start-up: the loader's order, the screens it leaves up, the reset after the
 // title, the settings file, and the backdrop at the bottom.
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QWidget>
 
 #include "app/startup.h"
 #include "app/title.h"
 #include "shell_test_fixture.h"
+#include "state/game_state.h"
 #include "ui/controls.h"
+#include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/shapes.h"
 
@@ -103,7 +107,6 @@ class StartupTest : public ShellTest {
 };
 
 TEST_F(StartupTest, RunsEveryStepInOrderOnce) {
-  WriteSettingsWithGameFolder();
   WatchHolders();
   Start();
   const QStringList expected = {"Box1",        "events",         "CharPics",    "Box2",
@@ -115,7 +118,6 @@ TEST_F(StartupTest, RunsEveryStepInOrderOnce) {
 }
 
 TEST_F(StartupTest, EachHolderLoadsAfterItsBoxesAreDrawn) {
-  WriteSettingsWithGameFolder();
   WatchHolders();
   Start();
   ASSERT_EQ(loads_.size(), 3u);
@@ -132,7 +134,7 @@ TEST_F(StartupTest, EachHolderLoadsAfterItsBoxesAreDrawn) {
 }
 
 TEST_F(StartupTest, LeavesBackdropTitleAndQuickExitUpWithHoldersHidden) {
-  const QString game = WriteSettingsWithGameFolder();
+  const QString game = GamePath();
   Start();
   auto& screens = ui::Screens();
   EXPECT_FALSE(screens.IsOpen("Form1"));
@@ -153,7 +155,6 @@ TEST_F(StartupTest, LeavesBackdropTitleAndQuickExitUpWithHoldersHidden) {
 }
 
 TEST_F(StartupTest, ResetsTheGameStateOnlyAfterTheTitleIsUp) {
-  WriteSettingsWithGameFolder();
   WatchTitle();
   qm::Game().PartyGold = 1234;
   Start();
@@ -166,16 +167,18 @@ TEST_F(StartupTest, ResetsTheGameStateOnlyAfterTheTitleIsUp) {
 }
 
 TEST_F(StartupTest, FirstRunSetsUpTheGameFolderWithoutAnyBox) {
+  ForgetSettings();
   Start();
   EXPECT_TRUE(services.dialogs.Boxes().empty());
-  EXPECT_EQ(qm::Game().GamePath, home_.filePath("data/quellmark"));
-  EXPECT_TRUE(QFile::exists(home_.filePath("config/quellmark/QMK.INI")));
+  EXPECT_EQ(qm::Game().GamePath, HomeFile("data/quellmark"));
+  EXPECT_TRUE(QFile::exists(HomeFile("config/quellmark/QMK.INI")));
   EXPECT_TRUE(ui::Screens().IsVisible("TITLE1"));
 }
 
 TEST_F(StartupTest, SettingsTroubleIsToldAndStartUpGoesOn) {
   // A file where the settings folder should be: nothing can be written there.
-  QFile blocker(home_.filePath("config"));
+  ForgetSettings();
+  QFile blocker(HomeFile("config"));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   Start();
@@ -190,7 +193,6 @@ TEST_F(StartupTest, SettingsTroubleIsToldAndStartUpGoesOn) {
 }
 
 TEST_F(StartupTest, BackdropStaysUnderEveryScreenWhenShownAgain) {
-  WriteSettingsWithGameFolder();
   Start();
   ui::Screens().Show("BACKDROP");
   Pump();
@@ -209,7 +211,6 @@ TEST_F(StartupTest, BackdropStaysUnderEveryScreenWhenShownAgain) {
 }
 
 TEST_F(StartupTest, TitleBeginOpensTheMainMenu) {
-  WriteSettingsWithGameFolder();
   Start();
   Click("TITLE1", "Command1");
   EXPECT_TRUE(ui::Screens().IsVisible("MainMenu"));

@@ -4,13 +4,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "app/game.h"
-#include "party/party_screens.h"
 #include "files/character_file.h"
+#include "party/party_screens.h"
 #include "state/game_state.h"
+#include "support/fresh_game.h"
 #include "support/screen_driver.h"
 #include "ui/controls.h"
 #include "ui/file_chooser.h"
@@ -35,14 +35,10 @@ class MenuStub : public ui::Screen {
   }
 };
 
-class ChooserTest : public qmtest::ScreenTest {
+class ChooserTest : public qmtest::FreshGameTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    Game() = GameState{};
-    ASSERT_TRUE(dir_.isValid());
-    Game().GamePath = dir_.path();
-    ASSERT_TRUE(QDir(dir_.path()).mkdir("CHARS"));
+    FreshGameTest::SetUp();
     RegisterRosterScreens();
     RegisterMenuScreens();  // the menu's rows: the chooser holds the menu
     ui::Screens().Register("MainMenu", [] { return std::make_unique<MenuStub>(); });
@@ -58,7 +54,7 @@ class ChooserTest : public qmtest::ScreenTest {
 
   CharacterChooser* Chooser() const { return ui::Screens().Find<CharacterChooser>(kChooser); }
 
-  QString Chars(const QString& name) const { return dir_.path() + "/CHARS/" + name; }
+  QString Chars(const QString& name) const { return CharsPath(name); }
 
   void WriteCharacter(const QString& name, const CharacterRecord& record) {
     ASSERT_TRUE(WriteCharacterFile(Chars(name), record).ok);
@@ -74,8 +70,6 @@ class ChooserTest : public qmtest::ScreenTest {
     EXPECT_TRUE(ui::Screens().IsVisible("MainMenu"));
     EXPECT_TRUE(ui::Screens().TakesInput("MainMenu"));
   }
-
-  QTemporaryDir dir_;
 };
 
 TEST_F(ChooserTest, LooksAsDesigned) {
@@ -119,19 +113,19 @@ TEST_F(ChooserTest, ListsCharacterFilesOfTheCharsFolderInAnyCase) {
     QFile f(Chars(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
-  ASSERT_TRUE(QDir(dir_.path()).mkpath("CHARS/Sub.CHA"));
+  ASSERT_TRUE(QDir(GamePath()).mkpath("CHARS/Sub.CHA"));
   OpenChooser();
-  EXPECT_EQ(QDir(Chooser()->Chooser()->Path()), QDir(dir_.path() + "/CHARS"));
+  EXPECT_EQ(QDir(Chooser()->Chooser()->Path()), QDir(GamePath() + "/CHARS"));
   EXPECT_EQ(Chooser()->Chooser()->FileNames(), QStringList({"Ann.CHA", "bob.cha", "Cy.Cha"}));
 }
 
 TEST_F(ChooserTest, WithoutACharsFolderItOpensInTheGameFolderSilently) {
-  ASSERT_TRUE(QDir(dir_.path() + "/CHARS").removeRecursively());
-  QFile f(dir_.filePath("Loose.CHA"));
+  ASSERT_TRUE(QDir(GamePath() + "/CHARS").removeRecursively());
+  QFile f(GameFile("Loose.CHA"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
   OpenChooser();
-  EXPECT_EQ(QDir(Chooser()->Chooser()->Path()), QDir(dir_.path()));
+  EXPECT_EQ(QDir(Chooser()->Chooser()->Path()), QDir(GamePath()));
   EXPECT_EQ(Chooser()->Chooser()->FileNames(), QStringList({"Loose.CHA"}));
   EXPECT_TRUE(services.dialogs.Boxes().empty());
 }
@@ -152,8 +146,7 @@ TEST_F(ChooserTest, PremadeButtonsAreDisabledWhenTheNameIsInAnySlot) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    Game() = GameState{};
-    Game().GamePath = dir_.path();
+    ResetGame();
     FillParty(2);
     if (c.slot) Game().Member(c.slot).Name = c.name;
     OpenChooser();

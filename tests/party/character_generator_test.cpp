@@ -6,18 +6,18 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <vector>
 
 #include "app/game.h"
-#include "party/party_screens.h"
 #include "files/character_file.h"
+#include "party/party_screens.h"
 #include "party/roll_stats.h"
 #include "state/codes.h"
 #include "state/game_state.h"
+#include "support/fresh_game.h"
 #include "support/screen_driver.h"
 #include "ui/controls.h"
 #include "ui/message_box.h"
@@ -40,19 +40,15 @@ double Raw(int k) {
   return (k - 6 + 0.5) / 12.0;
 }
 
-class GeneratorTest : public qmtest::ScreenTest {
+class GeneratorTest : public qmtest::FreshGameTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    Game() = GameState{};
+    FreshGameTest::SetUp();
     RegisterGeneratorScreens();
-    ASSERT_TRUE(dir.isValid());
-    Game().GamePath = dir.path();
-    QDir(dir.path()).mkdir("CHARS");
   }
   void TearDown() override {
     SetCharacterWriter({});
-    ScreenTest::TearDown();
+    FreshGameTest::TearDown();
   }
 
   // One Human Warrior roll: 10, 11, 12, 13 and 12 hit points.
@@ -90,8 +86,6 @@ class GeneratorTest : public qmtest::ScreenTest {
     return open;
   }
   const qmtest::BoxRecord& LastBox() { return services.dialogs.Boxes().back(); }
-
-  QTemporaryDir dir;
 };
 
 // ---- The chain ------------------------------------------------------------------
@@ -368,8 +362,7 @@ TEST_P(AcceptTest, AcceptOrder) {
   };
   for (const AcceptCase& c : cases) {
     SCOPED_TRACE(c.what);
-    Game() = GameState{};
-    Game().GamePath = dir.path();
+    ResetGame();
     Game().CurName = "old";
     WalkToName();
     services.dialogs.Clear();
@@ -527,7 +520,7 @@ TEST_F(GeneratorTest, SaveIsTriedOnceMoreWithTheSamePath) {
   });
   services.dialogs.QueueNo();
   Click("CHARGEN5", "Command2");
-  const QString expected = dir.path() + "/CHARS/Bo.CHA";
+  const QString expected = GamePath() + "/CHARS/Bo.CHA";
   EXPECT_EQ(paths, QStringList({expected, expected}));
   ASSERT_EQ(services.dialogs.Boxes().size(), 1u);
   EXPECT_EQ(LastBox().text, "Would you like to make another character?");
@@ -561,16 +554,15 @@ TEST_F(GeneratorTest, SaveThatFailsTwiceSaysSoAndStays) {
   SetCharacterWriter({});
   services.dialogs.QueueYes();
   Click("CHARGEN5", "Command2");
-  EXPECT_TRUE(QFile::exists(dir.path() + "/CHARS/Bo.CHA"));
+  EXPECT_TRUE(QFile::exists(GamePath() + "/CHARS/Bo.CHA"));
 }
 
 TEST_F(GeneratorTest, RealWriterFailsWhenCharsIsAFile) {
-  QTemporaryDir other;
-  QFile chars(other.path() + "/CHARS");
+  WalkToStats("Bo");
+  ASSERT_TRUE(QDir(GameFile("CHARS")).removeRecursively());
+  QFile chars(GameFile("CHARS"));
   ASSERT_TRUE(chars.open(QIODevice::WriteOnly));
   chars.close();
-  WalkToStats("Bo");
-  Game().GamePath = other.path();
   Click("CHARGEN5", "Command2");
   ASSERT_EQ(services.dialogs.Boxes().size(), 1u);
   EXPECT_TRUE(LastBox().text.startsWith("Your character could not be saved."));
@@ -616,7 +608,7 @@ TEST_F(GeneratorTest, QuitWithoutSavingAsksFirst) {
   Click("CHARGEN5", "Command3");
   EXPECT_TRUE(ui::Screens().IsVisible("MainMenu"));
   EXPECT_TRUE(OpenGenerator().isEmpty());
-  EXPECT_TRUE(QDir(dir.path() + "/CHARS").isEmpty());
+  EXPECT_TRUE(QDir(GamePath() + "/CHARS").isEmpty());
 }
 
 TEST_F(GeneratorTest, FullWalkByClicksWritesTheFile) {
@@ -630,7 +622,7 @@ TEST_F(GeneratorTest, FullWalkByClicksWritesTheFile) {
   // Elf: 12, 14, 15, 15; (60 + 28 + 2) / 6 = 15.
   services.dialogs.QueueNo();
   Click("CHARGEN5", "Command2");
-  const auto record = ReadCharacterFile(dir.path() + "/CHARS/Ilya 2.CHA");
+  const auto record = ReadCharacterFile(GamePath() + "/CHARS/Ilya 2.CHA");
   ASSERT_TRUE(record.has_value());
   CharacterRecord expected;
   expected.Sex = 1;

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 #include <optional>
 
 #include "files/character_file.h"
 #include "party/premade_characters.h"
 #include "state/game_state.h"
+#include "support/fresh_game.h"
 #include "support/screen_driver.h"
 #include "ui/controls.h"
 
@@ -68,13 +68,10 @@ PartyMember LeftOver() {
   return m;
 }
 
-class RosterTest : public qmtest::ScreenTest {
+class RosterTest : public qmtest::FreshGameTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    Game() = GameState{};
-    ASSERT_TRUE(dir_.isValid());
-    Game().GamePath = dir_.path();
+    FreshGameTest::SetUp();
     ui::Screens().Register("MainMenu", [] { return std::make_unique<MenuStub>(); });
     ui::Screens().Load("MainMenu");
     // Hidden, so a test sees whether the roster shows it again.
@@ -95,14 +92,12 @@ class RosterTest : public qmtest::ScreenTest {
   }
 
   QString WriteFile(const QString& name, const CharacterRecord& record) {
-    const QString path = dir_.filePath(name);
+    const QString path = GameFile(name);
     EXPECT_TRUE(WriteCharacterFile(path, record).ok);
     return path;
   }
 
   QStringList BoxTexts() const { return services.dialogs.Texts(); }
-
-  QTemporaryDir dir_;
 };
 
 const CharacterRecord kFileCharacter{1, "Ila Sorn", 4, 6, 12, 17, 15, 11, 28};
@@ -327,7 +322,7 @@ TEST_F(RosterTest, NoSelectionDoesNothing) {
 }
 
 TEST_F(RosterTest, AFileThatCannotBeReadAddsNobodyAndSaysWhy) {
-  QFile shortFile(dir_.filePath("Short.CHA"));
+  QFile shortFile(GameFile("Short.CHA"));
   ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
   shortFile.write(QByteArray(17, '\x03'));
   shortFile.close();
@@ -335,8 +330,8 @@ TEST_F(RosterTest, AFileThatCannotBeReadAddsNobodyAndSaysWhy) {
     QString path;
     QString ending;
   } cases[] = {
-      {dir_.filePath("Short.CHA"), "it holds 17 bytes where a character file has 18."},
-      {dir_.filePath("Gone.CHA"), ""},
+      {GameFile("Short.CHA"), "it holds 17 bytes where a character file has 18."},
+      {GameFile("Gone.CHA"), ""},
   };
   for (const auto& c : cases) {
     FillParty(2);

@@ -3,12 +3,12 @@
 // won battle and a flight, the next town, a saved game and its load.
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "app/game.h"
 #include "files/saved_game.h"
 #include "items/item_codes.h"
 #include "state/game_state.h"
+#include "support/fresh_game.h"
 #include "support/screen_driver.h"
 #include "support/walk_steps.h"
 
@@ -17,34 +17,11 @@ namespace {
 
 using ui::Answer;
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const QByteArray& value)
-      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-    qputenv(name, value);
-  }
-  ~ScopedEnv() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
-
- private:
-  const char* name_;
-  bool had_;
-  QByteArray old_;
-};
-
-class FirstHourTest : public ScreenTest {
+class FirstHourTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    ASSERT_TRUE(home_.isValid());
-    game_ = home_.filePath("game");
-    QDir().mkpath(game_ + "/SAVE");
-    QDir().mkpath(game_ + "/CHARS");
-    QDir().mkpath(home_.filePath("config/quellmark"));
-    QFile ini(home_.filePath("config/quellmark/QMK.INI"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(game_.toUtf8() + "\r\n");
-    ini.close();
+    FreshGameTest::SetUp();
+    game_ = GamePath();
     qm::RegisterScreens();
   }
 
@@ -52,7 +29,7 @@ class FirstHourTest : public ScreenTest {
     // A failure outside the steps (a box nobody scripted, a draw too many)
     // names where the walk was.
     if (HasFailure() && walk_.Ok()) ADD_FAILURE() << "The walk stopped here:" << transcript_.Tail();
-    ScreenTest::TearDown();
+    FreshGameTest::TearDown();
   }
 
   void StartTheGame() {
@@ -111,9 +88,6 @@ class FirstHourTest : public ScreenTest {
     w.ExpectScreen("GenericTown");
   }
 
-  QTemporaryDir home_;
-  ScopedEnv config_{"XDG_CONFIG_HOME", home_.filePath("config").toUtf8()};
-  ScopedEnv data_{"XDG_DATA_HOME", home_.filePath("data").toUtf8()};
   QString game_;
   Transcript transcript_{services};
   Walk walk_{services, transcript_};

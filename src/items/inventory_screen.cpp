@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "combat/battle_panel.h"
+#include "combat/battle_screen.h"
 #include "items/item_catalog.h"
 #include "items/item_codes.h"
 #include "party/member_pickers.h"
@@ -51,14 +53,6 @@ ui::Label* BoxLabel(ui::Screen* s, const QString& name, const QRect& r, const QS
   l->SetBorder(true);
   l->SetAlignment(ui::Align::Center);
   return l;
-}
-
-// The battle panel's portrait rule: by race and sex, then by class.
-QString MemberPortrait(double race, double sex, double cls, const QString& previous) {
-  QString portrait = previous;
-  if (const QString byRace = RacePortrait(race, sex); !byRace.isEmpty()) portrait = byRace;
-  if (const QString byClass = ClassPortrait(cls); !byClass.isEmpty()) portrait = byClass;
-  return portrait;
 }
 
 void SetCaptionIf(ui::Label* label, const std::optional<QString>& caption) {
@@ -128,7 +122,7 @@ void InventoryScreen::OnLoad() {
   RefreshPackSlots();
   auto* portrait = Find<ui::Image>("PlayerPicture");
   portrait->SetPicture(
-      MemberPortrait(work_.view.race, work_.view.sex, work_.view.cls, portrait->Picture()));
+      CombatantPortrait(work_.view.race, work_.view.sex, work_.view.cls, portrait->Picture()));
 }
 
 void InventoryScreen::OnUnload() {
@@ -159,6 +153,8 @@ void InventoryScreen::Arm(InventoryAction action) {
 
 ItemServiceLinks InventoryScreen::Links() {
   ItemServiceLinks links;
+  links.refreshMonsterPanel = [] { RefreshMonsterPanel(); };
+  links.monsterCaption = [] { return BattleScreenMonsterCaption(); };
   links.endGame = [] {
     ui::Screens().Show("YOULOSE");
     for (const char* name : {"HarkusWeapons", "Inventory", "INVECHAR", "characterlist2"}) {

@@ -4,6 +4,7 @@
 
 #include "combat/call_animal.h"
 #include "combat/heal_party.h"
+#include "combat/monster_names.h"
 #include "items/item_catalog.h"
 #include "items/item_codes.h"
 #include "state/codes.h"
@@ -37,22 +38,14 @@ bool Ask(const QString& text, const QString& title) {
   return ui::MsgBox(text, ui::Buttons::YesNo, ui::Icon::None, title) == ui::Answer::Yes;
 }
 
-// How the scroll messages name the group: "The Goblin" / "the Goblin", or a
-// named foe ("~" name) by its bare name.
-bool NamedFoe(const QString& group) {
-  return group.startsWith('~');
-}
-
-QString GroupBareName(const QString& group) {
-  return NamedFoe(group) ? group.mid(1) : group;
-}
-
+// How the scroll messages name the group, as the battle names it: "The
+// Goblin" / "the Goblin", or a named foe ("~" name) by its bare name.
 QString GroupSubject(const QString& group) {
-  return NamedFoe(group) ? GroupBareName(group) : "The " + group;
+  return SpellCasterName(group);
 }
 
 QString GroupObject(const QString& group) {
-  return NamedFoe(group) ? GroupBareName(group) : "the " + group;
+  return IsNamedFoe(group) ? BareName(group) : "the " + group;
 }
 
 void Reseed(double divisor) {
@@ -99,7 +92,7 @@ void Charm(GameState& g) {
   const QString subject = GroupSubject(g.MonsterGroupName);
   const QString text = g.MonstersStanding < 2 ? subject + " is charmed, so it hits itself for "
                                               : subject + " is charmed and hits another " +
-                                                    GroupBareName(g.MonsterGroupName) + " for ";
+                                                    BareName(g.MonsterGroupName) + " for ";
   Say(text + NumberText(damage) + " points of damage.", "Charming, aren't we?");
 }
 

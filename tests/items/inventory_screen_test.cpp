@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include "combat/battle_panel.h"
 #include "items/items_fixture.h"
 #include "party/member_pickers.h"
 #include "ui/controls.h"
@@ -69,6 +70,22 @@ TEST_F(InventoryTest, PortraitFollowsTheBattlePanelsRule) {
     Game().Member(1).Class = c.cls;
     OpenInventory(1);
     EXPECT_EQ(Caption("Inventory", "PlayerPicture"), c.picture) << c.picture;
+  }
+}
+
+TEST_F(InventoryTest, PortraitIsTheBattlePanelsForEveryRaceSexAndClass) {
+  for (int race = kRaceDwarf; race <= kRaceVornGolem; ++race) {
+    for (int sex : {0, 1}) {
+      for (int cls = kClassAssassin; cls <= kClassBodyguard; ++cls) {
+        SCOPED_TRACE(testing::Message() << race << " " << sex << " " << cls);
+        ui::Screens().Reset();
+        Game().Member(1).Race = race;
+        Game().Member(1).Sex = sex;
+        Game().Member(1).Class = cls;
+        OpenInventory(1);
+        EXPECT_EQ(Caption("Inventory", "PlayerPicture"), CombatantPortrait(race, sex, cls, {}));
+      }
+    }
   }
 }
 

@@ -17,6 +17,9 @@
 
 #include "app/picture_names.h"
 #include "app/startup.h"
+#include "combat/opponents.h"
+#include "combat/special_powers.h"
+#include "combat/victory.h"
 
 namespace {
 
@@ -226,54 +229,22 @@ TEST(MonsterPictures, HolderListsEveryMonsterAndKeeper) {
   EXPECT_FALSE(held.contains("HUMANMALE"));
 }
 
-// Every picture a fight puts into the battle screen's monster picture: the
-// sixteen rows of the random encounters, the seven practice opponents (two of
-// them from the portraits' holder) and the Red Mage's chained waves.
-struct FightPicture {
-  const char* holder;
-  const char* picture;
-};
-
-constexpr FightPicture kFightPictures[] = {
-    // Random encounters, dice sums 2 to 17.
-    {"MonPics", "DeathKnight"},
-    {"MonPics", "EvilPriest"},
-    {"MonPics", "Cloaker"},
-    {"MonPics", "Thief"},
-    {"MonPics", "Mercenary"},
-    {"MonPics", "Goblin"},
-    {"MonPics", "Moblin"},
-    {"MonPics", "Ugh"},
-    {"MonPics", "Mutar"},
-    {"MonPics", "Borck"},
-    {"MonPics", "BorckShaman"},
-    {"MonPics", "Ninja"},
-    {"MonPics", "ImposterKnight"},
-    {"MonPics", "DarkSprite"},
-    {"MonPics", "TwoHead"},
-    {"MonPics", "BorckWitch"},
-    // Practice opponents.
-    {"MonPics", "Goblin"},
-    {"MonPics", "Moblin"},
-    {"CharPics", "MINOTAUR"},
-    {"MonPics", "Ninja"},
-    {"CharPics", "HUMANMALE"},
-    {"MonPics", "SomeGuy"},
-    {"MonPics", "Trainer"},
-    // The chained waves in the Red Mage's castle.
-    {"MonPics", "RedKnight"},
-    {"MonPics", "RedMage"},
-};
-
+// Every picture a fight puts into the battle screen's monster picture, read
+// from the battle's own tables: the random encounters, the practice
+// opponents (some of them from the portraits' holder), the Red Mage's
+// chained waves and the fairy of Warp Reality.
 TEST(MonsterPictures, EveryFightPictureIsInItsHolder) {
   const QStringList monsters = qm::MonPicsPictures();
   const QStringList portraits = qm::CharPicsPictures();
-  for (const auto& row : kFightPictures) {
-    SCOPED_TRACE(row.picture);
-    const QStringList& held = QString(row.holder) == "MonPics" ? monsters : portraits;
-    EXPECT_TRUE(held.contains(row.picture)) << row.holder;
-    EXPECT_TRUE(QFile::exists(ResourcePath(row.picture)));
-  }
+  const auto expectHeld = [&](const QString& picture, bool portraitAllowed) {
+    SCOPED_TRACE(picture.toStdString());
+    EXPECT_TRUE(monsters.contains(picture) || (portraitAllowed && portraits.contains(picture)));
+    EXPECT_TRUE(QFile::exists(ResourcePath(picture)));
+  };
+  for (const qm::RandomMonsterRow& row : qm::RandomMonsterTable) expectHeld(row.picture, false);
+  for (const qm::MockOpponentRow& row : qm::MockOpponentTable) expectHeld(row.picture, true);
+  for (const qm::ChainedFightRow& row : qm::ChainedFightTable) expectHeld(row.picture, false);
+  expectHeld(qm::kFairyPicture, true);
 }
 
 // A tool rather than a check: with QM_RENDER_ART_DIR set, every picture under

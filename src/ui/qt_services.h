@@ -1,34 +1,20 @@
-// The services the game runs with: Qt timers and sound, the system clock, a
+// The services the game runs with: Qt timers and sound, the system clock, the
 // mixing random generator, and a terminator that ends the process.
 #pragma once
 
-#include "ui/widget_layer.h"
-
 #include <QObject>
 #include <QString>
-#include <array>
-#include <cstdint>
 #include <map>
 #include <memory>
 
+#include "ui/mixing_random.h"
 #include "ui/services.h"
+#include "ui/widget_layer.h"
 
 class QSoundEffect;
 class QTimer;
 
 namespace ui {
-
-// xoshiro256** with a reseed that mixes the seed into the running state.
-class MixingRandom : public Random {
- public:
-  explicit MixingRandom(std::uint64_t initialSeed = 0x5eed1234abcdULL);
-  double Rnd() override;
-  void Randomize(double seed) override;
-
- private:
-  std::uint64_t Next();
-  std::array<std::uint64_t, 4> s_{};
-};
 
 class SystemClock : public Clock {
  public:

@@ -1,14 +1,15 @@
-// battle_bench: plays 10,000 random fights through the battle rules, without
-// a window or a QApplication, and prints how they went and how long they
-// took. Parties of 1 to 6 are rolled and prepared as the game does; a
-// member with a use of its special power uses it (one whose power never
-// runs out, once a fight), a caster with spell points casts the dearest
-// spell it can pay up to spell 3, every other member attacks; each won
-// fight grants its random reward. Exits 1 if a fight runs past 10,000
+// battle_bench: plays 10,000 random fights (or N: battle_bench N) through
+// the battle rules, without a window or a QApplication, and prints how they
+// went and how long they took. Parties of 1 to 6 are rolled and prepared as
+// the game does; a member with a use of its special power uses it (one whose
+// power never runs out, once a fight), a caster with spell points casts the
+// dearest spell it can pay up to spell 3, every other member attacks; each
+// won fight grants its random reward. Exits 1 if a fight runs past 10,000
 // rounds.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <random>
 
@@ -23,7 +24,7 @@
 #include "party/roll_stats.h"
 #include "state/codes.h"
 #include "state/member_copy.h"
-#include "ui/qt_services.h"
+#include "ui/mixing_random.h"
 #include "ui/services.h"
 
 namespace {
@@ -139,7 +140,8 @@ Outcome Fight(qm::GameState& g, qm::BattleReport& report) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const int fights = argc > 1 ? std::max(1, std::atoi(argv[1])) : kFights;
   ui::MixingRandom random(20261213);
   StepClock clock;
   qm::SilentReport silent;
@@ -153,7 +155,7 @@ int main() {
   double gold = 0;
   const auto start = std::chrono::steady_clock::now();
   const std::clock_t cpuStart = std::clock();
-  for (int i = 0; i < kFights; ++i) {
+  for (int i = 0; i < fights; ++i) {
     RollParty(g, 1 + i % 6, pick);
     const Outcome out = Fight(g, report);
     if (out.rounds > longest) longest = out.rounds;
@@ -176,7 +178,7 @@ int main() {
   const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("fights: %d\nwins: %ld\nlosses: %ld\nlongest fight: %ld rounds\n", kFights, wins,
+  std::printf("fights: %d\nwins: %ld\nlosses: %ld\nlongest fight: %ld rounds\n", fights, wins,
               losses, longest);
   std::printf("spells cast: %ld\npowers used: %ld\n", spells, powers);
   std::printf("gold won: %.0f\nitems won: %ld\n", gold, items);

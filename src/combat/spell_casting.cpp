@@ -167,24 +167,25 @@ double GroupBlow(const GameState& g) {
   return std::floor(g.MonsterDefense / 2 + 2 * g.MonsterStrength / 3);
 }
 
-void Insanity(const Cast& c) {
+// The group hits itself with its own blow: alone, "itself"; with others
+// standing, "another" of them.
+void GroupHitsItself(const Cast& c, const QString& alone, const QString& another,
+                     const QString& title) {
   const double d = GroupBlow(c.g);
   c.Lose(d);
   c.Sound(1);
   const QString points = " for " + Num(d) + " points of damage.";
-  c.Say(c.s < 2 ? "The " + c.n + " goes insane and hits itself" + points
-                : "The " + c.n + " goes insane and hits another " + c.n + points,
-        "Glimmerskorn");
+  c.Say("The " + c.n + (c.s < 2 ? alone : another + c.n) + points, title);
+}
+
+void Insanity(const Cast& c) {
+  GroupHitsItself(c, " goes insane and hits itself", " goes insane and hits another ",
+                  "Glimmerskorn");
 }
 
 void MinorCharm(const Cast& c) {
-  const double d = GroupBlow(c.g);
-  c.Lose(d);
-  c.Sound(1);
-  const QString points = " for " + Num(d) + " points of damage.";
-  c.Say(c.s < 2 ? "The " + c.n + " is charmed, so it hits itself" + points
-                : "The " + c.n + " is charmed and hits another " + c.n + points,
-        "Charming, aren't we?");
+  GroupHitsItself(c, " is charmed, so it hits itself", " is charmed and hits another ",
+                  "Charming, aren't we?");
 }
 
 // ---- weakening ----
@@ -197,35 +198,37 @@ void LowerStrength(GameState& g) {
   g.MonsterStrength = std::max(g.MonsterStrength - 1, 2.0);
 }
 
+// A weakening spell: its sound, the group one point weaker, its words.
+void Weaken(const Cast& c, int sound, void (*lower)(GameState&), const QString& text,
+            const QString& title) {
+  c.Sound(sound);
+  lower(c.g);
+  c.Say(text, title);
+}
+
 void Glitter(const Cast& c) {
-  c.Sound(1);
-  LowerDefense(c.g);
-  c.Say(c.Pick("The " + c.n, c.f) + " begins to glitter.", "Glitter takes effect!");
+  Weaken(c, 1, LowerDefense, c.Pick("The " + c.n, c.f) + " begins to glitter.",
+         "Glitter takes effect!");
 }
 
 void RangerGlitter(const Cast& c) {
-  c.Sound(1);
-  LowerDefense(c.g);
-  c.Say("The enemy begins to glitter.", "Glitter takes effect!");
+  Weaken(c, 1, LowerDefense, "The enemy begins to glitter.", "Glitter takes effect!");
 }
 
 void Chant(const Cast& c) {
-  c.Sound(2);
-  LowerDefense(c.g);
-  c.Say(c.Pick("Your chanting affects the " + c.n, "Your chanting affects " + c.f) + "'s defense.",
-        "Chanting is Successful!");
+  Weaken(c, 2, LowerDefense,
+         c.Pick("Your chanting affects the " + c.n, "Your chanting affects " + c.f) + "'s defense.",
+         "Chanting is Successful!");
 }
 
 void Nausea(const Cast& c) {
-  c.Sound(1);
-  LowerStrength(c.g);
-  c.Say("The enemy becomes sick, losing one point of strength.", "A Wave of Nausea");
+  Weaken(c, 1, LowerStrength, "The enemy becomes sick, losing one point of strength.",
+         "A Wave of Nausea");
 }
 
 void Curse(const Cast& c) {
-  c.Sound(1);
-  LowerStrength(c.g);
-  c.Say("Your curse affects the " + c.n + ", decreasing its strength by 1.", "Curse Successful");
+  Weaken(c, 1, LowerStrength, "Your curse affects the " + c.n + ", decreasing its strength by 1.",
+         "Curse Successful");
 }
 
 void BlockMagic(const Cast& c) {

@@ -398,22 +398,32 @@ TEST_F(SpellCastingTest, BlockMagicWithAndWithoutACasterGroup) {
   EXPECT_EQ(g.CurSpellPoints, 10 - 14);  // the points are spent all the same
 }
 
-TEST_F(SpellCastingTest, HoldIsAndAreHeldByTheShownName) {
-  Group("Goblin", 1, 10, 6, 6);
-  Cast(kCleric, 9, {}, "Goblin");
-  EXPECT_EQ(report.Messages(), QStringList({"The Goblin is held.|Stay put, Goblin"}));
-  EXPECT_EQ(g.MonsterHeldRounds, 1);
-}
-
-TEST_F(SpellCastingTest, InsanityAndMinorChargeAgainstOneMonsterHitItself) {
-  Group("Goblin", 1, 30, 6, 6);
-  Cast(kMage, 8, {});
-  Cast(kCleric, 8, {});
-  EXPECT_EQ(report.Messages(),
-            QStringList({"The Goblin goes insane and hits itself for 7 points of "
-                         "damage.|Glimmerskorn",
-                         "The Goblin is charmed, so it hits itself for 7 points of "
-                         "damage.|Charming, aren't we?"}));
+// One monster standing: Hold by the shown name in the singular, Insanity
+// and Minor Charm turn its blow on itself.
+TEST_F(SpellCastingTest, AgainstOneMonsterStanding) {
+  const struct {
+    double school;
+    int n;
+    double groupHP;
+    bool held;
+    const char* line;
+  } cases[] = {
+      {kCleric, 9, 30, true, "The Goblin is held.|Stay put, Goblin"},
+      {kMage, 8, 23, false,
+       "The Goblin goes insane and hits itself for 7 points of damage.|Glimmerskorn"},
+      {kCleric, 8, 23, false,
+       "The Goblin is charmed, so it hits itself for 7 points of damage.|Charming, aren't we?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Group("Goblin", 1, 30, 6, 6);
+    g.MonsterHeldRounds = 0;
+    report = RecordingReport{};
+    Cast(c.school, c.n, {}, "Goblin");
+    EXPECT_EQ(report.Messages(), QStringList({c.line}));
+    EXPECT_EQ(g.MonsterHeldRounds, c.held ? 1 : 0);
+    EXPECT_EQ(g.MonsterGroupHP, c.groupHP);
+  }
 }
 
 TEST_F(SpellCastingTest, PlantPowerMessagesAndHealingSpellsHealTheFallen) {

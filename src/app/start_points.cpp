@@ -1,6 +1,5 @@
 #include "app/start_points.h"
 
-#include "files/character_file.h"
 #include "party/party_preparation.h"
 #include "party/premade_characters.h"
 #include "state/services.h"
@@ -43,10 +42,6 @@ constexpr FieldValue kKintukki[] = {{&G::PartyGold, 1000},
 
 constexpr std::span<const FieldValue> kNone;
 
-void PutPremade(PremadeId id, PartyMember& slot) {
-  PutCharacterIntoSlot(PremadeRecord(Premade(id)), slot);
-}
-
 void SetFields(GameState& g, std::span<const FieldValue> fields) {
   for (const FieldValue& f : fields) g.*(f.field) = f.value;
 }
@@ -84,9 +79,9 @@ void BuildStartParty(GameState& g, StartParty party) {
   const bool golem = party == StartParty::Golem;
   g.PartySize = golem ? 3 : 2;
   ClearSlotsAbove(g, static_cast<int>(g.PartySize));
-  PutPremade(PremadeId::MBrask, g.Member(1));
-  PutPremade(PremadeId::TobinCarrow, g.Member(2));
-  if (golem) PutPremade(PremadeId::Magnus, g.Member(3));
+  PutPremadeIntoSlot(g, PremadeId::MBrask, 1);
+  PutPremadeIntoSlot(g, PremadeId::TobinCarrow, 2);
+  if (golem) PutPremadeIntoSlot(g, PremadeId::Magnus, 3);
 }
 
 void ApplyStartPoint(GameState& g, const StartPoint& point) {

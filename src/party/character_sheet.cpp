@@ -2,6 +2,7 @@
 
 #include "state/codes.h"
 #include "state/game_state.h"
+#include "state/member_copy.h"
 #include "state/number_text.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
@@ -110,8 +111,7 @@ void CharacterSheet::OnLoad() {
   for (int i = 0; i < 4; ++i)
     Find<ui::Label>(kStatRows[i].value)->SetCaption(NumberText(values[i]));
   Find<ui::Label>("Label14")->SetCaption(NumberText(m.MaxHP));
-  g.CurRace = m.Race;
-  g.CurSex = m.Sex;
+  CopyMemberToCurrent(g, k);
   Find<ui::Image>("Image1")->SetPicture(SheetPortrait(g.CurRace, g.CurSex, m.Class));
 }
 

@@ -1,5 +1,7 @@
 #include "party/premade_characters.h"
 
+#include "state/member_copy.h"
+
 namespace qm {
 
 const PremadeCharacter& Premade(PremadeId id) {
@@ -26,19 +28,14 @@ void PutPremadeIntoWorkingCopy(const PremadeCharacter& p, GameState& g) {
   g.CurDexterity = p.Dexterity;
   g.CurIntelligence = p.Intelligence;
   g.CurCharisma = p.Charisma;
+  g.CurMaxHP = p.MaxHP;
   g.ViewMaxHP = p.MaxHP;
 }
 
-void CopyWorkingCopyIntoSlot(const GameState& g, PartyMember& slot) {
-  slot.Name = g.CurName;
-  slot.Sex = g.CurSex;
-  slot.Race = g.CurRace;
-  slot.Class = g.CurClass;
-  slot.Strength = g.CurStrength;
-  slot.Dexterity = g.CurDexterity;
-  slot.Intelligence = g.CurIntelligence;
-  slot.Charisma = g.CurCharisma;
-  slot.MaxHP = g.ViewMaxHP;
+void PutPremadeIntoSlot(GameState& g, PremadeId id, int k) {
+  CopyMemberToCurrent(g, k);
+  PutPremadeIntoWorkingCopy(Premade(id), g);
+  CopyCurrentToMember(g, k);
 }
 
 void GivePremadeExtras(const PremadeCharacter& p, PartyMember& slot) {

@@ -43,12 +43,15 @@ const PremadeCharacter& Premade(PremadeId id);
 // The record's sex, name, race, class, statistics and maximum hit points.
 CharacterRecord PremadeRecord(const PremadeCharacter& premade);
 // Puts the record into the working copy: CurName, CurSex, CurRace, CurClass,
-// the four Cur statistics, and ViewMaxHP for the maximum hit points.
+// the four Cur statistics, and the maximum hit points into both CurMaxHP and
+// ViewMaxHP.
 void PutPremadeIntoWorkingCopy(const PremadeCharacter& premade, GameState& g);
-// Copies the working copy as PutPremadeIntoWorkingCopy filled it into a slot:
-// Name, Sex, Race, Class, the four statistics and MaxHP (from ViewMaxHP).
-// No other field of the slot changes.
-void CopyWorkingCopyIntoSlot(const GameState& g, PartyMember& slot);
+// The pre-made character joins as slot k through the working copy: the slot
+// comes into the working copy, the record goes over it, and the working copy
+// goes back into the slot. So the slot takes the record's Name, Sex, Race,
+// Class, statistics and MaxHP and keeps every other field, and the working
+// copy holds the new member whole.
+void PutPremadeIntoSlot(GameState& g, PremadeId id, int k);
 // The record's further fields (HP, Weapon, Armor), where it has them.
 void GivePremadeExtras(const PremadeCharacter& premade, PartyMember& slot);
 

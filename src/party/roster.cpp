@@ -79,8 +79,7 @@ ChooserNext AddPremadeCharacter(PremadeId id) {
     return ChooserNext::BackToMenu;
   }
   g.PartySize += 1;
-  PutPremadeIntoWorkingCopy(Premade(id), g);
-  CopyWorkingCopyIntoSlot(g, g.Member(PartySize()));
+  PutPremadeIntoSlot(g, id, PartySize());
   if (g.PartySize == kPremadeMemberLimit) {
     SetMenuButton(kAddButton, false);
   } else if (AskAddAnother()) {

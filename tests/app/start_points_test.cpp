@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "app/main_menu.h"
 #include "items/item_codes.h"
+#include "state/state_test_fields.h"
 #include "support/screen_driver.h"
 #include "ui/menu_bar.h"
 
@@ -135,6 +136,26 @@ void ExpectParty(const GameState& g, bool golem) {
   }
   // Members added earlier do not linger above the new party.
   for (int k = firstEmpty; k <= 6; ++k) EXPECT_EQ(g.Member(k), PartyMember{}) << "slot " << k;
+}
+
+// Building the party writes the records' fields of the new members' slots
+// and clears the slots above; nothing else of the slots changes. Each member
+// joins through the working copy, which keeps the last one whole.
+TEST(StartPoints, BuildingThePartyWritesTheRecordFieldsAndClearsTheSlotsAbove) {
+  for (const StartParty party : {StartParty::Premade, StartParty::Golem}) {
+    const int size = party == StartParty::Golem ? 3 : 2;
+    SCOPED_TRACE(size);
+    GameState g;
+    qmtest::FillDistinct(g, 2);
+    const GameState before = g;
+    BuildStartParty(g, party);
+    std::set<std::string> expected =
+        qmtest::Union({{"PartySize", "ViewMaxHP"}, qmtest::WorkingCopyFields()});
+    for (int k = 1; k <= size; ++k) expected.merge(qmtest::RecordSlotFields(k));
+    for (int k = size + 1; k <= kPartySlots; ++k) expected.merge(qmtest::SlotFields(k));
+    EXPECT_EQ(qmtest::ChangedFields(before, g), expected);
+    EXPECT_TRUE(qmtest::WorkingCopyHoldsSlot(g, size));
+  }
 }
 
 TEST(StartPoints, TableMatchesTheMenuOrder) {

@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "state/game_state.h"
+#include "state/state_test_fields.h"
 #include "support/screen_driver.h"
 
 namespace qm {
@@ -85,6 +86,27 @@ TEST_F(PickerTest, ViewPickerOpensTheSheetOfTheMember) {
   EXPECT_TRUE(ui::Screens().IsVisible("VIEWIT"));
   EXPECT_FALSE(ui::Screens().IsOpen("VIEWCHAR"));
   EXPECT_EQ(ui::Screens().Find("VIEWIT")->Caption(), "Character 3");
+}
+
+// The picker only names the member; the sheet takes the member into the
+// working copy (its portrait goes by the copy's race and sex) and changes
+// nothing else.
+TEST_F(PickerTest, ViewingAMemberTakesItIntoTheWorkingCopy) {
+  qmtest::FillDistinct(Game(), 3);
+  Game().PartySize = 3;
+  Game().CurrentMember = 1;
+  Game().Member(3).Race = 2;
+  Game().Member(3).Sex = 1;
+  ui::Screens().Show("VIEWCHAR");
+  Pump();
+  const GameState before = Game();
+  Click("VIEWCHAR", "Command3");
+  ASSERT_TRUE(ui::Screens().IsVisible("VIEWIT"));
+  EXPECT_EQ(qmtest::ChangedFields(before, Game()),
+            qmtest::Union({{"CurrentMember"}, qmtest::WorkingCopyFields()}));
+  EXPECT_TRUE(qmtest::WorkingCopyHoldsSlot(Game(), 3));
+  EXPECT_EQ(Game().CurRace, 2);
+  EXPECT_EQ(Game().CurSex, 1);
 }
 
 TEST_F(PickerTest, ViewPickerReturnsToTheMainMenu) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "files/character_file.h"
 #include "party/premade_characters.h"
 #include "state/game_state.h"
+#include "state/state_test_fields.h"
 #include "support/fresh_game.h"
 #include "support/screen_driver.h"
 #include "ui/controls.h"
@@ -255,7 +257,8 @@ TEST_P(PremadeAdd, AddsTheRecordThroughTheWorkingCopy) {
   EXPECT_EQ(Game().CurClass, p.Class);
   EXPECT_EQ(Game().CurStrength, p.Strength);
   EXPECT_EQ(Game().ViewMaxHP, p.MaxHP);
-  EXPECT_EQ(Game().CurMaxHP, 0);  // the maximum travels in ViewMaxHP
+  EXPECT_EQ(Game().CurMaxHP, p.MaxHP);
+  EXPECT_TRUE(qmtest::WorkingCopyHoldsSlot(Game(), c.size + 1));
   PartyMember expected = LeftOver();
   PutCharacterIntoSlot(PremadeRecord(p), expected);
   EXPECT_EQ(Game().Member(c.size + 1), expected);
@@ -367,6 +370,38 @@ TEST_F(RosterTest, CodesFromAFileAreKeptAsTheyAre) {
   EXPECT_EQ(Game().Member(1).Sex, 7);
   EXPECT_EQ(Game().Member(1).Race, 200);
   EXPECT_EQ(Game().Member(1).Class, 0);
+}
+
+// Which fields each way of joining writes, from a state where every field
+// holds a value of its own: the record's fields of the new slot, nothing else
+// of it; a file never passes through the working copy, a pre-made character
+// does, and leaves it holding the new member whole.
+TEST_F(RosterTest, EachWayOfJoiningWritesTheRecordFieldsOfTheNewSlotOnly) {
+  using qmtest::Union;
+  const QString path = WriteFile("Ila Sorn.CHA", kFileCharacter);
+  const struct {
+    const char* label;
+    std::function<ChooserNext()> join;
+    std::set<std::string> changed;
+    bool throughTheCopy;
+  } rows[] = {
+      {"a character file", [&path] { return AddCharacterFromFile(path); },
+       Union({{"PartySize"}, qmtest::RecordSlotFields(3)}), false},
+      {"a pre-made character", [] { return AddPremadeCharacter(PremadeId::MBrask); },
+       Union(
+           {{"PartySize", "ViewMaxHP"}, qmtest::RecordSlotFields(3), qmtest::WorkingCopyFields()}),
+       true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.label);
+    qmtest::FillDistinct(Game(), 1);
+    Game().PartySize = 2;
+    const GameState before = Game();
+    services.dialogs.QueueNo();  // no other character
+    EXPECT_EQ(row.join(), ChooserNext::BackToMenu);
+    EXPECT_EQ(qmtest::ChangedFields(before, Game()), row.changed);
+    if (row.throughTheCopy) EXPECT_TRUE(qmtest::WorkingCopyHoldsSlot(Game(), 3));
+  }
 }
 
 TEST(PremadeCharacters, TheThreeRecords) {

@@ -4,10 +4,13 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "state/game_state.h"
+#include "state/member_copy.h"
 
 namespace qmtest {
 
@@ -177,6 +180,70 @@ inline qm::GameState LoadableDistinctState(int seed, double partySize, double to
   g.PartySize = partySize;
   g.TownNumber = townNumber;
   return g;
+}
+
+// The names of the fields whose values differ between a and b.
+inline std::set<std::string> ChangedFields(qm::GameState a, qm::GameState b) {
+  std::set<std::string> changed;
+  for (const FieldRef& f : AllGameStateFields()) {
+    const bool same = f.number ? *f.number(a) == *f.number(b) : *f.text(a) == *f.text(b);
+    if (!same) changed.insert(f.name);
+  }
+  return changed;
+}
+
+// Every field of one party slot: "Member3Race", "Member3Item1", ...
+inline std::set<std::string> SlotFields(int k) {
+  const std::string prefix = "Member" + std::to_string(k);
+  std::set<std::string> names;
+  for (const FieldRef& f : AllGameStateFields()) {
+    if (f.name.rfind(prefix, 0) == 0) names.insert(f.name);
+  }
+  return names;
+}
+
+// The given fields behind a prefix: Fields("Member3", {"Race"}) is {"Member3Race"}.
+inline std::set<std::string> Fields(const std::string& prefix,
+                                    std::initializer_list<const char*> names) {
+  std::set<std::string> out;
+  for (const char* name : names) out.insert(prefix + name);
+  return out;
+}
+
+inline std::set<std::string> Union(std::initializer_list<std::set<std::string>> parts) {
+  std::set<std::string> out;
+  for (const auto& part : parts) out.insert(part.begin(), part.end());
+  return out;
+}
+
+// What a character record (a character file, a pre-made character) holds, as
+// fields of slot k, and as fields of the working copy (the maximum hit points
+// apart: each place says where it puts them).
+inline std::set<std::string> RecordSlotFields(int k) {
+  return Fields("Member" + std::to_string(k), {"Race", "Sex", "Class", "Name", "Strength",
+                                               "Dexterity", "Intelligence", "Charisma", "MaxHP"});
+}
+inline std::set<std::string> RecordCopyFieldsBesidesMaxHP() {
+  return Fields(
+      "Cur", {"Race", "Sex", "Class", "Name", "Strength", "Dexterity", "Intelligence", "Charisma"});
+}
+// Every field of the working copy the slot pair carries, without the record's.
+inline std::set<std::string> WorkingCopyFieldsBesidesTheRecord() {
+  std::set<std::string> names =
+      Fields("Cur", {"HP", "Armor", "Weapon", "SpecialUses", "SpellPoints", "Spare"});
+  for (int j = 1; j <= qm::kPackSlots; ++j) names.insert("CurItem" + std::to_string(j));
+  return names;
+}
+// Every field of the working copy that the slot pair carries.
+inline std::set<std::string> WorkingCopyFields() {
+  return Union({RecordCopyFieldsBesidesMaxHP(), {"CurMaxHP"}, WorkingCopyFieldsBesidesTheRecord()});
+}
+
+// Whether the working copy holds slot k whole (as CopyMemberToCurrent leaves it).
+inline bool WorkingCopyHoldsSlot(const qm::GameState& g, int k) {
+  qm::GameState copied = g;
+  qm::CopyMemberToCurrent(copied, k);
+  return copied == g;
 }
 
 }  // namespace qmtest

@@ -31,6 +31,8 @@ QString SpellCasterName(const QString& groupName) {
 }
 
 QString PluralName(const QString& groupName) {
+  // A group already named in the plural ("Red Knights") keeps its name.
+  if (groupName.endsWith(QLatin1Char('s'))) return groupName;
   QString plural = groupName + QLatin1Char('s');
   for (const PluralCorrection& c : kPluralCorrections) {
     if (plural == QLatin1String(c.from)) return QString::fromLatin1(c.to);

@@ -23,7 +23,7 @@ TEST(MonsterNames, PanelNameBySingularPluralAndNamedFoe) {
       {"Thief", 1, "Thief"},
       {"Mercenary", 2, "Mercenaries"},
       {"Borck Witch", 2, "Borck Witches"},
-      {"Red Knights", 8, "Red Knightss"},
+      {"Red Knights", 8, "Red Knights"},
       {"~Kaizar", 3, "Kaizar"},
       {"~Kaizar", 1, "Kaizar"},
       {"Goblin", 2, "Goblins"},

@@ -86,7 +86,7 @@ TEST_F(VictoryTest, TheRedMagesCastleChainsThreeFightsWithoutARewardScreen) {
   EXPECT_EQ(g().MonsterMaxHP, 128);
   EXPECT_EQ(g().MonsterStrength, 10);
   EXPECT_EQ(g().MonsterDefense, 6);
-  EXPECT_EQ(Caption("BattleScreen", "MonsterName"), "Red Knightss");
+  EXPECT_EQ(Caption("BattleScreen", "MonsterName"), "Red Knights");
   EXPECT_EQ(Caption("BattleScreen", "MonPic"), "RedKnight");
   EXPECT_EQ(g().CurrentMember, 1);
   EXPECT_EQ(g().InCombat, 1);

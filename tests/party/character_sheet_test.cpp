@@ -102,8 +102,12 @@ TEST_F(SheetTest, EveryRaceSexAndClassGivesAKnownPictureOrNone) {
         EXPECT_TRUE(p.isEmpty() || known.contains(p)) << race << " " << sex << " " << cls;
         // Only the races without a portrait show a class portrait.
         const bool classShows = race == 13 || race == 12 || (race == 6 && sex == 0);
-        if (!classShows) EXPECT_FALSE(p.isEmpty()) << race << " " << sex << " " << cls;
-        if (classShows && cls < 12) EXPECT_TRUE(p.isEmpty()) << race << " " << sex << " " << cls;
+        if (!classShows) {
+          EXPECT_FALSE(p.isEmpty()) << race << " " << sex << " " << cls;
+        }
+        if (classShows && cls < 12) {
+          EXPECT_TRUE(p.isEmpty()) << race << " " << sex << " " << cls;
+        }
       }
     }
   }

@@ -247,7 +247,9 @@ TEST_P(PremadeAdd, AddsTheRecordThroughTheWorkingCopy) {
   EXPECT_EQ(ReadMenuButtons(), c.menu);
   EXPECT_EQ(ui::Screens().IsVisible("MainMenu"), c.next == ChooserNext::BackToMenu);
   for (int k = 1; k <= kPartySlots; ++k) {
-    if (k != c.size + 1) EXPECT_EQ(Game().Member(k), before.Member(k)) << "slot " << k;
+    if (k != c.size + 1) {
+      EXPECT_EQ(Game().Member(k), before.Member(k)) << "slot " << k;
+    }
   }
   if (c.sizeAfter == c.size) return;
 
@@ -400,7 +402,9 @@ TEST_F(RosterTest, EachWayOfJoiningWritesTheRecordFieldsOfTheNewSlotOnly) {
     services.dialogs.QueueNo();  // no other character
     EXPECT_EQ(row.join(), ChooserNext::BackToMenu);
     EXPECT_EQ(qmtest::ChangedFields(before, Game()), row.changed);
-    if (row.throughTheCopy) EXPECT_TRUE(qmtest::WorkingCopyHoldsSlot(Game(), 3));
+    if (row.throughTheCopy) {
+      EXPECT_TRUE(qmtest::WorkingCopyHoldsSlot(Game(), 3));
+    }
   }
 }
 

@@ -131,7 +131,9 @@ TEST_F(HallBoardTest, EachAnswerToAJob) {
     EXPECT_TRUE(Visible(c.shown));
     const bool hallStays = QString(c.shown) == "TOWNHALL";
     EXPECT_EQ(Open("TOWNHALL"), hallStays);
-    if (hallStays) EXPECT_EQ(IsShown("TOWNHALL", "Inquire"), c.inquire);
+    if (hallStays) {
+      EXPECT_EQ(IsShown("TOWNHALL", "Inquire"), c.inquire);
+    }
     EXPECT_EQ(Open("GenericTown"), QString(c.shown) != "MapScreen");
     EXPECT_EQ(Game().RudenessCount, 0);
     if (!c.boardAfter) continue;

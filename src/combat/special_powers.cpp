@@ -62,8 +62,8 @@ void RemoveOneMonster(GameState& g) {
 // The words for the group: "the Goblin" or the named foe's bare name.
 struct Foe {
   bool named;
-  QString n;  // the name as stored
-  QString f;  // the name without its "~"
+  QString stored;  // the group's name as it stands
+  QString bare;    // a named foe's name without its "~"
   // The sentence about "the" group, or the one about the named foe.
   QString Pick(const QString& group, const QString& foe) const { return named ? foe : group; }
 };
@@ -79,16 +79,16 @@ void Oops(BattleReport& report, const QString& text) {
 // ---- class powers: true once the power ran (false: declined) ----
 
 bool Assassinate(GameState& g, BattleReport& report, const Foe& foe) {
-  if (!report.Ask(foe.Pick("Do you wish to assassinate the " + foe.n + "?",
-                           "Do you wish to assassinate " + foe.f + "?"),
+  if (!report.Ask(foe.Pick("Do you wish to assassinate the " + foe.stored + "?",
+                           "Do you wish to assassinate " + foe.bare + "?"),
                   QString()))
     return false;
   if (!OnTheEdge(EdgeRoll(g), g.MonsterDefense)) {
-    Oops(report, foe.Pick("You fail to assassinate the " + foe.n,
-                          "You fail to assassinate " + foe.f + "."));
+    Oops(report, foe.Pick("You fail to assassinate the " + foe.stored,
+                          "You fail to assassinate " + foe.bare + "."));
     return true;
   }
-  Say(report, foe.Pick("You assassinate one " + foe.n, "You assassinate " + foe.f + "."),
+  Say(report, foe.Pick("You assassinate one " + foe.stored, "You assassinate " + foe.bare + "."),
       "Assassination Successful!");
   RemoveOneMonster(g);
   GroupChanged(report);
@@ -103,10 +103,12 @@ bool Berserk(GameState& g, BattleReport& report, const Foe& foe) {
   }
   const double d = g.MonsterDefense + g.CurStrength;
   if (foe.named) {
-    Say(report, "You go berserk and hit " + foe.f + " for " + NumberText(d) + " points of damage.",
+    Say(report,
+        "You go berserk and hit " + foe.bare + " for " + NumberText(d) + " points of damage.",
         "Awesome Hit!");
   } else {
-    Say(report, "You go berserk and hit for " + NumberText(d) + " on the " + foe.n, "Awesome hit!");
+    Say(report, "You go berserk and hit for " + NumberText(d) + " on the " + foe.stored,
+        "Awesome hit!");
   }
   g.MonsterGroupHP -= d;
   GroupChanged(report);
@@ -114,19 +116,19 @@ bool Berserk(GameState& g, BattleReport& report, const Foe& foe) {
 }
 
 bool Decapitate(GameState& g, BattleReport& report, const Foe& foe) {
-  if (!report.Ask(foe.Pick("Do you wish to decapitate the " + foe.n + "?",
-                           "Do you wish to decapitate " + foe.f + "?"),
+  if (!report.Ask(foe.Pick("Do you wish to decapitate the " + foe.stored + "?",
+                           "Do you wish to decapitate " + foe.bare + "?"),
                   QString()))
     return false;
   if (!OnTheEdge(EdgeRoll(g), g.MonsterDefense)) {
-    Oops(report,
-         foe.Pick("You fail to decapitate the " + foe.n, "You fail to decapitate " + foe.f + "."));
+    Oops(report, foe.Pick("You fail to decapitate the " + foe.stored,
+                          "You fail to decapitate " + foe.bare + "."));
     return true;
   }
   if (foe.named) {
-    Say(report, "You decapitate " + foe.f + ".", "Good Hit!");
+    Say(report, "You decapitate " + foe.bare + ".", "Good Hit!");
   } else {
-    Say(report, "You decapitate one " + foe.n, "Decapitation Successful!");
+    Say(report, "You decapitate one " + foe.stored, "Decapitation Successful!");
   }
   RemoveOneMonster(g);
   GroupChanged(report);
@@ -134,21 +136,21 @@ bool Decapitate(GameState& g, BattleReport& report, const Foe& foe) {
 }
 
 bool Intimidate(GameState& g, BattleReport& report, const Foe& foe) {
-  if (!report.Ask(foe.Pick("Do you wish to intimidate the " + foe.n + "?",
-                           "Do you wish to intimidate " + foe.f + "?"),
+  if (!report.Ask(foe.Pick("Do you wish to intimidate the " + foe.stored + "?",
+                           "Do you wish to intimidate " + foe.bare + "?"),
                   QString()))
     return false;
   const double e = EdgeRoll(g);
   if (foe.named) {
-    Say(report, foe.f + " can't be intimidated!", "Uh Oh!");
-    Oops(report, "You don't intimidate the " + foe.n);
+    Say(report, foe.bare + " can't be intimidated!", "Uh Oh!");
+    Oops(report, "You don't intimidate the " + foe.stored);
     return true;
   }
   if (!OnTheEdge(e, g.MonsterDefense)) {
-    Oops(report, "You don't intimidate the " + foe.n);
+    Oops(report, "You don't intimidate the " + foe.stored);
     return true;
   }
-  Say(report, "One " + foe.n + " is intimidated and flees", "Intimidation Successful!");
+  Say(report, "One " + foe.stored + " is intimidated and flees", "Intimidation Successful!");
   RemoveOneMonster(g);
   GroupChanged(report);
   return true;
@@ -166,8 +168,8 @@ bool CallAnimal(GameState& g, BattleReport& report, const Foe&) {
 }
 
 bool PickPocket(GameState& g, BattleReport& report, const Foe& foe) {
-  if (!report.Ask(foe.Pick("Do you wish to pick the " + foe.n + "'s pocket?",
-                           "Do you want to pick " + foe.f + "'s pocket?"),
+  if (!report.Ask(foe.Pick("Do you wish to pick the " + foe.stored + "'s pocket?",
+                           "Do you want to pick " + foe.bare + "'s pocket?"),
                   QString()))
     return false;
   const double s = g.MonstersStanding;
@@ -216,8 +218,8 @@ void SpitAcid(GameState& g, BattleReport& report, const Foe& foe) {
   const double d = AcidOrChargeDamage(g);
   const QString dt = NumberText(d);
   Say(report,
-      foe.Pick("You spit acid at the " + foe.n + " and hit for " + dt + " points of damage.",
-               "You spit acid at " + foe.f + " and hit for " + dt + " points of damage."),
+      foe.Pick("You spit acid at the " + foe.stored + " and hit for " + dt + " points of damage.",
+               "You spit acid at " + foe.bare + " and hit for " + dt + " points of damage."),
       "Take that!");
   g.MonsterGroupHP -= d;
   GroupChanged(report);
@@ -225,15 +227,15 @@ void SpitAcid(GameState& g, BattleReport& report, const Foe& foe) {
 
 void Charge(GameState& g, BattleReport& report, const Foe& foe) {
   if (!OnTheEdge(EdgeRoll(g), g.MonsterDefense)) {
-    Oops(report, foe.Pick("You attempt to charge the " + foe.n + ", but miss",
-                          "You attempt to charge " + foe.f + ", but miss."));
+    Oops(report, foe.Pick("You attempt to charge the " + foe.stored + ", but miss",
+                          "You attempt to charge " + foe.bare + ", but miss."));
     return;
   }
   const double d = AcidOrChargeDamage(g);
   const QString dt = NumberText(d);
   Say(report,
-      foe.Pick("You charge the " + foe.n + " and hit for " + dt + " points of damage.",
-               "You charge " + foe.f + "and hit for " + dt + " points of damage."),
+      foe.Pick("You charge the " + foe.stored + " and hit for " + dt + " points of damage.",
+               "You charge " + foe.bare + "and hit for " + dt + " points of damage."),
       "Take that!");
   g.MonsterGroupHP -= d;
   GroupChanged(report);
@@ -306,10 +308,10 @@ void Jig(GameState& g, BattleReport& report, const Foe& foe) {
   report.Tell(BattleEvent::Sound(98));
   Say(report,
       foe.Pick(
-          "Tobin begins dancing a strange little jig, effectively dumbfounding the " + foe.n +
+          "Tobin begins dancing a strange little jig, effectively dumbfounding the " + foe.stored +
               ", and draining its will to live.",
           "Tobin begins dancing a strange little jig, effectively dumbfounding, and draining " +
-              foe.f + "'s will to live."),
+              foe.bare + "'s will to live."),
       "Take That!");
   GroupChanged(report);
 }
@@ -327,10 +329,10 @@ QString WarpReality(GameState& g, BattleReport& report, const Foe& foe) {
     return QString();
   }
   Say(report,
-      foe.Pick(
-          "Milo uses his ability to warp reality to transform the " + foe.n +
-              " into a little fairy.",
-          "Milo uses his ability to warp reality to transform " + foe.f + " into a little fairy."),
+      foe.Pick("Milo uses his ability to warp reality to transform the " + foe.stored +
+                   " into a little fairy.",
+               "Milo uses his ability to warp reality to transform " + foe.bare +
+                   " into a little fairy."),
       "Take That!");
   g.MonsterGroupName = QStringLiteral("Fairy");
   g.MonsterSpellType = kCasterNone;

@@ -38,7 +38,7 @@ class SpecialPowersTest : public ::testing::Test {
              double caster = kCasterMage) {
     qmtest::SetGroup(g, name, count, maxHP, strength, defense, caster);
   }
-  // E = k of 1 + Int(defence x Rnd).
+  // Makes the next roll from 1 to the group's defence come out as e.
   void QueueEdge(int e) { services.random.QueueRoll(e, static_cast<int>(g.MonsterDefense)); }
   qmtest::TestServices services;
   GameState g;
@@ -404,7 +404,7 @@ TEST_F(SpecialPowersTest, CallAnimalRowsByCharismaNeverPastTheTable) {
   Group("Goblin", 3, 30, 8, 5);
   report = RecordingReport{};
   report.answers = {true};
-  services.random.Queue({0.95, 0.999});  // row 10: 8 + Int(40 x 0.999)
+  services.random.Queue({0.95, 0.999});  // the tenth animal: 8 and up to 39 more
   UseSpecialPower(g, report);
   EXPECT_EQ(g.MonsterGroupHP, 30 - 47);
   EXPECT_EQ(report.asked, QStringList({"Do you wish to call an animal?|"}));

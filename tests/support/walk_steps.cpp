@@ -38,7 +38,7 @@ QListWidgetItem* ItemOf(QListWidget* list, const QString& entry) {
 
 bool Walk::Begin(const QString& step) {
   if (!ok_) return false;
-  stepStart_ = static_cast<int>(transcript_.Lines().size());
+  boxesAtStepStart_ = services_.dialogs.Boxes().size();
   transcript_.Add(QStringLiteral("step   ") + step);
   return true;
 }
@@ -189,14 +189,11 @@ void Walk::ExpectScreen(const QString& screen) {
 }
 
 void Walk::ExpectBox(const QString& text) {
-  const int from = stepStart_;
+  const size_t from = boxesAtStepStart_;
   if (!Begin(QStringLiteral("expect a box \"%1\"").arg(text))) return;
-  for (int k = from; k < stepStart_; ++k) {
-    const QString& line = transcript_.Lines()[k];
-    if ((line.startsWith(QLatin1String("box")) || line.startsWith(QLatin1String("input"))) &&
-        line.contains(text)) {
-      return;
-    }
+  const auto& boxes = services_.dialogs.Boxes();
+  for (size_t k = from; k < boxes.size(); ++k) {
+    if (boxes[k].text.contains(text)) return;
   }
   Fail(QStringLiteral("No box \"%1\" in the last step").arg(text));
 }

@@ -70,7 +70,7 @@ class Walk {
 
   TestServices& services_;
   Transcript& transcript_;
-  int stepStart_ = 0;
+  size_t boxesAtStepStart_ = 0;  // the boxes opened before this step
   bool ok_ = true;
 };
 

@@ -3,6 +3,7 @@
 #include "combat/combat_screens.h"
 #include "items/item_screens.h"
 #include "party/party_screens.h"
+#include "story/story_screens.h"
 #include "world/world_screens.h"
 
 namespace qm {
@@ -17,6 +18,7 @@ void RegisterScreens() {
   RegisterItemScreens();
   RegisterTownScreens();
   RegisterMapScreens();
+  RegisterStoryScreens();
 }
 
 }  // namespace qm

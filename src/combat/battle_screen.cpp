@@ -9,7 +9,7 @@
 #include "combat/opponents.h"
 #include "combat/spell_menu.h"
 #include "combat/victory.h"
-#include "items/item_catalog.h"
+#include "state/item_catalog.h"
 #include "state/codes.h"
 #include "state/game_state.h"
 #include "state/number_text.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "items/item_codes.h"
+#include "state/item_codes.h"
 #include "state/codes.h"
 #include "state/number_text.h"
 #include "state/services.h"

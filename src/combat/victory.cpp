@@ -6,7 +6,7 @@
 #include "combat/battle_screen.h"
 #include "combat/box_report.h"
 #include "combat/reward_rules.h"
-#include "items/item_codes.h"
+#include "state/item_codes.h"
 #include "state/game_state.h"
 #include "state/services.h"
 #include "ui/controls.h"

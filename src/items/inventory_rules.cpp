@@ -1,7 +1,7 @@
 #include "items/inventory_rules.h"
 
-#include "items/item_catalog.h"
-#include "items/item_codes.h"
+#include "state/item_catalog.h"
+#include "state/item_codes.h"
 #include "ui/services.h"
 
 namespace qm {

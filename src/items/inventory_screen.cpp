@@ -4,8 +4,8 @@
 
 #include "combat/battle_panel.h"
 #include "combat/battle_screen.h"
-#include "items/item_catalog.h"
-#include "items/item_codes.h"
+#include "state/item_catalog.h"
+#include "state/item_codes.h"
 #include "party/member_pickers.h"
 #include "state/codes.h"
 #include "state/game_state.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "items/item_codes.h"
+#include "state/item_codes.h"
 #include "state/codes.h"
 #include "ui/services.h"
 

@@ -1,4 +1,5 @@
 # The item rules: no widgets, no screens.
 qm_rules(
-  item_catalog.cpp item_catalog.h
-  item_codes.h)
+  inventory_rules.cpp inventory_rules.h
+  shop_rules.cpp shop_rules.h
+  item_services.cpp item_services.h)

@@ -1,6 +1,6 @@
 #include "party/party_preparation.h"
 
-#include "items/item_codes.h"
+#include "state/item_codes.h"
 #include "state/codes.h"
 
 namespace qm {

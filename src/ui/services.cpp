@@ -22,6 +22,14 @@ Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const Title& titl
   return Svc().dialogs->Message(text, buttons, icon, title);
 }
 
+void Say(const QString& text, const Title& title) {
+  MsgBox(text, Buttons::Ok, Icon::None, title);
+}
+
+bool Ask(const QString& text, const Title& title) {
+  return MsgBox(text, Buttons::YesNo, Icon::None, title) == Answer::Yes;
+}
+
 QString InputBox(const QString& prompt, const Title& title, const QString& preset) {
   return Svc().dialogs->Input(prompt, title, preset);
 }

@@ -89,6 +89,13 @@ Services& Svc();
 // Shorthands over the installed services.
 Answer MsgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
               const Title& title = std::nullopt);
+// A message with an OK button and no icon. The title is always written where
+// the line is said: kNoTitle shows the game's title, kEmptyTitle an empty bar.
+inline const Title kNoTitle = std::nullopt;
+inline const Title kEmptyTitle = QString();
+void Say(const QString& text, const Title& title);
+// A Yes/No question with no icon; true for Yes.
+bool Ask(const QString& text, const Title& title);
 QString InputBox(const QString& prompt, const Title& title = std::nullopt,
                  const QString& preset = QString());
 double Rnd();

@@ -1,6 +1,6 @@
 #include "world/arrival.h"
 
-#include "items/item_codes.h"
+#include "state/item_codes.h"
 #include "state/services.h"
 #include "ui/services.h"
 #include "world/world_model.h"

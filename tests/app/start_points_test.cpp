@@ -9,7 +9,7 @@
 
 #include "app/game.h"
 #include "app/main_menu.h"
-#include "items/item_codes.h"
+#include "state/item_codes.h"
 #include "state/state_test_fields.h"
 #include "support/screen_driver.h"
 #include "ui/menu_bar.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "combat/battle_start.h"
-#include "items/item_codes.h"
+#include "state/item_codes.h"
 #include "support/battle_harness.h"
 #include "ui/controls.h"
 #include "ui/option_button.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/battle_screen.h"
-#include "items/item_codes.h"
+#include "state/item_codes.h"
 #include "support/battle_harness.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "items/item_catalog.h"
-#include "items/item_codes.h"
+#include "state/item_catalog.h"
+#include "state/item_codes.h"
 #include "ui/services.h"
 
 namespace {

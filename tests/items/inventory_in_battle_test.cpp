@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "items/item_catalog.h"
+#include "state/item_catalog.h"
 #include "items/items_fixture.h"
 #include "ui/controls.h"
 

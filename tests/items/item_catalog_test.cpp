@@ -1,4 +1,4 @@
-#include "items/item_catalog.h"
+#include "state/item_catalog.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "items/item_codes.h"
+#include "state/item_codes.h"
 
 namespace {
 

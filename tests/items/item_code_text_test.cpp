@@ -5,8 +5,8 @@
 #include <system_error>
 #include <vector>
 
-#include "items/item_catalog.h"
-#include "items/item_codes.h"
+#include "state/item_catalog.h"
+#include "state/item_codes.h"
 
 namespace {
 

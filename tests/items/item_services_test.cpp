@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "items/item_codes.h"
+#include "state/item_codes.h"
 #include "items/items_fixture.h"
 #include "support/fakes.h"
 

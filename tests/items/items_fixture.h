@@ -6,7 +6,7 @@
 #include "app/game.h"
 #include "items/item_screens.h"
 #include "items/inventory_screen.h"
-#include "items/item_codes.h"
+#include "state/item_codes.h"
 #include "state/codes.h"
 #include "state/game_state.h"
 #include "support/screen_driver.h"

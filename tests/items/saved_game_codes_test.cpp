@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "files/saved_game.h"
-#include "items/item_catalog.h"
-#include "items/item_codes.h"
+#include "state/item_catalog.h"
+#include "state/item_codes.h"
 #include "state/game_state.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "combat/battle_screen.h"
 #include "combat/battle_start.h"
-#include "items/item_codes.h"
+#include "state/item_codes.h"
 #include "state/codes.h"
 #include "support/battle_harness.h"
 #include "ui/controls.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "items/item_codes.h"
+#include "state/item_codes.h"
 
 namespace qm {
 namespace {

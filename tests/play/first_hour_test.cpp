@@ -6,7 +6,7 @@
 
 #include "app/game.h"
 #include "files/saved_game.h"
-#include "items/item_codes.h"
+#include "state/item_codes.h"
 #include "state/game_state.h"
 #include "support/fresh_game.h"
 #include "support/screen_driver.h"

@@ -1,9 +1,9 @@
-#include "items/item_catalog.h"
+#include "state/item_catalog.h"
 
 #include <algorithm>
 #include <array>
 
-#include "items/item_codes.h"
+#include "state/item_codes.h"
 #include "ui/services.h"
 
 namespace qm {

@@ -6,7 +6,7 @@
 //
 // The whole part of a code is the item's strength step, the decimals tell like
 // items apart. Weapons and armours share the same range; only the catalogue
-// (items/item_catalog.h) tells the kind.
+// (state/item_catalog.h) tells the kind.
 #pragma once
 
 namespace qm {

@@ -1,0 +1,7 @@
+#include "story/story_screens.h"
+
+namespace qm {
+
+void RegisterReznickScreens() {}
+
+}  // namespace qm

@@ -1,0 +1,1 @@
+// Keeps the story's rule list from being empty until its first rule lands.

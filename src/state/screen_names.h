@@ -61,7 +61,6 @@ inline constexpr const char* kTavern = "Tavern";
 inline constexpr const char* kGenericScreen = "GenericScreen";
 inline constexpr const char* kCave = "Maze";
 inline constexpr const char* kMazeScreen = "MazeScreen";
-inline constexpr const char* kMazeRest = "Rest";
 inline constexpr const char* kRaise = "Raise";
 inline constexpr const char* kOffice = "Office";
 inline constexpr const char* kKintukki = "Kintukki";
@@ -84,12 +83,11 @@ inline constexpr const char* kDam = "Dam";
 // plain placeholder for them; showing any other unregistered name is a
 // mistake (the tests fail on it). Take a name off when its screen is built.
 inline constexpr std::string_view kScreensStillToBuild[] = {
-    kGenericScreen, kCave,           kMazeScreen,       kMazeRest,
-    kRaise,         kOffice,         kKintukki,         kBreakinScreen,
-    kRez,           kTalkWithHarkus, kChooseYourWeapon, kNoSlynn,
-    kSlynn,         kGocor,          kDeadGocor,        kMeetGolconda,
-    kTalkToZalbor,  kZalbor2,        kZalbor3,          kBorckArmy,
-    kDam,
+    kGenericScreen,    kCave,          kRaise,        kOffice,
+    kKintukki,         kBreakinScreen, kRez,          kTalkWithHarkus,
+    kChooseYourWeapon, kNoSlynn,       kSlynn,        kGocor,
+    kDeadGocor,        kMeetGolconda,  kTalkToZalbor, kZalbor2,
+    kZalbor3,          kBorckArmy,     kDam,
 };
 
 // Whether a screen of that name is still to be built.

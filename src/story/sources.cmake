@@ -8,6 +8,7 @@ qm_rules(story_rules_placeholder.cpp)
 
 
 # The dungeon maze and its level files.
+qm_rules(level_file.cpp level_file.h dungeon_rules.cpp dungeon_rules.h)
 
 
 # The break-in and the wizard's test.

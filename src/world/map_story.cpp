@@ -1,7 +1,6 @@
 #include "world/map_story.h"
 
 #include "state/services.h"
-#include "ui/paths.h"
 #include "ui/services.h"
 
 namespace qm {
@@ -58,8 +57,6 @@ QString FarewellText(const GameState& g) {
 
 void FinishFlight(GameState& g) {
   g.ChickenFlight = 2;
-  g.MazeFile = ui::FindDataFile(g.GamePath, ui::InstalledDataDir(), QStringLiteral("SLYNN.MAP"));
-  g.MazeFacing = 1;
 }
 
 TripMessage TripRemark(int n) {

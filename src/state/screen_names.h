@@ -83,11 +83,12 @@ inline constexpr const char* kDam = "Dam";
 // plain placeholder for them; showing any other unregistered name is a
 // mistake (the tests fail on it). Take a name off when its screen is built.
 inline constexpr std::string_view kScreensStillToBuild[] = {
-    kGenericScreen,    kCave,          kRaise,        kOffice,
-    kKintukki,         kBreakinScreen, kRez,          kTalkWithHarkus,
-    kChooseYourWeapon, kNoSlynn,       kSlynn,        kGocor,
-    kDeadGocor,        kMeetGolconda,  kTalkToZalbor, kZalbor2,
-    kZalbor3,          kBorckArmy,     kDam,
+    kGenericScreen, kCave,
+    kRaise,         kOffice,         kKintukki,         kBreakinScreen,
+    kRez,           kTalkWithHarkus, kChooseYourWeapon, kNoSlynn,
+    kSlynn,         kGocor,          kDeadGocor,        kMeetGolconda,
+    kTalkToZalbor,  kZalbor2,        kZalbor3,          kBorckArmy,
+    kDam,
 };
 
 // Whether a screen of that name is still to be built.

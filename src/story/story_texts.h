@@ -4,9 +4,12 @@
 
 namespace qm::story_text {
 
+
 // ---- The generic story screen and the continuation after victory.
 
+
 // ---- The cave.
+
 
 // ---- The dungeon maze.
 
@@ -81,19 +84,27 @@ inline constexpr const char* kThroneRoomText =
     "your admiration of this strangely beautiful, yet extremely evil object.";
 inline constexpr const char* kThroneRoomTitle = "Wow.  That's kind of pretty.";
 
+
 // ---- The break-in and the wizard's test.
+
 
 // ---- Harkus and the well.
 
+
 // ---- Reznick's bargain.
+
 
 // ---- The War Blade office.
 
+
 // ---- The wizard's history and the pledge.
+
 
 // ---- The Borck army, Kaizar and the Vorn weapons.
 
+
 // ---- Slynndar and the endings.
+
 
 // ---- Golconda's Keep.
 

@@ -277,6 +277,26 @@ TEST_F(DungeonMazeTest, ASecretPassageLooksLikeAWallButLetsThePartyThrough) {
   EXPECT_EQ(Picture(), "noturn");
 }
 
+TEST_F(DungeonMazeTest, ALevelOpenToTheNorthLetsThePartyOnlyThreeRowsBeyondIt) {
+  // A corridor running north out of the level: the rows beyond are floor,
+  // and past them lies wall.
+  qm::LevelGrid level = DrawnLevel({"#.##", "#.##", "#S##", "#E##"});
+  PutLevel("SLYNN.MAP", level);
+  ASSERT_TRUE(Enter("SLYNN.MAP", qm::kNorth));
+  for (int k = 0; k < 8; ++k) MoveForward();
+  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{23, 2, qm::kNorth}));
+  EXPECT_EQ(Maze()->View().up, qm::kWall);
+  // Facing west: floor beyond the level to column 1, then wall.
+  TurnLeft();
+  EXPECT_EQ(Maze()->View().left, qm::kFloor);  // row 22
+  EXPECT_EQ(Maze()->View().right, qm::kWall);  // row 24
+  EXPECT_EQ(Maze()->View().up2, qm::kWall);    // column 0
+  MoveForward();
+  MoveForward();
+  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{23, 1, qm::kWest}));
+  EXPECT_EQ(Maze()->View().up, qm::kWall);
+}
+
 TEST_F(DungeonMazeTest, TheHiddenChordShowsTheDebugButtonAndItsSixBoxes) {
   // Facing north a door lies two ahead; facing east a plain wall.
   PutLevel("SLYNN.MAP", DrawnLevel({"#####", "#X###", "#.###", "#S###", "#E###"}));

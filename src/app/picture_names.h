@@ -54,4 +54,30 @@ inline constexpr const char* kShopKeeperPictureNames[] = {"GoodPriest", "Harkus"
 inline constexpr const char* kInventoryPictureNames[] = {"Inventory_Picture1",
                                                          "Inventory_Picture2"};
 
+// The first-person views of the cave and the dungeon mazes, in the maze
+// picture holder. "Near" is the party's own cell, "far" the cell ahead.
+inline constexpr const char* kMazePictureNames[] = {
+    "straight",
+    "noturn",
+    "turnleft",
+    "turnright",
+    "turnboth",
+    "TURNLEFTANDSTRAIGHT",
+    "TURNRIGHTANDSTRAIGHT",
+    "WALLAHEAD",
+    "farturnleft",
+    "farturnright",
+    "TurnBothAhead",
+    "Door2",
+    "DoorFar",
+    "Door",
+    "DOORAHEAD",
+    "NoRain",
+    "NoRainFar",
+    "Rain1",
+    "Rain2",
+    "Rain1Far",
+    "Rain2Far",
+};
+
 }  // namespace qm

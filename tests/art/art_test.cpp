@@ -37,6 +37,7 @@ std::vector<std::string> AllListedNames() {
   for (const char* n : qm::kMonsterPictureNames) names.emplace_back(n);
   for (const char* n : qm::kShopKeeperPictureNames) names.emplace_back(n);
   for (const char* n : qm::kInventoryPictureNames) names.emplace_back(n);
+  for (const char* n : qm::kMazePictureNames) names.emplace_back(n);
   return names;
 }
 
@@ -52,7 +53,8 @@ QByteArray ReadResource(const QString& path) {
   return f.readAll();
 }
 
-// Draws the pictures side by side in 240-pixel cells, seven to a row.
+// Draws the pictures side by side in 240-pixel cells, seven to a row, each
+// kept in its own shape.
 bool WriteContactSheet(const QStringList& names, const QString& file) {
   constexpr int kCell = 240, kCols = 7;
   const int count = static_cast<int>(names.size());
@@ -62,7 +64,9 @@ bool WriteContactSheet(const QStringList& names, const QString& file) {
   p.setRenderHint(QPainter::Antialiasing);
   for (int i = 0; i < count; ++i) {
     QSvgRenderer r(ResourcePath(names[i]));
-    r.render(&p, QRectF((i % kCols) * kCell, (i / kCols) * kCell, kCell, kCell));
+    QSizeF size = r.viewBoxF().size();
+    size.scale(kCell, kCell, Qt::KeepAspectRatio);
+    r.render(&p, QRectF(QPointF((i % kCols) * kCell, (i / kCols) * kCell), size));
   }
   p.end();
   return sheet.save(file);
@@ -249,7 +253,7 @@ TEST(MonsterPictures, EveryFightPictureIsInItsHolder) {
 
 // A tool rather than a check: with QM_RENDER_ART_DIR set, every picture under
 // :/art is drawn at twice its size into that folder, plus contact sheets of
-// the portraits and of the monster picture holder, for looking at the art by eye.
+// the portraits, the monster picture holder and the maze views, for looking at the art by eye.
 TEST(RenderArt, WritesPngsWhenAsked) {
   const QString outDir = qEnvironmentVariable("QM_RENDER_ART_DIR");
   if (outDir.isEmpty()) GTEST_SKIP() << "set QM_RENDER_ART_DIR to render the pictures";
@@ -276,6 +280,7 @@ TEST(RenderArt, WritesPngsWhenAsked) {
   for (const char* n : qm::kPortraitNames) portraits << n;
   EXPECT_TRUE(WriteContactSheet(portraits, outDir + "/portraits_sheet.png"));
   EXPECT_TRUE(WriteContactSheet(qm::MonPicsPictures(), outDir + "/monsters_sheet.png"));
+  EXPECT_TRUE(WriteContactSheet(qm::MazePicsPictures(), outDir + "/maze_sheet.png"));
 }
 
 }  // namespace

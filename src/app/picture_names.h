@@ -80,4 +80,26 @@ inline constexpr const char* kMazePictureNames[] = {
     "Rain2Far",
 };
 
+// The story's scene pictures, in the order the story shows them; the castle
+// rising from the lake is twelve frames of one drawing.
+inline constexpr const char* kScenePictureNames[] = {
+    "BreakinScreen_BrokenWindow",
+    "Tattoo_Image1",
+    "Dam_Image1",
+    "Gocor_Image1",
+    "DeadGocor_Image1",
+    "Raise_Castle0",
+    "Raise_Castle1",
+    "Raise_Castle2",
+    "Raise_Castle3",
+    "Raise_Castle4",
+    "Raise_Castle5",
+    "Raise_Castle6",
+    "Raise_Castle7",
+    "Raise_Castle8",
+    "Raise_Castle9",
+    "Raise_Castle10",
+    "Raise_Castle11",
+};
+
 }  // namespace qm

@@ -38,6 +38,7 @@ std::vector<std::string> AllListedNames() {
   for (const char* n : qm::kShopKeeperPictureNames) names.emplace_back(n);
   for (const char* n : qm::kInventoryPictureNames) names.emplace_back(n);
   for (const char* n : qm::kMazePictureNames) names.emplace_back(n);
+  for (const char* n : qm::kScenePictureNames) names.emplace_back(n);
   return names;
 }
 
@@ -253,7 +254,8 @@ TEST(MonsterPictures, EveryFightPictureIsInItsHolder) {
 
 // A tool rather than a check: with QM_RENDER_ART_DIR set, every picture under
 // :/art is drawn at twice its size into that folder, plus contact sheets of
-// the portraits, the monster picture holder and the maze views, for looking at the art by eye.
+// the portraits, the monster picture holder, the maze views and the story's
+// scenes, for looking at the art by eye.
 TEST(RenderArt, WritesPngsWhenAsked) {
   const QString outDir = qEnvironmentVariable("QM_RENDER_ART_DIR");
   if (outDir.isEmpty()) GTEST_SKIP() << "set QM_RENDER_ART_DIR to render the pictures";
@@ -281,6 +283,9 @@ TEST(RenderArt, WritesPngsWhenAsked) {
   EXPECT_TRUE(WriteContactSheet(portraits, outDir + "/portraits_sheet.png"));
   EXPECT_TRUE(WriteContactSheet(qm::MonPicsPictures(), outDir + "/monsters_sheet.png"));
   EXPECT_TRUE(WriteContactSheet(qm::MazePicsPictures(), outDir + "/maze_sheet.png"));
+  QStringList scenes;
+  for (const char* n : qm::kScenePictureNames) scenes << n;
+  EXPECT_TRUE(WriteContactSheet(scenes, outDir + "/story_sheet.png"));
 }
 
 }  // namespace

@@ -88,6 +88,8 @@ inline constexpr const char* kScenePictureNames[] = {
     "Dam_Image1",
     "Gocor_Image1",
     "DeadGocor_Image1",
+    "Explode_Image1",
+    "BorckArmy_Image1",
     "Raise_Castle0",
     "Raise_Castle1",
     "Raise_Castle2",
@@ -100,6 +102,10 @@ inline constexpr const char* kScenePictureNames[] = {
     "Raise_Castle9",
     "Raise_Castle10",
     "Raise_Castle11",
+    "Kintukki_Image1",
+    "Kings_Image1",
+    "ZalRez_Image1",
+    "MeetGolconda_Image1",
 };
 
 }  // namespace qm

@@ -67,7 +67,11 @@ bool WriteContactSheet(const QStringList& names, const QString& file) {
     QSvgRenderer r(ResourcePath(names[i]));
     QSizeF size = r.viewBoxF().size();
     size.scale(kCell, kCell, Qt::KeepAspectRatio);
-    r.render(&p, QRectF(QPointF((i % kCols) * kCell, (i / kCols) * kCell), size));
+    const QRectF cell(QPointF((i % kCols) * kCell, (i / kCols) * kCell), size);
+    // The game draws each picture into a pixmap of its own size, so what lies
+    // outside the viewBox is never seen; clip it here too.
+    p.setClipRect(cell);
+    r.render(&p, cell);
   }
   p.end();
   return sheet.save(file);

@@ -32,6 +32,8 @@ const SceneFrame kSceneFrames[] = {
     {"Dam_Image1", 8025, 4440},
     {"Gocor_Image1", 7950, 4095},
     {"DeadGocor_Image1", 7440, 4890},
+    {"Explode_Image1", 7920, 4170},
+    {"BorckArmy_Image1", 7695, 4935},
     {"Raise_Castle0", 7245, 4545},
     {"Raise_Castle1", 7245, 4545},
     {"Raise_Castle2", 7245, 4545},
@@ -44,6 +46,10 @@ const SceneFrame kSceneFrames[] = {
     {"Raise_Castle9", 7245, 4545},
     {"Raise_Castle10", 7245, 4545},
     {"Raise_Castle11", 7245, 4545},
+    {"Kintukki_Image1", 4770, 5550},
+    {"Kings_Image1", 7575, 3975},
+    {"ZalRez_Image1", 7575, 3855},
+    {"MeetGolconda_Image1", 4755, 2970},
 };
 
 TEST(ScenePictureShape, ViewBoxIsTheControlInUnitsOf15Twips) {
@@ -52,6 +58,8 @@ TEST(ScenePictureShape, ViewBoxIsTheControlInUnitsOf15Twips) {
     ASSERT_TRUE(r.isValid()) << f.name;
     EXPECT_EQ(r.viewBoxF(), QRectF(0, 0, f.shownWidth / 15, f.shownHeight / 15)) << f.name;
   }
+  // Eleven scenes and the castle's twelve frames.
+  EXPECT_EQ(std::size(qm::kScenePictureNames), 23u);
   for (const char* n : qm::kScenePictureNames) {
     const bool framed = std::any_of(std::begin(kSceneFrames), std::end(kSceneFrames),
                                     [n](const SceneFrame& f) { return std::string(f.name) == n; });

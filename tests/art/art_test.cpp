@@ -20,6 +20,8 @@
 #include "combat/opponents.h"
 #include "combat/special_powers.h"
 #include "combat/victory.h"
+#include "story/continuation_rules.h"
+#include "story/generic_rules.h"
 
 namespace {
 
@@ -241,7 +243,8 @@ TEST(MonsterPictures, HolderListsEveryMonsterAndKeeper) {
 // Every picture a fight puts into the battle screen's monster picture, read
 // from the battle's own tables: the random encounters, the practice
 // opponents (some of them from the portraits' holder), the Red Mage's
-// chained waves and the fairy of Warp Reality.
+// chained waves, the fairy of Warp Reality, and the story's waves and the
+// generic scenes' fights.
 TEST(MonsterPictures, EveryFightPictureIsInItsHolder) {
   const QStringList monsters = qm::MonPicsPictures();
   const QStringList portraits = qm::CharPicsPictures();
@@ -253,6 +256,9 @@ TEST(MonsterPictures, EveryFightPictureIsInItsHolder) {
   for (const qm::RandomMonsterRow& row : qm::RandomMonsterTable) expectHeld(row.picture, false);
   for (const qm::MockOpponentRow& row : qm::MockOpponentTable) expectHeld(row.picture, true);
   for (const qm::ChainedFightRow& row : qm::ChainedFightTable) expectHeld(row.picture, false);
+  for (const qm::StoryWaveRow& row : qm::StoryWaveTable) expectHeld(row.picture, false);
+  for (const qm::SceneFightRow& row : qm::KeepFightTable) expectHeld(row.picture, false);
+  for (const qm::SceneFightRow& row : qm::CampFightTable) expectHeld(row.picture, false);
   expectHeld(qm::kFairyPicture, true);
 }
 

@@ -84,7 +84,7 @@ inline constexpr const char* kDam = "Dam";
 // plain placeholder for them; showing any other unregistered name is a
 // mistake (the tests fail on it). Take a name off when its screen is built.
 inline constexpr std::string_view kScreensStillToBuild[] = {
-    kGenericScreen, kCave,           kMazeScreen,       kMazeRest,
+    kGenericScreen, kMazeScreen,     kMazeRest,
     kRaise,         kOffice,         kKintukki,         kBreakinScreen,
     kRez,           kTalkWithHarkus, kChooseYourWeapon, kNoSlynn,
     kSlynn,         kGocor,          kDeadGocor,        kMeetGolconda,

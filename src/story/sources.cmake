@@ -5,6 +5,7 @@ qm_rules(story_rules_placeholder.cpp)
 
 
 # The cave.
+qm_rules(cave_rules.cpp cave_rules.h)
 
 
 # The dungeon maze and its level files.

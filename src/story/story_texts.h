@@ -9,6 +9,13 @@ namespace qm::story_text {
 
 
 // ---- The cave.
+inline constexpr const char* kCaveWowText =
+    "When you arrive inside the cave, you realize that this is no ordinary cave.  It appears to "
+    "have been carved out carefully by master craftsmen.";
+inline constexpr const char* kUghText =
+    "Upon opening the door, you realize that this new portion of the cave is not unoccupied.  "
+    "Some rather homely gentlemen are here to greet you at the door.  They are very hungry, and "
+    "you are their dinner!";
 
 
 // ---- The dungeon maze.

@@ -77,6 +77,7 @@ inline constexpr const char* kMeetGolconda = "MeetGolconda";
 inline constexpr const char* kTalkToZalbor = "TalkToZalbor";
 inline constexpr const char* kZalbor2 = "Zalbor2";
 inline constexpr const char* kZalbor3 = "Zalbor3";
+inline constexpr const char* kZalbor4 = "Zalbor4";
 inline constexpr const char* kBorckArmy = "BorckArmy";
 inline constexpr const char* kDam = "Dam";
 
@@ -88,7 +89,7 @@ inline constexpr std::string_view kScreensStillToBuild[] = {
     kRaise,         kOffice,         kKintukki,         kBreakinScreen,
     kRez,           kTalkWithHarkus, kChooseYourWeapon, kNoSlynn,
     kSlynn,         kGocor,          kDeadGocor,        kMeetGolconda,
-    kTalkToZalbor,  kZalbor2,        kZalbor3,          kBorckArmy,
+    kTalkToZalbor,  kZalbor2,        kBorckArmy,
     kDam,
 };
 

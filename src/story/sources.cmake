@@ -24,6 +24,7 @@ qm_rules(cave_rules.cpp cave_rules.h)
 
 
 # The wizard's history and the pledge.
+qm_rules(wizard_history_rules.cpp wizard_history_rules.h)
 
 
 # The Borck army, Kaizar and the Vorn weapons.

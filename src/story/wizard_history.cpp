@@ -110,6 +110,7 @@ ThePledge::ThePledge() : ui::Screen(screen::kZalbor4) {
     auto* b = new ui::CommandButton(this, answer.button, QRect(480, 3600 + 600 * i, 6015, 495),
                                     answer.party);
     b->SetFontSize(8.25);
+    b->SetWordWrap(true);
     b->onClick = handlers[i];
   }
 }

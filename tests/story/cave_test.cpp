@@ -1,5 +1,6 @@
 // The wizard's cave: the plan, the views, the rain, the exit hole and the
 // wizard's door, driven by clicks on the Maze screen.
+#include <QDir>
 #include <QSet>
 #include <set>
 #include <tuple>
@@ -586,6 +587,30 @@ TEST_F(CaveTest, KeysMoveAsClicksDo) {
   qmtest::Type(Qt::Key_Space);
   Pump();
   EXPECT_EQ(Pic(), "turnleft");  // (3, 4) facing east
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(CaveTest, Screenshots) {
+  const QString out = qEnvironmentVariable("QM_SCREENSHOT_DIR");
+  if (out.isEmpty()) GTEST_SKIP() << "set QM_SCREENSHOT_DIR to write screenshots";
+  QDir().mkpath(out);
+  ui::MainWindow* window = ui::Screens().Window();
+  window->resize(1280, 960);
+  window->FixScale(2.0);
+  window->show();
+  OpenCave(2, 4, 2, false);
+  EXPECT_TRUE(window->grab().save(out + "/cave.png"));
+  ui::Screens().Reset();
+  ui::Screens().Show(screen::kZalbor3);
+  Pump();
+  EXPECT_TRUE(window->grab().save(out + "/zalbor3.png"));
+  for (int i = 0; i < 5; ++i) Click(screen::kZalbor3, "Command1");
+  EXPECT_TRUE(window->grab().save(out + "/zalbor4.png"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The wizard's history and the pledge: the report, the five pages, and the
 // four answers, the pledge by which Magnus joins among them.
+#include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 
@@ -512,6 +513,36 @@ TEST_F(WizardHistoryTest, EnterTurnsThePage) {
   Pump();
   EXPECT_EQ(g().StoryEvent, 1);
   EXPECT_TRUE(Caption(kSpeaks, "Label1").startsWith("     On the coast,"));
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// Each answer shows its whole caption inside its button, wrapped as needed.
+TEST_F(WizardHistoryTest, EveryAnswerFitsItsButton) {
+  for (int size : {1, 2}) {
+    SCOPED_TRACE(size);
+    ui::Screens().Reset();
+    Warriors(size);
+    ShowPledge();
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
+      QWidget* button = ui::Screens().Find(kPledge)->FindControl(name)->Widget();
+      const QString caption = Caption(kPledge, name);
+      const QFontMetrics metrics(button->font());
+      const QRect room = button->rect().adjusted(3, 1, -3, -1);
+      const QRect needed = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, caption);
+      EXPECT_LE(needed.height(), room.height()) << name;
+      EXPECT_LE(needed.width(), room.width()) << name;
+      auto* shown = button->findChild<QLabel*>();
+      ASSERT_NE(shown, nullptr) << name;
+      EXPECT_EQ(shown->text(), caption);
+      EXPECT_EQ(shown->geometry(), room);
+      EXPECT_EQ(button->accessibleName(), caption);
+    }
+  }
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ inline constexpr const char* kMeetGolconda = "MeetGolconda";
 inline constexpr const char* kTalkToZalbor = "TalkToZalbor";
 inline constexpr const char* kZalbor2 = "Zalbor2";
 inline constexpr const char* kZalbor3 = "Zalbor3";
+inline constexpr const char* kZalbor4 = "Zalbor4";
 inline constexpr const char* kBorckArmy = "BorckArmy";
 inline constexpr const char* kDam = "Dam";
 inline constexpr const char* kTattoo = "Tattoo";
@@ -85,7 +86,6 @@ inline constexpr const char* kTattoo = "Tattoo";
 // plain placeholder for them; showing any other unregistered name is a
 // mistake (the tests fail on it). Take a name off when its screen is built.
 inline constexpr std::string_view kScreensStillToBuild[] = {
-    kCave,
     kMazeScreen,
     kMazeRest,
     kRaise,
@@ -99,7 +99,6 @@ inline constexpr std::string_view kScreensStillToBuild[] = {
     kGocor,
     kDeadGocor,
     kMeetGolconda,
-    kZalbor3,
     kBreakinScreen,
     kTalkToZalbor,
     kZalbor2,

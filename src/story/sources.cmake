@@ -9,6 +9,7 @@ qm_rules(cave_rules.cpp cave_rules.h)
 
 
 # The dungeon maze and its level files.
+qm_rules(level_file.cpp level_file.h dungeon_rules.cpp dungeon_rules.h level_check.cpp level_check.h)
 
 
 # The break-in and the wizard's test.

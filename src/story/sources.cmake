@@ -20,6 +20,7 @@ qm_rules(story_rules_placeholder.cpp)
 
 
 # The War Blade office.
+qm_rules(evil_ending_rules.cpp evil_ending.h)
 
 
 # The wizard's history and the pledge.

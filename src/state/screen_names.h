@@ -86,7 +86,7 @@ inline constexpr const char* kDam = "Dam";
 inline constexpr std::string_view kScreensStillToBuild[] = {
     kGenericScreen, kCave,           kMazeScreen,       kMazeRest,
     kRaise,         kOffice,         kKintukki,         kBreakinScreen,
-    kRez,           kTalkWithHarkus, kChooseYourWeapon, kNoSlynn,
+    kTalkWithHarkus, kChooseYourWeapon, kNoSlynn,
     kSlynn,         kGocor,          kDeadGocor,        kMeetGolconda,
     kTalkToZalbor,  kZalbor2,        kZalbor3,          kBorckArmy,
     kDam,

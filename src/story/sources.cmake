@@ -17,6 +17,7 @@ qm_rules(story_rules_placeholder.cpp)
 
 
 # Reznick's bargain.
+qm_rules(reznick_rules.cpp reznick_rules.h)
 
 
 # The War Blade office.

@@ -16,6 +16,52 @@ namespace qm::story_text {
 
 // ---- Reznick's bargain.
 
+inline constexpr char kReznickGreeting[] =
+    "     \"Knowledge in itself is the key to power.\"  Unfortunately, I do not have the key to "
+    "the "
+    "knowledge you seek, but I do have a lockpick that fits quite nicely.             I am Reznick "
+    "Firesbane, the extremely intelligent keeper of knowledge in these parts.  And you must be the "
+    "fine adventurers my friends in Wenbury and Saletes told me about.  Yes, you fit the "
+    "description exactly.              So, it is knowledge that brings you to me?  What knowledge "
+    "do you seek?";
+inline constexpr char kReznickLooks[] =
+    "   This man has a very odd look about him, making it impossible to discern his ancestry.  His "
+    "wild blonde hair sticks out in every direction above a face that seems chiselled from stone, "
+    "and his cold grey eyes look straight through you.  He is dressed like a court jester, yet he "
+    "carries himself like a lord.";
+inline constexpr char kReznickPage0[] =
+    "     As you may know, the civil war that has taken place across Dramere is due to racial "
+    "hatred.  The races have gathered into two great alliances.  The Dwarves, the Humans and the "
+    "Elves stand together as the Dwarf-Human-Elf Alliance, and against them stand the Gnomes, the "
+    "Minotaurs and the Halflings as the Gnome-Minotaur-Halfling Alliance.  Each side blames the "
+    "other for every burned village and every poisoned well, and neither will rest until the "
+    "other is crushed.  It is a truly mighty war which turns a truly mighty profit, for somebody "
+    "at least.";
+inline constexpr char kReznickPage1[] =
+    "     At any rate, my sources tell me that none of the major causes of the war were actually "
+    "committed by any of the major races.  Each race was framed.  The murdered Dwarven envoys, "
+    "the burned Elven groves, the flooded Gnomish mines: every one of them was the work of the "
+    "Borcks, made to look like the work of the enemy.\r"
+    "     All this information is quite boring as compared to what I am about to say.  Samuel "
+    "WarBlade, the owner of the War Blade Weapon Shops, sells his weapons to both sides.  The "
+    "same blades the Dwarves carry into battle are sold to the Gnomes the very next day.";
+inline constexpr char kReznickPage2[] =
+    "     This would explain why he drove my good friend, Sardonis, from his store.  It was I who "
+    "set Sardonis up in that little shop, to see what WarBlade would do when somebody sold swords "
+    "in Median without his blessing.  The answer was not long in coming, as you know.  But all "
+    "this talking makes me thirsty.  Gullus, serve us some of the special house brew.";
+inline constexpr char kReznickPage3[] =
+    "     Think nothing of it my friends.  Now, where was I?  Ah, yes.  WarBlade grows richer with "
+    "every battle, whichever side wins it.  There are whispers that he deals with the Borcks as "
+    "well, and that their orders pass through his shops.  Nobody in Median dares to speak against "
+    "him; half the town owes him money.  He might as well be mayor!";
+// The payment when the party has a little gold and nothing in any pack.
+inline constexpr char kReznickTookTheGoldOnly[] =
+    "You awaken later with a slight headache.  You check your belongings and find that all your "
+    "gold pieces are missing.  You find a note that reads, \"I took your gold as payment for my "
+    "information.\"  It is not signed, but has a small red arrow drawn at the bottom of the "
+    "note.";
+
 // ---- The War Blade office.
 
 // The evil endings (the office's pact, and Slynndar's offer taken or begged

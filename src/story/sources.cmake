@@ -21,7 +21,7 @@ qm_rules(reznick_rules.cpp reznick_rules.h)
 
 
 # The War Blade office.
-qm_rules(evil_ending_rules.cpp evil_ending.h)
+qm_rules(evil_ending_rules.cpp evil_ending.h office_rules.cpp office_rules.h)
 
 
 # The wizard's history and the pledge.

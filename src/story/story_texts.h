@@ -92,6 +92,39 @@ inline constexpr char kBorckConquest[] =
     "some of the most powerful troops ever to set foot on Dramere, and as the bringers of darkness "
     "into the land.";
 
+// Reznick's men break in on Doomsblade.
+inline constexpr char kOfficeArrow[] =
+    "     Her words are cut off as a red arrow whizzes past you and pins her axe to the wall.  "
+    "Every head in the room turns to the door.  There, lowering a small crossbow, stands Reznick "
+    "Firesbane, the same cynical smile on his face that you saw in Gullus's tavern.  \"Forgive "
+    "the interruption, Madame,\" he says with a deep bow, \"but you and I have some unfinished "
+    "business.\"";
+inline constexpr char kOfficeArmy[] =
+    "     \"YOU!\" Doomsblade screeches a Reznick.  \"You will die for this insult, you and whatever "
+    "rabble you have dragged in with you!\"  Reznick only snaps his fingers.  Through the door "
+    "file a dozen hard-faced men and women, every one of them armed, every quiver marked with a "
+    "small red arrow.";
+inline constexpr char kOfficeSon[] =
+    "     Reznick's face drops its cynical smile and an anguished expression appears on his face.  "
+    "\"Do you remember our son?  He was only a boy when your master's Borcks cut him down, and "
+    "you stood by and watched.  I have waited a long time for this day.\"";
+inline constexpr char kOfficeAxe[] =
+    "     With one last mighty pull, Doomsblade rips her axe from the wall.  \"That boy was weak, "
+    "just like his father,\" she sneers.  \"My master has given me more than you ever could.  "
+    "Now I will send you to join him!\"";
+inline constexpr char kOfficeCharge[] =
+    "     Reznick's earth shattering roar fills the room as he charges Doomsblade with his "
+    "shortsword in hand.  Steel rings on steel as his men throw themselves upon the elite "
+    "Borcks, and the office becomes a storm of blades and curses.  One unit of Borcks attacks "
+    "you.";
+// Slynndar's farewell through the clerk, over the explosion.
+inline constexpr char kExplodeFarewell[] =
+    "     \"You fools!  It is much too late to stop me and my brethren.  This war has already "
+    "served my purpose, and every battle fought in it makes me stronger.  Go back to your master "
+    "and tell him that his Lancers are far too few and far too late.\"  The clerk's body swells "
+    "and glows a sickening green, then bursts apart in a blast that throws you to the floor.  "
+    "When the smoke clears, the voice is gone.  Slynndar the Defiler has left.";
+
 // ---- The wizard's history and the pledge.
 
 // ---- The Borck army, Kaizar and the Vorn weapons.

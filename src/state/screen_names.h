@@ -81,14 +81,13 @@ inline constexpr const char* kBorckArmy = "BorckArmy";
 inline constexpr const char* kDam = "Dam";
 inline constexpr const char* kTattoo = "Tattoo";
 
+inline constexpr const char* kExplode = "Explode";
 // Screens a later part of the game builds. Until then the registry shows a
 // plain placeholder for them; showing any other unregistered name is a
 // mistake (the tests fail on it). Take a name off when its screen is built.
 inline constexpr std::string_view kScreensStillToBuild[] = {
     kRaise,
-    kOffice,
     kKintukki,
-    kRez,
     kTalkWithHarkus,
     kChooseYourWeapon,
     kNoSlynn,

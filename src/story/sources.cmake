@@ -19,9 +19,11 @@ qm_rules(level_file.cpp level_file.h dungeon_rules.cpp dungeon_rules.h level_che
 
 
 # Reznick's bargain.
+qm_rules(reznick_rules.cpp reznick_rules.h)
 
 
 # The War Blade office.
+qm_rules(evil_ending_rules.cpp evil_ending.h office_rules.cpp office_rules.h)
 
 
 # The wizard's history and the pledge.

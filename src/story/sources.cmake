@@ -26,6 +26,7 @@ qm_rules(story_rules_placeholder.cpp)
 
 
 # The Borck army, Kaizar and the Vorn weapons.
+qm_rules(borck_rules.cpp borck_rules.h)
 
 
 # Slynndar and the endings.

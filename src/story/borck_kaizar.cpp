@@ -61,6 +61,9 @@ class BorckArmy : public ui::Screen {
     label_->SetTransparent(true);
     MakeButton(this, {"Command1", QRect(2640, 6000, 2775, 495), 18, "Continue"})->onClick = [] {
       ui::Screens().Hide(kBorckArmy);
+      // Kaizar left hidden by an earlier pact (a game loaded since) starts
+      // his dialogue afresh.
+      ui::Screens().Close(kKaizar);
       ui::Screens().Show(kKaizar);
       ui::Screens().Close(kBorckArmy);
     };

@@ -262,6 +262,29 @@ TEST_F(KaizarOffer, AcceptingMakesThePactAndLeadsToGuggldyzow) {
   EXPECT_FALSE(ui::Screens().IsOpen(screen::kBattleScreen));
 }
 
+TEST_F(KaizarOffer, AKaizarLeftHiddenByThePactStartsAfreshWhenTheArmyComesAgain) {
+  ToTheOffer();
+  Click(screen::kKaizar, "Command1");
+  Pump();
+  ASSERT_TRUE(ui::Screens().IsOpen(screen::kKaizar));
+  // A game saved before the mines, loaded in the same run.
+  g().MainQuestStage = 1;
+  g().StoryEvent = 0;
+  Open(screen::kBorckArmy);
+  Click(screen::kBorckArmy, "Command1");
+  Pump();
+  EXPECT_TRUE(Caption(screen::kKaizar, "Label1").startsWith(kGreetingStart));
+  for (const char* button : {"Command1", "Command2", "Command3"}) {
+    EXPECT_TRUE(IsShown(screen::kKaizar, button)) << button;
+  }
+  EXPECT_TRUE(IsShown(screen::kKaizar, "Label2"));
+  services.dialogs.Clear();
+  Click(screen::kKaizar, "Command1");
+  Pump();
+  EXPECT_EQ(Caption(screen::kKaizar, "Label1"), kFlattery);
+  EXPECT_EQ(g().MainQuestStage, 1);
+}
+
 TEST_F(KaizarOffer, RefusingIsBlindnessAndTheFight) {
   ToTheOffer();
   bool kaizarShownAtBox = true;

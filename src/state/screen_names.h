@@ -87,8 +87,8 @@ inline constexpr const char* kZalRez = "ZalRez";
 // plain placeholder for them; showing any other unregistered name is a
 // mistake (the tests fail on it). Take a name off when its screen is built.
 inline constexpr std::string_view kScreensStillToBuild[] = {
-    kGenericScreen, kCave,         kMazeScreen,     kMazeRest, kRaise, kOffice, kKintukki,
-    kBreakinScreen, kRez,          kTalkWithHarkus, kNoSlynn,  kSlynn, kGocor,  kDeadGocor,
+    kGenericScreen, kCave,         kMazeScreen,     kMazeRest, kOffice,
+    kBreakinScreen, kRez,          kTalkWithHarkus, kGocor,    kDeadGocor,
     kMeetGolconda,  kTalkToZalbor, kZalbor2,        kZalbor3,  kDam,
 };
 

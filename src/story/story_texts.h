@@ -57,6 +57,43 @@ inline constexpr const char* kKaizarPrejudice =
 
 // ---- Slynndar and the endings.
 
+inline constexpr const char* kCastleRises =
+    "     A huge castle, shaped like an oddly shaped head, emerges from the water.  The lake "
+    "boils and hisses around its walls as it rises higher and higher, until its towers blot out "
+    "the sun.  On its great double doors you see a huge green \"S\".  There can be no doubt: "
+    "this is the home of Slynndar the Defiler.";
+
+inline constexpr const char* kZalborsVoice =
+    " hears the voice of Zalbor.  (He must be contacting you telepathically!)  \"The only way "
+    "into Slynndar's castle is through the air.  Go to Merse and find Kintukki the Flying "
+    "Chicken.  He may look strange, but he is on our side, and he is expecting you.  Hurry, "
+    "there is little time left!\"";
+
+inline constexpr const char* kKintukkiWords =
+    "     Hello.  I am Kintukki the Flying Chicken.  {buck}I come from a long line of {buck} "
+    "giant chicken men who have been active {buck} members of the Light Lancers.  Zalbor {buck} "
+    "informed me that you would be coming.                                I am more than {buck} "
+    "willing to fly you to Slynndar's {buck} Castle.  Just climb {buck} on my back, and off we "
+    "go! Cock-a-doodle-doo!";
+
+inline constexpr const char* kSlynndarsTaunt =
+    "     \"You fools!  Now you and your people shall all drown in lakes of fiery blood!  While "
+    "the Defiling Stone lies before my throne, nothing in this world can harm me.  Your "
+    "precious Vorn weapons are as twigs against me.  And your old fool Zalborius?  He belongs "
+    "in the Dramere Retirement Home for Washed-Up Old Wizards!  Ha!\"";
+
+inline constexpr const char* kSlynndarFalls =
+    "     Slynndar crumbles to the floor with your final mighty blow.  His body turns to dust, "
+    "and a howl of rage echoes through the castle as his power fades.  Moments later, Reznick, "
+    "Harkus IronArm and Zalbor storm the castle with the kings of Dramere and their armies at "
+    "their side.  Within hours, every one of Slynndar's minions has been vanquished.";
+
+inline constexpr const char* kHallOfKings =
+    "     Later, you stand in the Hall of Kings in Median.  The kings of Dramere hold a great "
+    "feast in your honor, and every race sits at the same table for the first time in an age.  "
+    "You are showered with gold and praise, and your names will be sung by bards for years to "
+    "come.  But the fragments of the Defiling Stone were never found...";
+
 // ---- Golconda's Keep.
 
 }  // namespace qm::story_text

@@ -83,10 +83,10 @@ inline constexpr const char* kSlynndarsTaunt =
     "in the Dramere Retirement Home for Washed-Up Old Wizards!  Ha!\"";
 
 inline constexpr const char* kSlynndarFalls =
-    "     Slynndar crumbles to the floor with your final mighty blow.  His body turns to dust, "
-    "and a howl of rage echoes through the castle as his power fades.  Moments later, Reznick, "
-    "Harkus IronArm and Zalbor storm the castle with the kings of Dramere and their armies at "
-    "their side.  Within hours, every one of Slynndar's minions has been vanquished.";
+    "     Slynndar crumbles to the floor with your final mighty blow.  His body turns to dust.  "
+    "Moments later, Reznick, Harkus IronArm and Zalbor storm the castle with the kings of "
+    "Dramere at their side.  Within hours, every one of Slynndar's minions has been "
+    "vanquished.";
 
 inline constexpr const char* kHallOfKings =
     "     Later, you stand in the Hall of Kings in Median.  The kings of Dramere hold a great "

@@ -1,10 +1,11 @@
 # The story's rules (no widgets), built into qm_rules. One list a chapter.
 
 # The generic story screen and the continuation after victory.
-qm_rules(story_rules_placeholder.cpp)
+qm_rules(generic_rules.cpp continuation_rules.cpp)
 
 
 # The cave.
+qm_rules(cave_rules.cpp cave_rules.h)
 
 
 # The dungeon maze and its level files.
@@ -23,6 +24,7 @@ qm_rules(story_rules_placeholder.cpp)
 
 
 # The wizard's history and the pledge.
+qm_rules(wizard_history_rules.cpp wizard_history_rules.h)
 
 
 # The Borck army, Kaizar and the Vorn weapons.

@@ -6,11 +6,177 @@ namespace qm::story_text {
 
 // ---- The generic story screen and the continuation after victory.
 
+// The rain outside Wenbury.
+inline constexpr const char* kRainCaption = "It's Raining!";
+inline constexpr const char* kRainText =
+    "Just as you are thrown out of the city, the sky opens up and a steady rain begins.  "
+    "Unfortunately, you are locked out of the city and are unable to get back inside to take "
+    "cover.  The closest city is miles away.  Your only option is to take cover in a nearby cave.";
+
+// The ambush inside Golconda's Keep.
+inline constexpr const char* kAmbushCaption = "What Lovely Music!";
+inline constexpr const char* kAmbushText =
+    "Once inside the castle, you notice beautiful music coming from a hallway to the north.  As "
+    "you make your way to the hallway, you are ambushed by more of Golconda's minions.";
+
+// The Borck camp, before the door "To the Heart".
+inline constexpr const char* kCampSneakText =
+    "     You quietly sneak into the Borck camp and have a look around.  It looks peaceful "
+    "enough: the smoke of cooking fires drifts between the tents, the women stir great pots of "
+    "stew, and the children chase each other between the wagons, shrieking with laughter.  For "
+    "a moment you almost forget whose camp this is.  Then a group of Borck guards catches sight "
+    "of you, draws their weapons and heads straight for you.";
+inline constexpr const char* kCampShamansText = "You are attacked by Borck Shamans.";
+inline constexpr const char* kCampWitchTitle = "Yo.  She Witch, lets go.";
+inline constexpr const char* kCampWitchText =
+    "     A booming female voice attracts your attention.  \"YOU HAVE INVADED OUR CAMP, AND NOW "
+    "YOU MUST PAY!\"  The Borck Witch who screamed that message steps in front of you. \"YOU "
+    "WILL DIE!\" she shouts.";
+inline constexpr const char* kTarmacTitle =
+    "What a big Borck you've got there!  The better to beat you with, my dear.";
+inline constexpr const char* kTarmacText =
+    "     After you slay the vile Borck witch, a huge Borck comes to speak with you.  He is "
+    "nearly seven feet tall, and must weigh about 350 lbs.  \"I am Tarmac.  If you stop now, I "
+    "will not destroy you.\"  Do you stop?";
+inline constexpr const char* kTarmacFightOn = "You decide to destroy the evil beast.";
+inline constexpr const char* kTarmacTalk = "You decide to attempt to communicate with the Borcks.";
+inline constexpr const char* kTarmacRushes = "Tarmac lets out a war cry and rushes you.";
+inline constexpr const char* kCampMercyText =
+    "     Tarmac was apparently the last of the able-bodied Borck warriors.  The women and "
+    "children that are left in the camp are all huddled together, pleading for mercy.  The path "
+    "to the entrance to the heart of Dramere is clear.  Do you wish to leave the women and "
+    "children alone, and enter the heart of Dramere?";
+inline constexpr const char* kCampSlaughterText =
+    "     You decide that it would be a smart idea to kill off the remaining Borcks, so that "
+    "they can not spread the word about your invasion.  The screams do not last long.  When it "
+    "is over, you search the tents and find almost 600 gold pieces, but somehow none of you can "
+    "bring yourselves to take a single coin.  You step up to the door marked \"To the Heart\" "
+    "with a bad feeling in the pit of your stomach.";
+inline constexpr const char* kCampSpareTitle = "Run away, you're safe now!";
+inline constexpr const char* kCampSpareText =
+    "     Despite the hundreds of murders that the Borcks have committed, you decide to spare "
+    "the lives of the women and children.  They scatter into the hills, and a warm breeze "
+    "sweeps over the empty camp, as if the gods themselves were pleased with your mercy.  The "
+    "door marked \"To the Heart\" stands before you, and beyond it a shaft leads down into a "
+    "mine.";
+inline constexpr const char* kHeartTitle = "Heart?  It looks like a mine to me.";
+inline constexpr const char* kHeartText =
+    "     You open the door marked \"To the Heart\" and go inside, closing and barring the door "
+    "behind you.  The tunnels beyond are mine shafts, timbered and dusty, just like the ones in "
+    "Zalbor's Cave and in the well at Saletes.  The dust on the floor is covered in fresh "
+    "footprints: whoever dug this mine has not abandoned it.";
+inline constexpr const char* kHeartLevel = "Heart1.MAP";
+
+// After the keep's goblins.
+inline constexpr const char* kGoldenDoorText =
+    "You make your way through the hallway and come to a large golden door.  You promptly kick "
+    "the door in, and find your self inside a large room.";
+
+// The harpist's plea.
+inline constexpr const char* kHarpistTitle = "The Harpist's Plea";
+inline constexpr const char* kHarpistPlea =
+    "After defeating Golconda, you are left alone in the large room with the harpist.  "
+    "\"Please, \" he begs. \"set me free so I can return to my family.\"  He remains silent as "
+    "you ponder your next move.";
+inline constexpr const char* kHarpistQuestion = "Do you set him free?";
+inline constexpr const char* kHarpistFreedFirst =
+    "   Looking at the chain around the harpist's neck, you realize that it is much too thick to "
+    "break by hand.  You use the longsword that Golconda was wielding to slice the chain in "
+    "two.  \"Thank you kindly,\" states the harpist with a smile. ";
+inline constexpr const char* kHarpistFreedSecond =
+    "   With those parting words, he snaps his fingers and disappears into thin air.  You grab "
+    "the harp and begin your exit.";
+inline constexpr const char* kHarpistLeftFirst =
+    "   Thinking twice about setting the man free, you decide that it would be much more safe to "
+    "leave him where he is.  The man smiles and says, \"Well, if you won't help me, I'll have to "
+    "do it myself.\" With this, he snaps his fingers and disappears, the chain just falls to the "
+    "floor.";
+inline constexpr const char* kHarpistLeftSecond = "   You begin your exit from the castle.";
+inline constexpr const char* kLeaveCastleText =
+    "You quickly leave the now empty castle.  Now you must return the harp to the priests!";
+
+// Harkus beaten, and the wizard.
+inline constexpr const char* kBadMoveTitle = "Bad Move";
+inline constexpr const char* kBadMoveText =
+    "After defeating Harkus, you are left alone in his shop.  This doesn't last long, though.  "
+    "With a puff of smoke, an old man appears.  \"HOW DARE YOU KILL MY LOYAL FOLLOWER?  YOU "
+    "WILL PAY FOR THIS TREACHERY!";
+
+// The well and the dam.
+inline constexpr const char* kTattooTitle = "Whoa.  Cool tattoo.";
+inline constexpr const char* kDamFirstWaveText =
+    "After defeating the moblin guards, a group of elite goblins is instantly on you.";
+inline constexpr const char* kDamSecondWaveText =
+    "After you defeat the second wave of guards, you are able to pause for a minute.  The "
+    "slaves have begun to cheer for you.  Their oppressors are confused by this and just begin "
+    "to whip them harder.  ";
+inline constexpr const char* kDamHealedText =
+    "Just as your wounds begin to heal, more guards are upon you.";
+inline constexpr const char* kDamNotHealedText = "More guards are suddenly upon you.";
+inline constexpr const char* kSlavesQuestion =
+    "     After defeating the third wave of guards, you notice a large row of cages on your "
+    "left.  They are filled with dozens of slaves. \"Set us free, and we will help you!\" "
+    "screams one of the slaves.  Do you wish to run over and set them free?";
+inline constexpr const char* kSlavesFreedText =
+    "     Before you can reach the cages, you are intercepted by a single goblin commander.";
+inline constexpr const char* kSlavesCagedText =
+    "     You decide that it would be wise to leave the slaves where they are.  They will be "
+    "safe in their cages.  A lone goblin commander attacks you.";
+inline constexpr const char* kLeverText =
+    "You finally are able to reach the lever that will open the cages.  You flip the switch "
+    "and set the slaves free.  One of the slaves says, \"Oh, thank you so much!  We have been "
+    "trapped for so long.  You have saved us!  Thank you.......\"  The man's voice is drowned "
+    "out by the sound of footsteps on the stone floor.  You quickly turn around and gasp at "
+    "what you see.";
+inline constexpr const char* kCommandersTitle = "Uh, Oh!  This could be messy.";
+inline constexpr const char* kCommandersText =
+    "A huge party of about 25 goblin commanders begins running in your direction.  Prepare for "
+    "battle.";
+inline constexpr const char* kSlavesRushText =
+    "Just as the goblin commanders are about to attack, the slaves rush upon them.  Within "
+    "seconds, the goblin commanders are overwhelmed by the seemingly endless onslaught of the "
+    "screaming slaves.  ";
+inline constexpr const char* kDaggerHitText =
+    " is hit from behind by a throwing dagger for 3 points of damage.  ";
+inline constexpr const char* kDaggerDeadEnd = "You don't live long enough to retaliate.";
+inline constexpr const char* kDaggerRunEnd = "You turn to see the moblin who threw it run off.";
+inline constexpr const char* kDamBreaksText =
+    "From the direction of the dam, you hear the sound of something huge emerging from the "
+    "water.";
+inline constexpr const char* kWellDoneText =
+    "\"Return to Zalborius, and tell him about our success in the well.  I'm sure he will be "
+    "pleased,\" says Harkus.";
+
+// Sardonis rescued.
+inline constexpr const char* kRedArrowText =
+    "The fourth mercenary is just about to execute Sardonis, when an arrow flys from nowhere and "
+    "strikes him in the chest.  \"The Red Arrow!\" gasps the mercenary in his dying breath.  You "
+    "turn to see where the arrow came from, but see nobody.";
+
+// The War Blade office after the Elite Borcks, before the office shows the clerk.
+inline constexpr const char* kGoReznickTitle = "Go Reznick!";
+inline constexpr const char* kGoReznickText =
+    "     You defeat the Borcks, and notice that Reznick's men have defeated the other ones.  "
+    "Reznick and Doomsblade continue to attack each other furiously.";
+inline constexpr const char* kClerkReturnsTitle = "Return of the Clerk - Part II.";
+inline constexpr const char* kClerkReturnsText =
+    "     A burst of light sends Reznick flying across the room.  The squinty-eyed clerk floats "
+    "into the room.  His eyes are rolled back into his head, and a disgusting green glow "
+    "emanates from him.  He glides into the room and speaks in a voice that is not his own.";
+
 // ---- The cave.
+inline constexpr const char* kCaveWowText =
+    "When you arrive inside the cave, you realize that this is no ordinary cave.  It appears to "
+    "have been carved out carefully by master craftsmen.";
+inline constexpr const char* kUghText =
+    "Upon opening the door, you realize that this new portion of the cave is not unoccupied.  "
+    "Some rather homely gentlemen are here to greet you at the door.  They are very hungry, and "
+    "you are their dinner!";
 
 // ---- The dungeon maze.
 
 // ---- The break-in and the wizard's test.
+
 
 // ---- Harkus and the well.
 
@@ -19,6 +185,120 @@ namespace qm::story_text {
 // ---- The War Blade office.
 
 // ---- The wizard's history and the pledge.
+inline constexpr const char* kReportArrival =
+    "     You enter Zalbor's cave, and find that he is not alone.  He is conversing with a knight "
+    "and a golem.  He looks up from talking with them as you enter.  \"Report,\" he says.";
+inline constexpr const char* kReportTold =
+    "     You recount the entire incident of what happened in the office of the War Blades to "
+    "him.  When you are finished, Zalbor swears under his breath in a language you have never "
+    "heard.  Then he wrinkles his nose and sends you off to the bath house to wash Samuel "
+    "Warblade's blood off of you.  When you return, a servant brings you a hot meal, and you eat "
+    "until you can eat no more.";
+inline constexpr const char* kRefreshed = "You feel quite refreshed.";
+inline constexpr const char* kStudyBefore =
+    "     You are then lead to Zalbor's study.  Inside, there is a huge fireplace and ";
+inline constexpr const char* kStudyAfter =
+    " chairs.  Zalbor is conversing with the same knight, while the golem listens quietly.  He "
+    "turns to you as you enter.  \"Ah, you look much better.  Please sit my friends.\"";
+inline constexpr const char* kNotHonest =
+    "     \"I have not been entirely honest with you,\" says Zalbor.  (Really?  How surprising!)  "
+    "\"I suspected that Slynndar was involved from the beginning, but I had to be sure.  I thank "
+    "you for your bravery and courage.  I think it is time that you are filled in on the past of "
+    "the Light Lancers, and Slynndar the Defiler.\"";
+
+// The history, page 0 to page 4. A carriage return joins the paragraphs.
+inline constexpr const char* kHistoryPage0 =
+    "     2000 years ago, the gods of Dramere walked the land as freely as we do.  In their pride "
+    "they had made the Demon Gods, and in their pride they would not admit that the Demon Gods "
+    "had grown as strong as themselves.  The Demon Gods would not bow, and so there was war.  "
+    "For a hundred years the heavens burned, and neither side could win.  At last the gods "
+    "called upon the men they had made.  Every race of Dramere was made to put aside its "
+    "quarrels and join in one huge army, the greatest army the world has ever seen, and it "
+    "marched against the hordes of the Demon Gods.";
+inline constexpr const char* kHistoryPage1 =
+    "     On the coast, just west of present day Minosia, the two armies met.  The battle lasted "
+    "for forty days and forty nights, and so much blood was spilled that the waters of the bay "
+    "ran red.  To this day it is called the Blood Sea.  In the end Glorius, King of the Gods of "
+    "Humankind, bound the other gods to himself, and with their strength joined to his own he "
+    "banished the demon armies and their gods into another dimension.  But at the last moment, "
+    "as the portal closed, the Demon Gods made the Defiling Stone and gave it to their greatest "
+    "disciple, who had fought at their side.  His name was Slynndar.";
+inline constexpr const char* kHistoryPage2a =
+    "With that, Slynndar could summon his masters back into our world.  But the gods had "
+    "written a prophecy upon the Stone itself: it would not open the portal until it was fed, "
+    "and the only food it would take was the hearts and minds of men to be toiled with war.";
+inline constexpr const char* kHistoryPage2b =
+    "     Slynndar howled in anger and frustration when he read this prophecy, for the races of "
+    "Dramere had just fought side by side, and there was peace in the land.  He swore that he "
+    "would wait as long as it took.  The gods knew that he would, and so they created the Light "
+    "Lancers, an order of knights and wizards sworn to keep the peace among the races of "
+    "Dramere for as long as Slynndar walked the land.";
+inline constexpr const char* kHistoryPage3a =
+    "     The leader of this elite group was appointed by Glorius himself, and so it has been "
+    "ever since.  For centuries the Light Lancers hunted Slynndar, and at last they cornered "
+    "him in his black castle on the shores of Lake Ostrevaal.";
+inline constexpr const char* kHistoryPage3b =
+    "     It was known that Slynndar was not dead when his castle sank beneath the waters of the "
+    "lake, but nobody has seen him since.  Until now.";
+inline constexpr const char* kHistoryPage3c =
+    "     It is obvious that Slynndar is controlling the Borcks, and that he is behind the "
+    "troubles between the races.  He is back, and he feeds the Stone with racial hatred.";
+inline constexpr const char* kHistoryPage4 =
+    "     In order to stop Slynndar the Defiler from opening the portal to the other dimension, "
+    "we must get the racial fighting to stop.  The kings of Dramere must stop warring with each "
+    "other and turn their armies on the Borck hordes instead.  If the kings will not listen, "
+    "the Stone will be fed, the portal will open, and Dramere is doomed.";
+
+inline constexpr const char* kCarryTheMessage =
+    "You tell Zalbor that you know a man who has enough agents to rally the kings together, and "
+    "still manage to turn a profit.  You tell him that you will carry the message to this man.";
+inline constexpr const char* kSargonyExpress =
+    "\"No.  I have another quest for you.  Sargony will deliver the message.\"  The human knight "
+    "steps forward and bows.  You write a note to Reznick Firesbane, and Sargony promises to "
+    "place it in his hands at Gullus's Tavern in Median before the week is out.";
+
+// The request, and the answers to it.
+inline constexpr const char* kPleaseDestroyHim =
+    "     Slynndar's evil existence has plagued our world long enough.  I must request that you "
+    "destroy him.  I know that this is a task that seems impossible, but it can be done.  I "
+    "would not blame you if you do not wish to undertake this quest.  Will you pledge yourselves "
+    "to the destruction of Slynndar the Defiler?";
+inline constexpr const char* kRetireFarewell =
+    "\"I respect your wishes.  You have done a great service to the people of Dramere.  You will "
+    "never be forgotten.  Thank you for all your help, but now I must leave.  I will attempt to "
+    "defeat Slynndar myself.\" says Zalbor.";
+inline constexpr const char* kRetireFarm =
+    "     Zalbor leaves in a puff of smoke.  You are then transported to a small farm just "
+    "outside of Wenbury.  You spend the rest of your days raising pigs and telling tall tales. "
+    " Many months later, word reaches Wenbury that Zalbor fell to Slynndar in the black castle. "
+    " But the knight Sargony avenged him, and became the greatest hero of all time.  Could you "
+    "have done it instead?  I guess you'll never know.";
+inline constexpr const char* kInsult =
+    "     You decide to insult Zalbor, and threaten his life.  That was not very bright.  To "
+    "insult the leader of the Light Lancers is to insult the Gods themselves, and the Gods are "
+    "not amused.  With a clap of thunder you are turned into a mutar and banished to the forest, "
+    "where you spend the rest of your life eating bugs.";
+inline constexpr const char* kExcuseMe =
+    "You would charge for the destruction of an evil beast who wishes to destroy the world?";
+inline constexpr const char* kNotAGoodIdea =
+    "     Milo and Tobin, the creators of this game, wish to congratulate you for being extremely "
+    "evil.  Zalbor forgives you for your greed, but as a penalty, all of your gold is given to "
+    "the poor peasants of Dramere.";
+inline constexpr const char* kJustKidding = "Good.  I knew that you were just kidding.";
+inline constexpr const char* kWhatIsThisStuff =
+    "     \"Truly you are what Glorius had in mind when he created our order.  But know this: "
+    "Slynndar is a demon, and no normal weapon can harm him.\"  Zalbor reaches into his robe "
+    "and hands you a brittle, reddish-brown piece of ore.";
+inline constexpr const char* kVornOre =
+    "     \"It is called Vorn Ore, and is formed only in the heart of Dramere, far below.  "
+    "Weapons forged from it can harm Slynndar, but they must be cooled in the waters of the "
+    "Blood Sea.  The entrance to the heart lies in the Mountains of Mayhem, which are overrun "
+    "with Borcks.  I can give you two gifts to help you.  The first is the protection of my "
+    "bodyguard, Magnus.  The second you will discover for yourselves later.\"";
+inline constexpr const char* kTeleported =
+    "     Zalbor whispers a few commands to Magnus.  \"Yes, I do that!\" replies the eager golem. "
+    " Zalbor then casts a small incantation and you, along with Magnus, are magically "
+    "teleported from the cave.";
 
 // ---- The Borck army, Kaizar and the Vorn weapons.
 

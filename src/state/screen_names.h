@@ -80,25 +80,22 @@ inline constexpr const char* kZalbor4 = "Zalbor4";
 inline constexpr const char* kBorckArmy = "BorckArmy";
 inline constexpr const char* kDam = "Dam";
 inline constexpr const char* kTattoo = "Tattoo";
+inline constexpr const char* kKaizar = "Kaizar";
+inline constexpr const char* kKings = "Kings";
+inline constexpr const char* kZalRez = "ZalRez";
 
 inline constexpr const char* kExplode = "Explode";
 // Screens a later part of the game builds. Until then the registry shows a
 // plain placeholder for them; showing any other unregistered name is a
 // mistake (the tests fail on it). Take a name off when its screen is built.
 inline constexpr std::string_view kScreensStillToBuild[] = {
-    kRaise,
-    kKintukki,
     kTalkWithHarkus,
-    kChooseYourWeapon,
-    kNoSlynn,
-    kSlynn,
     kGocor,
     kDeadGocor,
     kMeetGolconda,
     kBreakinScreen,
     kTalkToZalbor,
     kZalbor2,
-    kBorckArmy,
     kDam,
     kTattoo,
 };

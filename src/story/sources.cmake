@@ -31,9 +31,11 @@ qm_rules(wizard_history_rules.cpp wizard_history_rules.h)
 
 
 # The Borck army, Kaizar and the Vorn weapons.
+qm_rules(borck_rules.cpp borck_rules.h)
 
 
 # Slynndar and the endings.
+qm_rules(slynndar_rules.cpp slynndar_rules.h)
 
 
 # Golconda's Keep.

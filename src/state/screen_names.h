@@ -79,17 +79,17 @@ inline constexpr const char* kZalbor2 = "Zalbor2";
 inline constexpr const char* kZalbor3 = "Zalbor3";
 inline constexpr const char* kBorckArmy = "BorckArmy";
 inline constexpr const char* kDam = "Dam";
+inline constexpr const char* kTattoo = "Tattoo";
 
 // Screens a later part of the game builds. Until then the registry shows a
 // plain placeholder for them; showing any other unregistered name is a
 // mistake (the tests fail on it). Take a name off when its screen is built.
 inline constexpr std::string_view kScreensStillToBuild[] = {
-    kGenericScreen, kCave,           kMazeScreen,       kMazeRest,
-    kRaise,         kOffice,         kKintukki,         kBreakinScreen,
-    kRez,           kTalkWithHarkus, kChooseYourWeapon, kNoSlynn,
-    kSlynn,         kGocor,          kDeadGocor,        kMeetGolconda,
-    kTalkToZalbor,  kZalbor2,        kZalbor3,          kBorckArmy,
-    kDam,
+    kGenericScreen, kCave,   kMazeScreen, kMazeRest,
+    kRaise,         kOffice, kKintukki,   kBreakinScreen,
+    kRez,           kChooseYourWeapon,    kNoSlynn,
+    kSlynn,         kMeetGolconda,
+    kTalkToZalbor,  kZalbor2, kZalbor3,   kBorckArmy,
 };
 
 // Whether a screen of that name is still to be built.

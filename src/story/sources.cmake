@@ -14,6 +14,7 @@ qm_rules(story_rules_placeholder.cpp)
 
 
 # Harkus and the well.
+qm_rules(harkus_rules.cpp)
 
 
 # Reznick's bargain.

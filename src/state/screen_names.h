@@ -88,7 +88,7 @@ inline constexpr std::string_view kScreensStillToBuild[] = {
     kGenericScreen, kCave,   kMazeScreen, kMazeRest,
     kRaise,         kOffice, kKintukki,   kBreakinScreen,
     kRez,           kChooseYourWeapon,    kNoSlynn,
-    kSlynn,         kMeetGolconda,
+    kSlynn,
     kTalkToZalbor,  kZalbor2, kZalbor3,   kBorckArmy,
 };
 

@@ -33,4 +33,5 @@ qm_rules(harkus_rules.cpp)
 
 
 # Golconda's Keep.
+qm_rules(golconda_rules.cpp)
 

@@ -57,5 +57,20 @@ TEST_F(GolcondaTest, ContinueStartsGolcondasFightOnceTheHarpRoomIsGone) {
   EXPECT_EQ(TimesShown("BattleScreen"), 1);
 }
 
+TEST_F(GolcondaTest, LosingToGolcondaIsADefeatWithTheHarpStillToWin) {
+  services.random.ThenSeeded(11);
+  Party(1);
+  Game().Member(1).MaxHP = Game().Member(1).HP = 2;
+  Game().HarpQuest = 1;
+  ui::Screens().Show("MeetGolconda");
+  Pump();
+  Click("MeetGolconda", "Command1");
+  qmtest::PlayToEnd();
+  EXPECT_TRUE(Visible("YOULOSE"));
+  EXPECT_EQ(Game().GameOver, 1);
+  EXPECT_EQ(Game().HarpQuest, 1);
+  EXPECT_FALSE(Open("RewardScreen"));
+}
+
 }  // namespace
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <map>
 
 #include "app/game.h"
 #include "state/game_state.h"
@@ -33,7 +34,7 @@ class HarkusTest : public qmtest::ScreenTest {
     ScreenTest::TearDown();
   }
 
-  // n Human Warriors, strong and unhurt, with long swords.
+  // n Minotaur Warriors, strong (four points below their cap) and unhurt.
   void Party(int n) {
     GameState& g = Game();
     const char* names[] = {"Ann", "Bo", "Cy", "Di", "Ed", "Flo"};
@@ -41,7 +42,7 @@ class HarkusTest : public qmtest::ScreenTest {
     for (int k = 1; k <= n; ++k) {
       PartyMember& m = g.Member(k);
       m.Name = names[k - 1];
-      m.Race = 7;
+      m.Race = 8;
       m.Sex = 1;
       m.Class = 10;
       m.Strength = 18;

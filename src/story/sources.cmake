@@ -16,6 +16,7 @@ qm_rules(level_file.cpp level_file.h dungeon_rules.cpp dungeon_rules.h level_che
 
 
 # Harkus and the well.
+qm_rules(harkus_rules.cpp)
 
 
 # Reznick's bargain.
@@ -39,4 +40,5 @@ qm_rules(slynndar_rules.cpp slynndar_rules.h)
 
 
 # Golconda's Keep.
+qm_rules(golconda_rules.cpp)
 

@@ -1,6 +1,7 @@
 #include "world/map_story.h"
 
 #include "state/services.h"
+#include "state/story_codes.h"
 #include "ui/services.h"
 
 namespace qm {
@@ -56,7 +57,7 @@ QString FarewellText(const GameState& g) {
 }
 
 void FinishFlight(GameState& g) {
-  g.ChickenFlight = 2;
+  g.ChickenFlight = kChickenFlightFlown;
 }
 
 TripMessage TripRemark(int n) {

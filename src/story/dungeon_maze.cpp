@@ -7,6 +7,7 @@
 
 #include "combat/battle_start.h"
 #include "state/screen_names.h"
+#include "story/evil_ending.h"
 #include "story/story_screens.h"
 #include "ui/controls.h"
 #include "ui/keys.h"
@@ -105,8 +106,8 @@ void MazeScreen::BuildControls() {
   move->onKeyDown = [this](QKeyEvent* e) {
     if (ui::IsHiddenChord(e)) debug_->SetVisible(true);
   };
-  button(kTurnLeft, [this] { Turn(TurnLeft(at_.facing)); });
-  button(kTurnRight, [this] { Turn(TurnRight(at_.facing)); });
+  button(kTurnLeft, [this] { Turn(TurnedLeft(at_.facing)); });
+  button(kTurnRight, [this] { Turn(TurnedRight(at_.facing)); });
   button(kInventoryButton, [] { ui::Screens().Show(kInventoryPicker); });
   rest_ = button(kRest, [this] { RestClicked(); });
   rest_->SetVisible(false);
@@ -211,8 +212,7 @@ void MazeScreen::MazeDoor(const LevelLink& link) {
     case Handover::Antechamber:
       screens.Close(kMazeScreen);
       if (AskToJoinSlynndar()) {
-        ShowJoinedSlynndar(Game());
-        screens.Show(kRegskorn);
+        PlayEvilEnding(EvilEnding::JoinInAntechamber);
       } else {
         ShowRefusedSlynndar();
         screens.Show(kSlynn);

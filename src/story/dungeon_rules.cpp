@@ -224,19 +224,6 @@ MoveOutcome MoveForward(MazePlace& at, const MazeView& view) {
   }
 }
 
-int TurnRight(int facing) {
-  return facing >= kWest ? kNorth : facing + 1;
-}
-
-int TurnLeft(int facing) {
-  return facing <= kNorth ? kWest : facing - 1;
-}
-
-QString CompassLetter(int facing) {
-  static const char* const kLetters[] = {"N", "E", "S", "W"};
-  return (facing >= kNorth && facing <= kWest) ? QString(kLetters[facing - 1]) : QString();
-}
-
 // ---------------------------------------------------------------- the chain
 
 const LevelLink kLevelChain[9] = {
@@ -280,12 +267,6 @@ void ShowWellMessage(const GameState& g) {
 bool AskToJoinSlynndar() {
   ui::Say(kAntechamberText, QString(kAntechamberTitle));
   return ui::Ask(kJoinQuestion, QString(kJoinTitle));
-}
-
-void ShowJoinedSlynndar(const GameState& g) {
-  ui::Say(kInitiatedText,
-          QString("Evil %1, Light Lancers 0").arg(static_cast<long long>(g.PartySize)));
-  ui::Say(kEvilRulesText, QString(kEvilRulesTitle));
 }
 
 void ShowRefusedSlynndar() {

@@ -9,12 +9,12 @@
 
 #include "combat/battle_start.h"
 #include "state/game_state.h"
+#include "story/cave_rules.h"  // the facings, the turns and the compass, shared with the cave
 #include "story/level_file.h"
 
 namespace qm {
 
-// MazeFacing: 1 north, 2 east, 3 south, 4 west.
-inline constexpr int kNorth = 1, kEast = 2, kSouth = 3, kWest = 4;
+// MazeFacing: 1 north, 2 east, 3 south, 4 west (kNorth to kWest).
 // The maze's grid: the level's 20 rows and columns and three more beyond.
 inline constexpr int kMazeGridSide = 23;
 
@@ -80,11 +80,6 @@ enum class MoveOutcome { Stepped, ThroughDoor, Refused, Stayed };
 // message). Anything else leaves the party where it stands.
 MoveOutcome MoveForward(MazePlace& at, const MazeView& view);
 
-int TurnRight(int facing);
-int TurnLeft(int facing);
-// "N", "E", "S" or "W".
-QString CompassLetter(int facing);
-
 // ---------------------------------------------------------------- the chain
 
 // Where a level's exit door leads.
@@ -116,9 +111,6 @@ void ShowWellMessage(const GameState& g);
 
 // The antechamber's speech and question; true when the party joins.
 bool AskToJoinSlynndar();
-// The boxes after joining (the evil ending), with the party's size in the
-// first title.
-void ShowJoinedSlynndar(const GameState& g);
 // The boxes after refusing, before the throne room.
 void ShowRefusedSlynndar();
 

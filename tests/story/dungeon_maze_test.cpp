@@ -401,9 +401,18 @@ TEST_F(DungeonMazeTest, EachExitDoorLeadsOnAsTheChainSays) {
 TEST_F(DungeonMazeTest, TheLastMineDoorHandsOverToTheBorckArmy) {
   PutLevel("Heart4.MAP", DoorsAllRound());
   ASSERT_TRUE(Enter("Heart4.MAP", qm::kWest));
+  // The door has no words of its own: any box comes from the scene, with the
+  // maze already hidden.
+  int boxesBeforeTheScene = 0;
+  services.dialogs.onRecord = [&](const BoxRecord&) {
+    if (!ui::Screens().IsOpen("BorckArmy") || ui::Screens().IsVisible("MazeScreen")) {
+      ++boxesBeforeTheScene;
+    }
+  };
   MoveForward();
   Pump();
-  EXPECT_TRUE(services.dialogs.Boxes().empty());
+  services.dialogs.onRecord = nullptr;
+  EXPECT_EQ(boxesBeforeTheScene, 0);
   EXPECT_TRUE(ui::Screens().IsVisible("BorckArmy"));
   EXPECT_FALSE(ui::Screens().IsOpen("MazeScreen"));
 }

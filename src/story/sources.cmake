@@ -5,7 +5,7 @@ qm_rules(generic_rules.cpp continuation_rules.cpp)
 
 
 # The cave.
-qm_rules(cave_rules.cpp cave_rules.h)
+qm_rules(facing.cpp facing.h cave_rules.cpp cave_rules.h)
 
 
 # The dungeon maze and its level files.

@@ -85,27 +85,9 @@ inline constexpr const char* kTattoo = "Tattoo";
 // plain placeholder for them; showing any other unregistered name is a
 // mistake (the tests fail on it). Take a name off when its screen is built.
 inline constexpr std::string_view kScreensStillToBuild[] = {
-    kCave,
-    kMazeScreen,
-    kMazeRest,
-    kRaise,
-    kOffice,
-    kKintukki,
-    kRez,
-    kTalkWithHarkus,
-    kChooseYourWeapon,
-    kNoSlynn,
-    kSlynn,
-    kGocor,
-    kDeadGocor,
-    kMeetGolconda,
-    kZalbor3,
-    kBreakinScreen,
-    kTalkToZalbor,
-    kZalbor2,
-    kBorckArmy,
-    kDam,
-    kTattoo,
+    kCave,      kMazeScreen,     kMazeRest,         kRaise,     kOffice, kKintukki,
+    kRez,       kTalkWithHarkus, kChooseYourWeapon, kNoSlynn,   kSlynn,  kGocor,
+    kDeadGocor, kMeetGolconda,   kZalbor3,          kBorckArmy, kDam,    kTattoo,
 };
 
 // Whether a screen of that name is still to be built.

@@ -11,6 +11,7 @@ qm_rules(generic_rules.cpp continuation_rules.cpp)
 
 
 # The break-in and the wizard's test.
+qm_rules(wizard_rules.cpp)
 
 
 # Harkus and the well.

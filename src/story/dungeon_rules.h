@@ -9,12 +9,12 @@
 
 #include "combat/battle_start.h"
 #include "state/game_state.h"
-#include "story/cave_rules.h"  // the facings, the turns and the compass, shared with the cave
+#include "story/facing.h"
 #include "story/level_file.h"
 
 namespace qm {
 
-// MazeFacing: 1 north, 2 east, 3 south, 4 west (kNorth to kWest).
+// MazeFacing: see story/facing.h.
 // The maze's grid: the level's 20 rows and columns and three more beyond.
 inline constexpr int kMazeGridSide = 23;
 

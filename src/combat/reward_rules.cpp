@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "state/item_codes.h"
 #include "state/codes.h"
+#include "state/item_codes.h"
 #include "state/number_text.h"
 #include "state/services.h"
+#include "state/story_codes.h"
 #include "ui/services.h"
 
 namespace qm {
@@ -21,32 +22,41 @@ const DexterityCapRow DexterityCapTable[7] = {
 };
 
 const ScriptedRewardRow ScriptedRewardTable[17] = {
-    {0, RewardGrant::Random, 0, "", "", ""},
-    {1, RewardGrant::GoldAndStrength, 400,
+    {kStoryNone, RewardGrant::Random, 0, "", "", ""},
+    {kStoryUgh, RewardGrant::GoldAndStrength, 400,
      "You have won 400 gold pieces, and increased your strength by one point.",
      "The party has won 400 gold pieces.  Both of you also gain one point of strength.",
      "The party has won 400 gold pieces.  Everyone in the party has also gained one point of "
      "strength."},
-    {2, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr, nullptr},
-    {3, RewardGrant::Gold, 7, "You find 7 gold pieces.", nullptr, nullptr},
-    {4, RewardGrant::ItemAndStrength, kSwordOfGolconda,
+    {kStoryGateGuards, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr,
+     nullptr},
+    {kStoryKeepGoblins, RewardGrant::Gold, 7, "You find 7 gold pieces.", nullptr, nullptr},
+    {kStoryGolconda, RewardGrant::ItemAndStrength, kSwordOfGolconda,
      "You have increased your strength by one point.", "Both of you gain one point of strength.",
      "Everyone in the party has gained one point of strength."},
-    {5, RewardGrant::Gold, 5000, "In Harkus's treasury, you find 5000 gold pieces.", nullptr,
+    {kStoryHarkusOrZalbor, RewardGrant::Gold, 5000,
+     "In Harkus's treasury, you find 5000 gold pieces.", nullptr, nullptr},
+    {kStoryWellGoblins, RewardGrant::None, 0, "The goblins carried nothing of value.", nullptr,
      nullptr},
-    {11, RewardGrant::None, 0, "The goblins carried nothing of value.", nullptr, nullptr},
-    {12, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr, nullptr},
-    {13, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr, nullptr},
-    {14, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr, nullptr},
-    {15, RewardGrant::None, 0, "The guard carried nothing of value.", nullptr, nullptr},
-    {19, RewardGrant::Dragonpoint, kDragonpoint, "", nullptr, nullptr},
-    {21, RewardGrant::None, 0, "The mercenaries carried nothing of value.", nullptr, nullptr},
-    {22, RewardGrant::None, 0, "The Borck Warriors carried nothing of value.", nullptr, nullptr},
-    {23, RewardGrant::HealAll, 0,
+    {kStoryDamMoblins, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr,
+     nullptr},
+    {kStoryDamEliteGoblins, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr,
+     nullptr},
+    {kStoryDamGrandMoblins, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr,
+     nullptr},
+    {kStoryDamCommander, RewardGrant::None, 0, "The guard carried nothing of value.", nullptr,
+     nullptr},
+    {kStoryGocorSlain, RewardGrant::Dragonpoint, kDragonpoint, "", nullptr, nullptr},
+    {kStoryMercenaries, RewardGrant::None, 0, "The mercenaries carried nothing of value.", nullptr,
+     nullptr},
+    {kStoryOfficeBorcks, RewardGrant::None, 0, "The Borck Warriors carried nothing of value.",
+     nullptr, nullptr},
+    {kStoryOfficeCloakers, RewardGrant::HealAll, 0,
      "When searching the Cloakers, you find a healing scroll, which you promptly use.", nullptr,
      nullptr},
-    {24, RewardGrant::Item, kTwoHandedSwordPlus1, " retrieves Sedrick's sword.", nullptr, nullptr},
-    {26, RewardGrant::Dexterity, 0, "You gain one point of Dexterity.",
+    {kStoryOfficeSedrick, RewardGrant::Item, kTwoHandedSwordPlus1, " retrieves Sedrick's sword.",
+     nullptr, nullptr},
+    {kStoryOfficeEliteBorcks, RewardGrant::Dexterity, 0, "You gain one point of Dexterity.",
      "You both gain one point of Dexterity.", "You all gain one point of Dexterity."},
 };
 

@@ -80,17 +80,31 @@ inline constexpr const char* kZalbor3 = "Zalbor3";
 inline constexpr const char* kBorckArmy = "BorckArmy";
 inline constexpr const char* kDam = "Dam";
 inline constexpr const char* kExplode = "Explode";
+inline constexpr const char* kTattoo = "Tattoo";
 
 // Screens a later part of the game builds. Until then the registry shows a
 // plain placeholder for them; showing any other unregistered name is a
 // mistake (the tests fail on it). Take a name off when its screen is built.
 inline constexpr std::string_view kScreensStillToBuild[] = {
-    kGenericScreen, kCave,           kMazeScreen,       kMazeRest,
-    kRaise,         kKintukki,         kBreakinScreen,
-    kTalkWithHarkus, kChooseYourWeapon, kNoSlynn,
-    kSlynn,         kGocor,          kDeadGocor,        kMeetGolconda,
-    kTalkToZalbor,  kZalbor2,        kZalbor3,          kBorckArmy,
+    kCave,
+    kMazeScreen,
+    kMazeRest,
+    kRaise,
+    kKintukki,
+    kTalkWithHarkus,
+    kChooseYourWeapon,
+    kNoSlynn,
+    kSlynn,
+    kGocor,
+    kDeadGocor,
+    kMeetGolconda,
+    kZalbor3,
+    kBreakinScreen,
+    kTalkToZalbor,
+    kZalbor2,
+    kBorckArmy,
     kDam,
+    kTattoo,
 };
 
 // Whether a screen of that name is still to be built.

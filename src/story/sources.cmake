@@ -1,7 +1,7 @@
 # The story's rules (no widgets), built into qm_rules. One list a chapter.
 
 # The generic story screen and the continuation after victory.
-qm_rules(story_rules_placeholder.cpp)
+qm_rules(generic_rules.cpp continuation_rules.cpp)
 
 
 # The cave.

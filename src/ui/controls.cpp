@@ -95,7 +95,7 @@ void Label::SetAutoSize(bool autoSize) {
 
 void Label::FitToText() {
   // Measured at scale 1, so the design size does not drift with the scale.
-  const QFontMetrics metrics(GameFont(FontSize(), 1.0, FontBold()));
+  const QFontMetrics metrics(GameFont(FontSize(), 1.0, FontBold(), FontItalic()));
   const QSize px = metrics.size(0, text());
   const int pad = border_ ? 4 : 0;
   SetDesignRect(QRect(DesignRect().topLeft(), QSize((px.width() + pad) * kTwipsPerPixel,

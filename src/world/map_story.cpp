@@ -1,6 +1,7 @@
 #include "world/map_story.h"
 
 #include "state/services.h"
+#include "state/story_codes.h"
 #include "ui/paths.h"
 #include "ui/services.h"
 
@@ -57,7 +58,7 @@ QString FarewellText(const GameState& g) {
 }
 
 void FinishFlight(GameState& g) {
-  g.ChickenFlight = 2;
+  g.ChickenFlight = kChickenFlightFlown;
   g.MazeFile = ui::FindDataFile(g.GamePath, ui::InstalledDataDir(), QStringLiteral("SLYNN.MAP"));
   g.MazeFacing = 1;
 }

@@ -1,6 +1,7 @@
 // The map's story events: the chicken flight on Timer1, the guided trip and
 // the visit to the Red Mage's castle.
 #include "state/services.h"
+#include "state/story_codes.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -70,7 +71,7 @@ void MapScreen::GuidedTrip() {
   trip->Message(goodbye.text, goodbye.title);
   trip->Then([] {
     ui::Screens().Close(kMap);
-    Game().GenericEvent = 4;
+    Game().GenericEvent = kSceneBorckCamp;
     ShowScene("GenericScreen", BorckCampsText(), kBorckCampsTextSize, kBorckCampsCaption);
   });
   Run(std::move(trip));

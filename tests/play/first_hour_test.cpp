@@ -6,9 +6,10 @@
 
 #include "app/game.h"
 #include "files/saved_game.h"
-#include "state/item_codes.h"
 #include "state/game_state.h"
+#include "state/item_codes.h"
 #include "support/fresh_game.h"
+#include "support/golden.h"
 #include "support/screen_driver.h"
 #include "support/walk_steps.h"
 
@@ -16,6 +17,15 @@ namespace qmtest {
 namespace {
 
 using ui::Answer;
+
+QStringList FileLines(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("(cannot read %1)").arg(path)};
+  QString text = QString::fromUtf8(file.readAll());
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+  return text.split(QLatin1Char('\n'));
+}
 
 class FirstHourTest : public FreshGameTest {
  protected:
@@ -139,22 +149,22 @@ TEST_F(FirstHourTest, FromTheTitleToTheSecondTownAndBackFromASavedGame) {
   w.ExpectScreen("MapScreen");
   w.NextRolls({0.75});
   w.Press("MapScreen", "CarrowsVille");
-  w.WaitUntil("a fight starts", [] { return ui::Screens().IsVisible("BattleScreen"); });
+  w.WaitForScreen("BattleScreen");
   w.ClickWhileUp("Attack", "BattleScreen");
   w.ExpectScreen("RewardScreen");
   w.Click("Continue");
-  w.WaitUntil("the party reaches Carrowsville",
-              [] { return ui::Screens().IsVisible("TownOptions"); });
+  w.WaitForScreen("TownOptions");
+  w.ExpectFlag("TownNumber", 2);
   w.Click("Keep Moving");
   // On to Median; another band, and the party runs.
   w.NextRolls({0.75});
   w.Press("MapScreen", "Label9");
-  w.WaitUntil("a fight starts", [] { return ui::Screens().IsVisible("BattleScreen"); });
+  w.WaitForScreen("BattleScreen");
   w.ClickWhileUp("Flee", "BattleScreen", Answer::Yes);
-  w.WaitUntil("the party reaches Median", [] { return ui::Screens().IsVisible("TownOptions"); });
+  w.WaitForScreen("TownOptions");
   w.Click("Enter Median");
   w.ExpectScreen("GenericTown");
-  w.Expect("the party stands in Median", qm::Game().TownNumber == 3);
+  w.ExpectFlag("TownNumber", 3);
   // The game saved from the town's options window.
   w.Press("GenericTown", "Image2");
   w.ExpectScreen("Options");
@@ -162,6 +172,8 @@ TEST_F(FirstHourTest, FromTheTitleToTheSecondTownAndBackFromASavedGame) {
   w.Click("Save Game");
   w.ExpectBox("Game Saved Successfully!");
   w.Expect("first.GAM in the game's SAVE folder", QFile::exists(game_ + "/SAVE/first.GAM"));
+  // The saved game is the fixture later walks start from.
+  ExpectGolden(FileLines(game_ + "/SAVE/first.GAM"), "../saves/median.GAM");
   const qm::SavedGame saved = qm::CaptureSavedGame(qm::Game());
   const qm::GameState before = qm::Game();
   // Out of the game, through the exit splash.
@@ -190,9 +202,10 @@ TEST_F(FirstHourTest, FromTheTitleToTheSecondTownAndBackFromASavedGame) {
     return true;
   }());
   w.Expect("the same gold", qm::Game().PartyGold == before.PartyGold);
-  w.Expect("still at Median", qm::Game().TownNumber == 3);
+  w.ExpectFlag("TownNumber", 3);
   w.Expect("Ardo still wields the Short Sword", qm::Game().Member(1).Weapon == qm::kShortSword);
   EXPECT_TRUE(w.Ok());
+  ExpectGolden(transcript_.Lines(), "first_hour.txt");
 }
 
 TEST_F(FirstHourTest, ARoadBattleLostEndsTheGameThroughTheExitSplash) {
@@ -204,7 +217,7 @@ TEST_F(FirstHourTest, ARoadBattleLostEndsTheGameThroughTheExitSplash) {
   w.Click("Out of the Town");
   w.NextRolls({0.75});
   w.Press("MapScreen", "CarrowsVille");
-  w.WaitUntil("a fight starts", [] { return ui::Screens().IsVisible("BattleScreen"); });
+  w.WaitForScreen("BattleScreen");
   w.ClickWhileUp("Attack", "BattleScreen");
   w.ExpectScreen("YOULOSE");
   w.Expect("the map is gone", !ui::Screens().IsOpen("MapScreen"));
@@ -212,6 +225,22 @@ TEST_F(FirstHourTest, ARoadBattleLostEndsTheGameThroughTheExitSplash) {
   w.ExpectScreen("REGSKORN");
   w.WaitUntil("the game has ended", [this] { return services.terminator.calls == 1; });
   w.Expect("nothing saved on the way", QDir(game_ + "/SAVE").isEmpty());
+  EXPECT_TRUE(w.Ok());
+  ExpectGolden(transcript_.Lines(), "first_hour_lost.txt");
+}
+
+// From the saved game the first hour ends with: the party in Median, the map
+// up, and on to Wenbury's road as if it had never left.
+TEST_F(FirstHourTest, AWalkStartsFromTheSavedGameInMedian) {
+  services.random.ThenSeeded(11);
+  Walk& w = walk_;
+  w.StartFrom("median.GAM");
+  w.ExpectBox("Game Loaded Successfully!");
+  w.ExpectScreen("MapScreen");
+  w.ExpectFlag("TownNumber", 3);
+  w.ExpectFlag("PartySize", 3);
+  w.ExpectFlag("Member1Name", QStringLiteral("Ardo"));
+  w.ExpectFlag("Member1Weapon", qm::kShortSword);
   EXPECT_TRUE(w.Ok());
 }
 

@@ -11,6 +11,7 @@
 #include "story/story_screens.h"
 #include "story/story_texts.h"
 #include "support/battle_harness.h"
+#include "support/text_fit.h"
 #include "ui/controls.h"
 #include "ui/geometry.h"
 #include "world/town_test_fixture.h"
@@ -142,13 +143,9 @@ class OfficeTest : public TownTest {
     qmtest::PlayToEnd();
     Pump();
     ASSERT_TRUE(Visible("RewardScreen"));
-    const double code = Game().StoryEvent;
     Click("RewardScreen", "Command1");
-    // Until the reward screen's Continue leads back here itself.
-    if (Visible("RewardScreen") || !Visible("Office")) {
-      ui::RunHandler([code] { ReturnToOffice(code); });
-    }
     Pump();
+    EXPECT_FALSE(Open("RewardScreen"));
   }
   void ExpectOfferScene() {
     EXPECT_EQ(OfficeCaption(), "Doomsblade");
@@ -478,6 +475,11 @@ TEST_F(OfficeTest, TheChainByClicksFromTheCounterToMedian) {
       Caption("Explode", "Label1")
           .startsWith("     \"You fools!  It is much too late to stop me and my brethren."));
   EXPECT_TRUE(Caption("Explode", "Label1").endsWith("Slynndar the Defiler has left."));
+  auto* farewell = dynamic_cast<ui::Label*>(ControlOf("Explode", "Label1"));
+  EXPECT_TRUE(qmtest::TextFitsLabel(*farewell));
+  ui::Screens().SetScaleFactor(2.0);
+  EXPECT_TRUE(qmtest::TextFitsLabel(*farewell));
+  ui::Screens().SetScaleFactor(1.0);
 
   services.dialogs.Clear();
   services.random.QueueRoll(2, 3);

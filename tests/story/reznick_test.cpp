@@ -6,6 +6,7 @@
 #include "state/story_codes.h"
 #include "story/reznick_rules.h"
 #include "story/story_screens.h"
+#include "support/text_fit.h"
 #include "ui/controls.h"
 #include "ui/geometry.h"
 #include "ui/shapes.h"
@@ -594,6 +595,10 @@ TEST_F(ReznickTest, TheTextsFitWhereTheyAreShown) {
   Click("Rez", "Command1");
   for (int page = 0; page < 5; ++page) {
     EXPECT_LE(height(Label()), label->height()) << page;
+    EXPECT_TRUE(qmtest::TextFitsLabel(*label)) << page;
+    ui::Screens().SetScaleFactor(2.0);
+    EXPECT_TRUE(qmtest::TextFitsLabel(*label)) << page;
+    ui::Screens().SetScaleFactor(1.0);
     if (page < 4) Click("Rez", "Command4");
   }
 }

@@ -3,6 +3,7 @@
 #include "story/office.h"
 
 #include <QFontMetrics>
+#include <QPalette>
 
 #include "app/game.h"
 #include "combat/battle_screen.h"
@@ -169,6 +170,53 @@ class OfficeTest : public TownTest {
     EXPECT_EQ(Caption("Office", "Clerk"), "DoomsBlade");
   }
 };
+
+// ---------------------------------------------------------------- the screens
+
+struct DesignRow {
+  const char* control;
+  QRect twips;
+  double points;
+};
+
+void ExpectDesign(const QString& screen, std::initializer_list<DesignRow> rows) {
+  for (const DesignRow& r : rows) {
+    SCOPED_TRACE(r.control);
+    const ui::Control* c = ControlOf(screen, r.control);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->DesignRect(), r.twips);
+    EXPECT_EQ(c->FontSize(), r.points);
+    EXPECT_TRUE(c->FontBold());
+  }
+  auto* label = dynamic_cast<ui::Label*>(ControlOf(screen, "Label1"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_FALSE(label->autoFillBackground());  // transparent
+  EXPECT_TRUE(label->wordWrap());
+}
+
+TEST_F(OfficeTest, TheOfficeAndTheExplosionAsDesigned) {
+  EnterOffice();
+  const ui::Screen* office = ui::Screens().Find("Office");
+  EXPECT_EQ(office->ClientSizeTw(), QSize(7110, 5520));
+  EXPECT_EQ(office->BackColor(), 0x00000080u);
+  ExpectDesign("Office", {{"Label1", {120, 120, 3975, 5295}, 12},
+                          {"Clerk", {4200, 120, 2760, 2745}, 8.25},
+                          {"Command1", {120, 3120, 6855, 615}, 13.5},
+                          {"Command2", {600, 3960, 5895, 615}, 13.5},
+                          {"Command3", {1080, 4800, 4935, 615}, 13.5}});
+
+  ui::Screens().Show("Explode");
+  Pump();
+  const ui::Screen* explode = ui::Screens().Find("Explode");
+  EXPECT_EQ(explode->Caption(), "Ka-BOOM!");
+  EXPECT_EQ(explode->ClientSizeTw(), QSize(8175, 6435));
+  EXPECT_EQ(explode->BackColor(), 0x00808080u);
+  ExpectDesign("Explode", {{"Image1", {120, 120, 7920, 4170}, 8.25},
+                           {"Label1", {240, 4320, 7815, 1575}, 9.75},
+                           {"Command1", {2520, 5880, 3015, 495}, 13.5}});
+  EXPECT_EQ(Caption("Explode", "Command1"), "Continue");
+}
 
 // ---------------------------------------------------------------- the counter
 

@@ -13,7 +13,9 @@
 #include "state/game_state.h"
 #include "ui/services.h"
 
-namespace qm {
+// The cave's rules live in their own namespace: the dungeon maze has facings
+// and a compass of its own.
+namespace qm::cave {
 
 // Facing: 1 north, 2 east, 3 south, 4 west. x grows to the east, y to the
 // north.
@@ -161,4 +163,4 @@ DoorDecision DecideWizardDoor(const GameState& g);
 // each.
 BattleStart UghBattle(const GameState& g);
 
-}  // namespace qm
+}  // namespace qm::cave

@@ -5,15 +5,18 @@ qm_rules(generic_rules.cpp continuation_rules.cpp)
 
 
 # The cave.
+qm_rules(facing.cpp facing.h cave_rules.cpp cave_rules.h)
 
 
 # The dungeon maze and its level files.
+qm_rules(level_file.cpp level_file.h dungeon_rules.cpp dungeon_rules.h level_check.cpp level_check.h)
 
 
 # The break-in and the wizard's test.
 
 
 # Harkus and the well.
+qm_rules(harkus_rules.cpp)
 
 
 # Reznick's bargain.
@@ -25,13 +28,17 @@ qm_rules(evil_ending_rules.cpp evil_ending.h office_rules.cpp office_rules.h)
 
 
 # The wizard's history and the pledge.
+qm_rules(wizard_history_rules.cpp wizard_history_rules.h)
 
 
 # The Borck army, Kaizar and the Vorn weapons.
+qm_rules(borck_rules.cpp borck_rules.h)
 
 
 # Slynndar and the endings.
+qm_rules(slynndar_rules.cpp slynndar_rules.h)
 
 
 # Golconda's Keep.
+qm_rules(golconda_rules.cpp)
 

@@ -13,6 +13,7 @@ qm_rules(level_file.cpp level_file.h dungeon_rules.cpp dungeon_rules.h level_che
 
 
 # The break-in and the wizard's test.
+qm_rules(wizard_rules.cpp)
 
 
 # Harkus and the well.

@@ -14,8 +14,7 @@
 #include "story/facing.h"
 #include "ui/services.h"
 
-// The cave's rules live in their own namespace: the dungeon maze has facings
-// and a compass of its own.
+// The cave's rules, in a namespace of their own beside the dungeon maze's.
 namespace qm::cave {
 
 // x grows to the east, y to the north.

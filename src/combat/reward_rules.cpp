@@ -33,7 +33,8 @@ const ScriptedRewardRow ScriptedRewardTable[17] = {
     {kStoryKeepGoblins, RewardGrant::Gold, 7, "You find 7 gold pieces.", nullptr, nullptr},
     {kStoryGolconda, RewardGrant::ItemAndStrength, kSwordOfGolconda,
      "You have increased your strength by one point.", "Both of you gain one point of strength.",
-     "Everyone in the party has gained one point of strength."},
+     "Everyone in the party has gained one point of strength.",
+     "Nobody has room to carry the Sword of Golconda, so you leave it behind."},
     {kStoryHarkusOrZalbor, RewardGrant::Gold, 5000,
      "In Harkus's treasury, you find 5000 gold pieces.", nullptr, nullptr},
     {kStoryWellGoblins, RewardGrant::None, 0, "The goblins carried nothing of value.", nullptr,
@@ -46,7 +47,8 @@ const ScriptedRewardRow ScriptedRewardTable[17] = {
      nullptr},
     {kStoryDamCommander, RewardGrant::None, 0, "The guard carried nothing of value.", nullptr,
      nullptr},
-    {kStoryGocorSlain, RewardGrant::Dragonpoint, kDragonpoint, "", nullptr, nullptr},
+    {kStoryGocorSlain, RewardGrant::Dragonpoint, kDragonpoint, "", nullptr, nullptr,
+     "Nobody has room to carry the Dragonpoint, so you leave it with Harkus."},
     {kStoryMercenaries, RewardGrant::None, 0, "The mercenaries carried nothing of value.", nullptr,
      nullptr},
     {kStoryOfficeBorcks, RewardGrant::None, 0, "The Borck Warriors carried nothing of value.",
@@ -55,7 +57,7 @@ const ScriptedRewardRow ScriptedRewardTable[17] = {
      "When searching the Cloakers, you find a healing scroll, which you promptly use.", nullptr,
      nullptr},
     {kStoryOfficeSedrick, RewardGrant::Item, kTwoHandedSwordPlus1, " retrieves Sedrick's sword.",
-     nullptr, nullptr},
+     nullptr, nullptr, "Nobody has room to carry Sedrick's sword, so you leave it behind."},
     {kStoryOfficeEliteBorcks, RewardGrant::Dexterity, 0, "You gain one point of Dexterity.",
      "You both gain one point of Dexterity.", "You all gain one point of Dexterity."},
 };
@@ -168,7 +170,7 @@ QString RandomReward(GameState& g) {
   return FoundItemReward(g);
 }
 
-RewardText Dragonpoint(GameState& g, BattleReport& report) {
+RewardText Dragonpoint(GameState& g, const ScriptedRewardRow& row, BattleReport& report) {
   report.Tell(BattleEvent::Message(
       "You all decide that it is time to leave.  One of the slaves tells you about a secret "
       "passage that will lead you out of the underground caverns.",
@@ -176,9 +178,10 @@ RewardText Dragonpoint(GameState& g, BattleReport& report) {
   RewardText out;
   out.heading =
       QStringLiteral("   After the long quest, you take a few minutes to rest.  You realize that:");
-  GiveItemToParty(g, kDragonpoint);
-  out.text = "Harkus presents " + g.CurName + " with the Dragonpoint." + kCR +
-             "You have gained some stamina.";
+  const QString given = GiveItemToParty(g, row.amount)
+                            ? "Harkus presents " + g.CurName + " with the Dragonpoint."
+                            : QString::fromLatin1(row.leftBehind);
+  out.text = given + kCR + "You have gained some stamina.";
   ui::Randomize(ui::SecondsSinceMidnight() / 3.0f);
   for (int k = 1; k <= g.PartySize && k <= kPartySlots; ++k) {
     const int r = ui::Roll(5);
@@ -209,15 +212,18 @@ RewardText GrantVictoryReward(GameState& g, BattleReport& report) {
       GainStrength(g);
       out.text = ForPartySize(*row, g.PartySize);
       break;
-    case RewardGrant::ItemAndStrength:
-      GiveItemToParty(g, row->amount);
+    case RewardGrant::ItemAndStrength: {
+      const bool placed = GiveItemToParty(g, row->amount);
+      const QString finder = g.CurName;
       GainStrength(g);
-      out.text =
-          ForPartySize(*row, g.PartySize) + kCR + g.CurName + " has found the Sword of Golconda.";
+      out.text = ForPartySize(*row, g.PartySize) + kCR +
+                 (placed ? finder + " has found the Sword of Golconda."
+                         : QString::fromLatin1(row->leftBehind));
       break;
+    }
     case RewardGrant::Item:
-      GiveItemToParty(g, row->amount);
-      out.text = g.CurName + QString::fromLatin1(row->one);
+      out.text = GiveItemToParty(g, row->amount) ? g.CurName + QString::fromLatin1(row->one)
+                                                 : QString::fromLatin1(row->leftBehind);
       break;
     case RewardGrant::HealAll:
       for (int k = 1; k <= kPartySlots; ++k) g.Member(k).HP = g.Member(k).MaxHP;
@@ -228,7 +234,7 @@ RewardText GrantVictoryReward(GameState& g, BattleReport& report) {
       out.text = ForPartySize(*row, g.PartySize);
       break;
     case RewardGrant::Dragonpoint:
-      return Dragonpoint(g, report);
+      return Dragonpoint(g, *row, report);
   }
   return out;
 }

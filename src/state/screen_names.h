@@ -61,7 +61,6 @@ inline constexpr const char* kTavern = "Tavern";
 inline constexpr const char* kGenericScreen = "GenericScreen";
 inline constexpr const char* kCave = "Maze";
 inline constexpr const char* kMazeScreen = "MazeScreen";
-inline constexpr const char* kMazeRest = "Rest";
 inline constexpr const char* kRaise = "Raise";
 inline constexpr const char* kOffice = "Office";
 inline constexpr const char* kKintukki = "Kintukki";
@@ -85,22 +84,11 @@ inline constexpr const char* kKaizar = "Kaizar";
 inline constexpr const char* kKings = "Kings";
 inline constexpr const char* kZalRez = "ZalRez";
 
+inline constexpr const char* kExplode = "Explode";
 // Screens a later part of the game builds. Until then the registry shows a
 // plain placeholder for them; showing any other unregistered name is a
 // mistake (the tests fail on it). Take a name off when its screen is built.
 inline constexpr std::string_view kScreensStillToBuild[] = {
-    kMazeScreen,
-    kMazeRest,
-    kOffice,
-    kRez,
-    kTalkWithHarkus,
-    kGocor,
-    kDeadGocor,
-    kMeetGolconda,
-    kBreakinScreen,
-    kTalkToZalbor,
-    kZalbor2,
-    kDam,
     kTattoo,
 };
 

@@ -175,14 +175,335 @@ inline constexpr const char* kUghText =
 
 // ---- The dungeon maze.
 
-// ---- The break-in and the wizard's test.
+// The exit doors.
+inline constexpr const char* kWellDoorText =
+    "You stop for a moment to think about why there are doors in a well.  After a few seconds "
+    "you realize that they must have been placed here after the well dried up.  (Probably by "
+    "those goblins you killed back there!)";
+inline constexpr const char* kWellDoorTitle = "A Door in a Well?";
+inline constexpr const char* kWaterDoorStart =
+    "You immediatly hear the sound of water from behind this door.  ";
+inline constexpr const char* kWaterDoorEnd =
+    " realizes that this must be the way to the source of the well.";
+inline constexpr const char* kWaterDoorTitle = "Observant, Aren't We?";
+inline constexpr const char* kMineStairsText =
+    "You enter the door, and descend down a small staircase.  You find yourself in another "
+    "level of mines.";
+inline constexpr const char* kOakDoorText =
+    "     You step through the large oak door, and are amazed at what you see.  You find "
+    "yourself in a huge cavernous area that is filled with gigantic stalagmites and "
+    "stalactites.  Lying exactly in the center of this huge room is a pile of the Vorn Ore "
+    "that you are looking for.  Apparently, someone else has been mining the ore.  You quickly "
+    "grab as much ore as you can fit in your packs, and begin your return to the surface.";
+inline constexpr const char* kOakDoorTitle = "Vorn Ore";
+inline constexpr const char* kLadderText =
+    "     You enter the door, and carefully climb down a shaky old ladder that is apparently "
+    "made of large bones. (Possibly leg bones of humans.)  You enter the next level of his "
+    "dungeon-like abode.";
+inline constexpr const char* kLadderTitle = "Whoa.  Cool ladder.";
+inline constexpr const char* kThirdLevelText =
+    "     You enter the third level of Slynndar's beautiful home.  The air here is damp and "
+    "musty.  This can't be a healthy place for a demon lord to live.";
+inline constexpr const char* kThirdLevelTitle =
+    "WARNING:  Slynndar's Castle May Be Hazardous to Your Health";
 
+// The maze's own boxes.
+inline constexpr const char* kRestSpotText = "This appears to be a safe place to rest.";
+inline constexpr const char* kEntranceDoorText =
+    "This is where you started.  You do not want to go through this door.";
+
+// Slynndar's antechamber.
+inline constexpr const char* kAntechamberText =
+    "     You enter Slynndar's antechamber and hear a hollow laugh \"Ha Ha Ha!  It is a shame "
+    "you have suffered through life, only to fail now.  I, Slynndar the Defiler, can end your "
+    "suffering.  Join me and you shall know ecstacy and power as you have never known "
+    "before.\"";
+inline constexpr const char* kAntechamberTitle = "Welcome to Slynndar's Antechamber";
+inline constexpr const char* kJoinQuestion =
+    "Do you join Slynndar the Defiler and his evil minions?";
+inline constexpr const char* kJoinTitle = "Wow.  What an offer!";
+inline constexpr const char* kInitiatedText =
+    "     You are initiated by disgusting rituals into Slynndar's evil cult.  You are later "
+    "given control of one of the great Demon armies.";
+inline constexpr const char* kEvilRulesText =
+    "     You and your vast Demon armies are some of the first troops sent by Slynndar to begin "
+    "the takeover of Dramere.  First, you capture Median, then Wenbury, and then all of the "
+    "other cities on the continent.  A portal to an alternate dimension is opened and hundreds "
+    "of demons are brought into the land.  Slynndar's armies, led by you and Doomsblade, "
+    "eventually defeat Zalbor and the few remaining Light Lancers.  You and your elite forces "
+    "go down in history as some of the most powerful troops ever to set foot on Dramere, and as "
+    "the bringers of darkness into the land.";
+inline constexpr const char* kEvilRulesTitle = "Evil Rules Supreme";
+inline constexpr const char* kRefuseText =
+    "     \"We shall never join you or your evil army.  If you defeat us in combat it doesn't "
+    "matter;  the good people of this land will never live under your tyranny!\"  you sternly "
+    "say to Slynndar.";
+inline constexpr const char* kRefuseTitle = "You tell 'em guys!";
+inline constexpr const char* kThroneRoomText =
+    "     You charge into Slynndar's throne room.  The whole chamber is bathed in a sickly green "
+    "glow.  In the center of the room lies the Defiling Stone, the source of Slynndar's power "
+    "and the key to the eternal prison of the Demon Gods.  Slynndar's hollow laugh interrupts "
+    "your admiration of this strangely beautiful, yet extremely evil object.";
+inline constexpr const char* kThroneRoomTitle = "Wow.  That's kind of pretty.";
+
+
+// ---- The break-in and the wizard's test.
+// The break-in.
+inline constexpr const char* kBreakinShout =
+    "     Just as you step out of the War Blade Weapon Shop, a man wearing a red cloak comes "
+    "running from across the street.  He points at you and shouts, \"That's them!  Guards, "
+    "sieze them!  They are the ones who broke my window!\"";
+inline constexpr const char* kBreakinExile =
+    "      Although you actually did not break the window,  the guards refuse to listen to your "
+    "protest.  You are dragged to the city gates.  \"Two days of exile from the city ought to "
+    "make you think twice about commiting such a foolish act again, \" shouts one guard.";
+
+// The voice in the cave.
+inline constexpr const char* kCaveVoiceText =
+    "Upon slaying the Ughs, you begin wiping your weapons clean of their disgusting blood.  You "
+    "hear a loud, booming voice.";
+inline constexpr const char* kCaveQuestion =
+    "\"Well, I know now that you are physically worthy, but do you have the virtues to be "
+    "heroic?                                               What is the purpose of your "
+    "adventuring?\"";
+inline constexpr const char* kGloryAnswerText =
+    "\"Is that all you truly seek?  Yes, I can see that it is.  You are not the ones I am "
+    "looking for.  Be gone!  I have no use for you.\"";
+inline constexpr const char* kPillageAnswerText =
+    "\"I should have known!\" the voice rumbles.  You feel a deep cold roll down your spine.  "
+    "\"You are followers of Slynndar the Defiler.  Evil is where your heart should be!  I shall "
+    "destroy you!\"";
+inline constexpr const char* kFireballText =
+    "A massive fireball hits you, burning you and your equipment into useless cinders.";
+inline constexpr const char* kFateAnswerText =
+    "\"Your heart seems pure, but your mind seems empty.\" says the voice. \"Have you an answer "
+    "that tells what you seek?\"";
+inline constexpr const char* kPsychoAnswerText =
+    "Congratulations!  Since you have chosen this answer, you are truly evil.  Tobin and Milo "
+    "wish to congratulate you.  You have also completely missed the point of this game, which "
+    "is about heroes, not about people who eat fast food and frighten school children.  Since "
+    "there is no place in Dramere for someone like you, the game must end here.  Next time, "
+    "pick one of the four other answers: one of them is the right one.  Just think positive!";
+inline constexpr const char* kTheTestFirst =
+    "     The words you speak are chivalrous enough, but do you truly believe them?  There is "
+    "only one way to answer this question:  a test.";
+inline constexpr const char* kTheTestSecond =
+    "     To the South and West of here lies the hamlet of Saletes.  A curse lies upon its land: "
+    "nothing grows there but brown muck and dead plants, and its people are poor and hungry.  "
+    "Once it was known for its blacksmiths, but they have all left, save one.";
+inline constexpr const char* kTheTestThird =
+    "     Go there and seek out a man called Harkus IronArm.  He will tell you more of what you "
+    "need to know.  When you have completed this task, return to this room.  Do you accept "
+    "this challenge?";
+inline constexpr const char* kWimpsText =
+    "So, you speak words of a true hero, but are unable to act like one.  I guess you are not "
+    "who I am looking for.  Remove yourself from my presence.";
+inline constexpr const char* kHiddenSpotText = "Oh!  You found an undocumented cheat.  Good job!";
+
+// The wizard himself.
+inline constexpr const char* kZalborSpeech =
+    "     \"Congratulations on the completion of your test,\" states the old man.  \"I am "
+    "Zalborius, though most people call me Zalbor for short.  I am the leader of an order of "
+    "knights and wizards known as the Light Lancers.  We fight the evil that creeps into "
+    "Dramere wherever we find it.\r     By helping Harkus to defeat Gocor and lift the curse "
+    "from Saletes, you have proven yourselves worthy, and you have been inducted into the "
+    "Light Lancers.  But our work is far from over.  A great evil is stirring in this land, "
+    "and I need brave heroes to stand against it.  Will you help?\"";
+inline constexpr const char* kInductionFirst =
+    "You decide to help Zalbor and his Light Lancers rid the world of evil.";
+inline constexpr const char* kInductionSecond =
+    "Zalbor says, \"I'm glad you decided to help.  Now I must inform you of your first quest.  "
+    "The land of Dramere is being torn apart by war, and nobody knows why.  Travel the land "
+    "and discover the root of this war.  Start in the city of Median: it is the centre of "
+    "information in Dramere, and if anyone knows anything, it will be known there.  When you "
+    "have learned what you can, come back and report to me.\"";
+inline constexpr const char* kInductionThird =
+    "Zalbor uses a small incantation to transport you to the outside of the cave.";
+inline constexpr const char* kRefusalTitle = "Oh, now that was just stupid.";
+inline constexpr const char* kRefusalText =
+    "   You refuse Zalbor's request for help.  You settle down and build a small farm just "
+    "outside the city of Median.  For a few years life is quiet, but the evil that nobody "
+    "stopped spreads across the land, and strange mutations appear everywhere.  One autumn "
+    "your crops grow teeth.  While you are out harvesting them, the mutated crops eat you.";
 
 // ---- Harkus and the well.
 
+// The tattoo on the lead goblin's arm.
+inline constexpr const char* kTattooText =
+    "     When looking at the odd tattoo on the dead goblin's arm, two things become painfully "
+    "obvious.  First, whoever drew it had a very unsteady hand.  Second, it shows a huge dragon "
+    "holding a small man up by his arm, and the man does not look happy about it.  Whatever "
+    "waits at the bottom of this well, the goblins seem to think that it is a dragon.";
+
+// The dam and its slaves.
+inline constexpr const char* kDamText =
+    "     When you enter the next area in the well, your eyes widen at what you see.  Hundreds "
+    "of human slaves are hauling stones to build a huge dam across an underground river, while "
+    "moblins and goblins drive them on with their whips.  So this is where the town's water "
+    "went!  One of the overseers spots you and barks an order, and a wave of moblin guards "
+    "rushes toward you.";
+
+// Gocor rises from the water.
+inline constexpr const char* kGocorText =
+    "     You turn toward the dam and see a huge purple dragon emerging from the water.  \"So, "
+    "you are the ones who killed my guards,\" he roars.  \"Good.  I welcome the challenge!\"  "
+    "He breathes a blast of fire over a group of nearby slaves, and they fall screaming to the "
+    "ground.";
+
+inline constexpr const char* kDeadGocorText =
+    "     The dragon falls, crushing part of the dam.  Water begins to spill through the "
+    "cracks, and the whole dam groans as it starts to break.";
+
+inline constexpr const char* kHarkusIsMad =
+    "YOU WILL NOT HELP?  EVEN IF YOU AREN'T FROM ZALBORIUS, ANY DECENT PERSON WOULD HELP!  YOU "
+    "ARE BRED OF THE EVIL THAT INHABITS THE WELL.  I WILL DESTROY YOU!";
+
+inline constexpr const char* kTurnAndRun =
+    "You run and duck behind a small pile of stones.  As you are running, you hear a familiar "
+    "voice.  \"Gocor, you have tortured my memories for as long as I care to remember.  Now you "
+    "will die!\"  You peer from behind the rocks and see Harkus IronArm standing near the dam "
+    "facing the huge dragon.  He is carrying a huge lance.";
+
+inline constexpr const char* kRushAndAttack =
+    "You decide that you should attack the dragon and stop this madness.  You rush forward "
+    "screaming, \"DEATH TO EVIL!\"";
+
+inline constexpr const char* kHarkusStepsIn =
+    "Before you can reach the dragon, Harkus IronArm appears from nowhere and steps in front of "
+    "you, wielding a gigantic lance.  \"Stand back!  This battle is mine!\" he shouts.  "
+    "\"Gocor, you have tortured my memories for as long as I care to remember.  Now you will "
+    "die!\"";
+
+inline constexpr const char* kGocorIsMad =
+    "\"It is you who will die, old man!\" shouts the dragon.  With those words, he spits a "
+    "fireball at Harkus.  Harkus just barely avoids being hit by it.";
+
+inline constexpr const char* kHarkusInAction =
+    "     Harkus hoists his lance in his iron fist and pretends to charge Gocor.  With one quick "
+    "motion, he lifts the lance above his shoulder and launches it straight at Gocor's head, "
+    "hitting the dragon square in the eye.";
+
+inline constexpr const char* kLanceRippedOut =
+    "Harkus walks over and rips his lance from the dragon's head.  \"He thought I couldn't "
+    "throw my lance anymore because of my iron arm,\" says Harkus.  \"Boy, was he wrong.\"";
+
+inline constexpr const char* kNiceLance =
+    "\"I could have come down here anytime to kill Gocor, if it wasn't for his huge hordes of "
+    "Moblin and Goblin guards.  I have waited twenty-five years for someone to clear them out of "
+    "my way.  Now that Gocor is dead, I can finally retire, and an old man has no more use for a "
+    "lance.  I want you to have it.  It is called the Dragonpoint,\" says Harkus.";
+
+
 // ---- Reznick's bargain.
 
+inline constexpr char kReznickGreeting[] =
+    "     \"Knowledge in itself is the key to power.\"  Unfortunately, I do not have the key to "
+    "the "
+    "knowledge you seek, but I do have a lockpick that fits quite nicely.             I am Reznick "
+    "Firesbane, the extremely intelligent keeper of knowledge in these parts.  And you must be the "
+    "fine adventurers my friends in Wenbury and Saletes told me about.  Yes, you fit the "
+    "description exactly.              So, it is knowledge that brings you to me?  What knowledge "
+    "do you seek?";
+inline constexpr char kReznickLooks[] =
+    "   This man has a very odd look about him, making it impossible to discern his ancestry.  His "
+    "wild blonde hair sticks out in every direction above a face that seems chiselled from stone, "
+    "and his cold grey eyes look straight through you.  He is dressed like a court jester, yet he "
+    "carries himself like a lord.";
+inline constexpr char kReznickPage0[] =
+    "     As you may know, the civil war that has taken place across Dramere is due to racial "
+    "hatred.  The races have gathered into two great alliances.  The Dwarves, the Humans and the "
+    "Elves stand together as the Dwarf-Human-Elf Alliance, and against them stand the Gnomes, the "
+    "Minotaurs and the Halflings as the Gnome-Minotaur-Halfling Alliance.  Each side blames the "
+    "other for every burned village and every poisoned well, and neither will rest until the "
+    "other is crushed.  It is a truly mighty war which turns a truly mighty profit, for somebody "
+    "at least.";
+inline constexpr char kReznickPage1[] =
+    "     At any rate, my sources tell me that none of the major causes of the war were actually "
+    "committed by any of the major races.  Each race was framed.  The murdered Dwarven envoys, "
+    "the burned Elven groves, the flooded Gnomish mines: every one of them was the work of the "
+    "Borcks, made to look like the work of the enemy.\r"
+    "     All this information is quite boring as compared to what I am about to say.  Samuel "
+    "WarBlade, the owner of the War Blade Weapon Shops, sells his weapons to both sides.  The "
+    "same blades the Dwarves carry into battle are sold to the Gnomes the very next day.";
+inline constexpr char kReznickPage2[] =
+    "     This would explain why he drove my good friend, Sardonis, from his store.  It was I who "
+    "set Sardonis up in that little shop, to see what WarBlade would do when somebody sold swords "
+    "in Median without his blessing.  The answer was not long in coming, as you know.  But all "
+    "this talking makes me thirsty.  Gullus, serve us some of the special house brew.";
+inline constexpr char kReznickPage3[] =
+    "     Think nothing of it my friends.  Now, where was I?  Ah, yes.  WarBlade grows richer with "
+    "every battle, whichever side wins it.  There are whispers that he deals with the Borcks as "
+    "well, and that their orders pass through his shops.  Nobody in Median dares to speak against "
+    "him; half the town owes him money.  He might as well be mayor!";
+// The payment when the party has a little gold and nothing in any pack.
+inline constexpr char kReznickTookTheGoldOnly[] =
+    "You awaken later with a slight headache.  You check your belongings and find that all your "
+    "gold pieces are missing.  You find a note that reads, \"I took your gold as payment for my "
+    "information.\"  It is not signed, but has a small red arrow drawn at the bottom of the "
+    "note.";
+
 // ---- The War Blade office.
+
+// The evil endings (the office's pact, and Slynndar's offer taken or begged
+// for in his castle).
+inline constexpr char kSlynndarInitiation[] =
+    "     You are initiated by disgusting rituals into Slynndar's evil cult.  You are later given "
+    "control of one of the great Demon armies.";
+inline constexpr char kOfficePactInitiation[] =
+    "     Doomsblade and her minions bring you to the secret temple of Slynndar the Defiler.  You "
+    "are initiated by disgusting rituals into their evil cult.  You are later given control of one "
+    "of the great Borck armies.";
+inline constexpr char kDemonConquest[] =
+    "     You and your vast Demon armies are some of the first troops sent by Slynndar to begin "
+    "the "
+    "takeover of Dramere.  First, you capture Median, then Wenbury, and then all of the other "
+    "cities on the continent.  A portal to an alternate dimension is opened and hundreds of demons "
+    "are brought into the land.  Slynndar's armies, led by you and Doomsblade, eventually defeat "
+    "Zalbor and the few remaining Light Lancers.  You and your elite forces go down in history as "
+    "some of the most powerful troops ever to set foot on Dramere, and as the bringers of darkness "
+    "into the land.";
+inline constexpr char kBorckConquest[] =
+    "     You and your vast Borck armies are some of the first troops sent by Slynndar to begin "
+    "the "
+    "takeover of Dramere.  First, you capture Median, then Wenbury, and then all of the other "
+    "cities on the continent.  A portal to an alternate dimension is opened and hundreds of demons "
+    "are brought into the land.  Slynndar's armies, led by you and Doomsblade, eventually defeat "
+    "Zalbor and the few remaining Light Lancers.  You and your elite forces go down in history as "
+    "some of the most powerful troops ever to set foot on Dramere, and as the bringers of darkness "
+    "into the land.";
+
+// Reznick's men break in on Doomsblade.
+inline constexpr char kOfficeArrow[] =
+    "     Her words are cut off as a red arrow whizzes past you and pins her axe to the wall.  "
+    "Every head in the room turns to the door.  There, lowering a small crossbow, stands Reznick "
+    "Firesbane, the same cynical smile on his face that you saw in Gullus's tavern.  \"Forgive "
+    "the interruption, Madame,\" he says with a deep bow, \"but you and I have some unfinished "
+    "business.\"";
+inline constexpr char kOfficeArmy[] =
+    "     \"YOU!\" Doomsblade screeches a Reznick.  \"You will die for this insult, you and whatever "
+    "rabble you have dragged in with you!\"  Reznick only snaps his fingers.  Through the door "
+    "file a dozen hard-faced men and women, every one of them armed, every quiver marked with a "
+    "small red arrow.";
+inline constexpr char kOfficeSon[] =
+    "     Reznick's face drops its cynical smile and an anguished expression appears on his face.  "
+    "\"Do you remember our son?  He was only a boy when your master's Borcks cut him down, and "
+    "you stood by and watched.  I have waited a long time for this day.\"";
+inline constexpr char kOfficeAxe[] =
+    "     With one last mighty pull, Doomsblade rips her axe from the wall.  \"That boy was weak, "
+    "just like his father,\" she sneers.  \"My master has given me more than you ever could.  "
+    "Now I will send you to join him!\"";
+inline constexpr char kOfficeCharge[] =
+    "     Reznick's earth shattering roar fills the room as he charges Doomsblade with his "
+    "shortsword in hand.  Steel rings on steel as his men throw themselves upon the elite "
+    "Borcks, and the office becomes a storm of blades and curses.  One unit of Borcks attacks "
+    "you.";
+// Slynndar's farewell through the clerk, over the explosion.
+inline constexpr char kExplodeFarewell[] =
+    "     \"You fools!  It is much too late to stop me and my brethren.  This war has already "
+    "served my purpose, and every battle fought in it makes me stronger.  Go back to your master "
+    "and tell him that his Lancers are far too few and far too late.\"  The clerk's body swells "
+    "and glows a sickening green, then bursts apart in a blast that throws you to the floor.  "
+    "When the smoke clears, the voice is gone.  Slynndar the Defiler has left.";
 
 // ---- The wizard's history and the pledge.
 inline constexpr const char* kReportArrival =
@@ -375,5 +696,11 @@ inline constexpr const char* kHallOfKings =
     "come.  But the fragments of the Defiling Stone were never found...";
 
 // ---- Golconda's Keep.
+
+inline constexpr const char* kMeetGolcondaText =
+    "     As you enter the chambers of Golconda, you immediatly spot the magic harp.  A thin, "
+    "brown haired man who is chained to the floor plays the harp incessantly.  He apparently "
+    "doesn't notice you.  Unfortunately, Golconda does notice you.  He springs to his feet and "
+    "begins to charge you.";
 
 }  // namespace qm::story_text

@@ -2,7 +2,6 @@
 
 #include "state/services.h"
 #include "state/story_codes.h"
-#include "ui/paths.h"
 #include "ui/services.h"
 
 namespace qm {
@@ -59,8 +58,6 @@ QString FarewellText(const GameState& g) {
 
 void FinishFlight(GameState& g) {
   g.ChickenFlight = kChickenFlightFlown;
-  g.MazeFile = ui::FindDataFile(g.GamePath, ui::InstalledDataDir(), QStringLiteral("SLYNN.MAP"));
-  g.MazeFacing = 1;
 }
 
 TripMessage TripRemark(int n) {

@@ -89,7 +89,6 @@ inline constexpr const char* kExplode = "Explode";
 // plain placeholder for them; showing any other unregistered name is a
 // mistake (the tests fail on it). Take a name off when its screen is built.
 inline constexpr std::string_view kScreensStillToBuild[] = {
-    kTattoo,
 };
 
 // Whether a screen of that name is still to be built.

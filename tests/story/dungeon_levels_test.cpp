@@ -47,7 +47,9 @@ TEST(DungeonLevels, EveryShippedLevelKeepsEveryRule) {
     if (QString(name) == "WELL1.MAP") wellWalk = report.walk.size();
     // The first level of the well is the shortest; the castle's are long.
     EXPECT_GE(report.walk.size(), wellWalk) << name;
-    if (QString(name).startsWith("SLYNN")) EXPECT_GE(report.walk.size(), 60) << name;
+    if (QString(name).startsWith("SLYNN")) {
+      EXPECT_GE(report.walk.size(), 60) << name;
+    }
   }
 }
 

@@ -166,8 +166,7 @@ void BreakinScreen::OnLoad() {
 }
 
 void BreakinScreen::Continue() {
-  if (continued_) return;
-  continued_ = true;
+  if (!continued_.First()) return;
   ui::SetPointer(ui::Pointer::Hourglass);
   ui::Screen* town = Screens().OwnerOf(Name());
   Game().GenericEvent = kSceneRain;
@@ -313,8 +312,7 @@ void Zalbor2::OnLoad() {
 }
 
 void Zalbor2::Join() {
-  if (answered_) return;
-  answered_ = true;
+  if (!answered_.First()) return;
   ui::Say(text::kInductionFirst, QStringLiteral("Excellent choice"));
   ui::Say(text::kInductionSecond, ui::kEmptyTitle);
   ui::Say(text::kInductionThird, ui::kEmptyTitle);
@@ -325,8 +323,7 @@ void Zalbor2::Join() {
 }
 
 void Zalbor2::Refuse() {
-  if (answered_) return;
-  answered_ = true;
+  if (!answered_.First()) return;
   ui::Say(text::kRefusalText, QString(text::kRefusalTitle));
   Game().GameOver = 1;
   Screens().Show(screen::kYouLose);

@@ -92,7 +92,6 @@ inline constexpr std::string_view kScreensStillToBuild[] = {
     kBreakinScreen,
     kTalkToZalbor,
     kZalbor2,
-    kTattoo,
 };
 
 // Whether a screen of that name is still to be built.

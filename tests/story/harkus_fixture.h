@@ -11,6 +11,7 @@
 #include "state/game_state.h"
 #include "support/battle_harness.h"
 #include "support/screen_driver.h"
+#include "ui/paths.h"
 #include "ui/screen_manager.h"
 
 namespace qm {
@@ -24,6 +25,8 @@ class HarkusTest : public qmtest::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
+    // The level files the game ships.
+    ui::SetInstalledDataDir(qEnvironmentVariable("QM_DATA_DIR"));
     RegisterScreens();
     Party(3);
     QObject::connect(&ui::Screens(), &ui::ScreenManager::Shown, &counter_,
@@ -32,6 +35,7 @@ class HarkusTest : public qmtest::ScreenTest {
   void TearDown() override {
     QObject::disconnect(&ui::Screens(), nullptr, &counter_, nullptr);
     ScreenTest::TearDown();
+    ui::SetInstalledDataDir(QString());
   }
 
   // n Minotaur Warriors, strong (four points below their cap) and unhurt.
@@ -84,6 +88,13 @@ class HarkusTest : public qmtest::ScreenTest {
     return it == shown_.end() ? 0 : it->second;
   }
   QStringList Boxes() const { return qmtest::BoxLines(services); }
+  // Whether any box so far held the text.
+  bool Saw(const QString& text) const {
+    for (const QString& box : services.dialogs.Texts()) {
+      if (box.contains(text)) return true;
+    }
+    return false;
+  }
 
  private:
   QObject counter_;

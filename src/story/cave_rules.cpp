@@ -9,8 +9,6 @@ namespace qm {
 
 namespace {
 
-constexpr const char* kCompass[] = {"N", "E", "S", "W"};
-
 bool ValidFacing(int facing) {
   return facing >= kNorth && facing <= kWest;
 }
@@ -84,18 +82,6 @@ QString CaveView(const CavePos& pos, bool raining) {
 bool IsPassableView(const QString& view) {
   return std::any_of(CavePassableViews.begin(), CavePassableViews.end(),
                      [&](const char* v) { return view == v; });
-}
-
-int TurnedLeft(int facing) {
-  return facing - 1 < kNorth ? kWest : facing - 1;
-}
-
-int TurnedRight(int facing) {
-  return facing + 1 > kWest ? kNorth : facing + 1;
-}
-
-QString CompassLetter(int facing) {
-  return ValidFacing(facing) ? kCompass[facing - 1] : "";
 }
 
 CavePos StepForward(const CavePos& pos) {

@@ -11,16 +11,12 @@
 
 #include "combat/battle_start.h"
 #include "state/game_state.h"
+#include "story/facing.h"
 #include "ui/services.h"
 
 namespace qm {
 
-// Facing: 1 north, 2 east, 3 south, 4 west. x grows to the east, y to the
-// north.
-inline constexpr int kNorth = 1;
-inline constexpr int kEast = 2;
-inline constexpr int kSouth = 3;
-inline constexpr int kWest = 4;
+// x grows to the east, y to the north.
 
 struct CavePos {
   int x = 2;
@@ -117,10 +113,7 @@ CavePos CaveStart(const GameState& g);
 QString CaveView(const CavePos& pos, bool raining);
 bool IsPassableView(const QString& view);
 
-int TurnedLeft(int facing);
-int TurnedRight(int facing);
 // "N", "E", "S", "W".
-QString CompassLetter(int facing);
 // One cell on in the facing.
 CavePos StepForward(const CavePos& pos);
 

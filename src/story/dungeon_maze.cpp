@@ -105,8 +105,8 @@ void MazeScreen::BuildControls() {
   move->onKeyDown = [this](QKeyEvent* e) {
     if (ui::IsHiddenChord(e)) debug_->SetVisible(true);
   };
-  button(kTurnLeft, [this] { Turn(TurnLeft(at_.facing)); });
-  button(kTurnRight, [this] { Turn(TurnRight(at_.facing)); });
+  button(kTurnLeft, [this] { Turn(TurnedLeft(at_.facing)); });
+  button(kTurnRight, [this] { Turn(TurnedRight(at_.facing)); });
   button(kInventoryButton, [] { ui::Screens().Show(kInventoryPicker); });
   rest_ = button(kRest, [this] { RestClicked(); });
   rest_->SetVisible(false);

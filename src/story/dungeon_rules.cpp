@@ -224,19 +224,6 @@ MoveOutcome MoveForward(MazePlace& at, const MazeView& view) {
   }
 }
 
-int TurnRight(int facing) {
-  return facing >= kWest ? kNorth : facing + 1;
-}
-
-int TurnLeft(int facing) {
-  return facing <= kNorth ? kWest : facing - 1;
-}
-
-QString CompassLetter(int facing) {
-  static const char* const kLetters[] = {"N", "E", "S", "W"};
-  return (facing >= kNorth && facing <= kWest) ? QString(kLetters[facing - 1]) : QString();
-}
-
 // ---------------------------------------------------------------- the chain
 
 const LevelLink kLevelChain[9] = {

@@ -9,12 +9,12 @@
 
 #include "combat/battle_start.h"
 #include "state/game_state.h"
+#include "story/facing.h"
 #include "story/level_file.h"
 
 namespace qm {
 
-// MazeFacing: 1 north, 2 east, 3 south, 4 west.
-inline constexpr int kNorth = 1, kEast = 2, kSouth = 3, kWest = 4;
+// MazeFacing: see story/facing.h.
 // The maze's grid: the level's 20 rows and columns and three more beyond.
 inline constexpr int kMazeGridSide = 23;
 
@@ -80,10 +80,7 @@ enum class MoveOutcome { Stepped, ThroughDoor, Refused, Stayed };
 // message). Anything else leaves the party where it stands.
 MoveOutcome MoveForward(MazePlace& at, const MazeView& view);
 
-int TurnRight(int facing);
-int TurnLeft(int facing);
 // "N", "E", "S" or "W".
-QString CompassLetter(int facing);
 
 // ---------------------------------------------------------------- the chain
 

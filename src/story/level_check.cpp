@@ -157,9 +157,10 @@ class Checker {
     const Cell far{near_.row - kRowStep[f], near_.column - kColumnStep[f]};
     const MazePlace atNear{near_.row, near_.column, f};
     const MazePlace atFar{far.row, far.column, f};
-    const bool sidesClosed =
-        !Walkable(At(near_.row + kRowStep[TurnLeft(f)], near_.column + kColumnStep[TurnLeft(f)])) &&
-        !Walkable(At(near_.row + kRowStep[TurnRight(f)], near_.column + kColumnStep[TurnRight(f)]));
+    const bool sidesClosed = !Walkable(At(near_.row + kRowStep[TurnedLeft(f)],
+                                          near_.column + kColumnStep[TurnedLeft(f)])) &&
+                             !Walkable(At(near_.row + kRowStep[TurnedRight(f)],
+                                          near_.column + kColumnStep[TurnedRight(f)]));
     if (!sidesClosed || !WalkableInTheOpen(At(far.row, far.column)) ||
         ChooseMazePicture(SettledView(level_, atFar, {})) != QString("DoorFar") ||
         ChooseMazePicture(SettledView(level_, atNear, {})) != QString("Door2")) {
@@ -308,8 +309,8 @@ class Checker {
       }
       const State next[3] = {
           {s.row + kRowStep[s.facing], s.column + kColumnStep[s.facing], s.facing},
-          {s.row, s.column, TurnLeft(s.facing)},
-          {s.row, s.column, TurnRight(s.facing)},
+          {s.row, s.column, TurnedLeft(s.facing)},
+          {s.row, s.column, TurnedRight(s.facing)},
       };
       const char clicks[3] = {'M', 'L', 'R'};
       for (int k = 0; k < 3; ++k) {

@@ -5,7 +5,7 @@ qm_rules(generic_rules.cpp continuation_rules.cpp)
 
 
 # The cave.
-qm_rules(cave_rules.cpp cave_rules.h)
+qm_rules(facing.cpp facing.h cave_rules.cpp cave_rules.h)
 
 
 # The dungeon maze and its level files.
@@ -13,6 +13,7 @@ qm_rules(level_file.cpp level_file.h dungeon_rules.cpp dungeon_rules.h level_che
 
 
 # The break-in and the wizard's test.
+qm_rules(wizard_rules.cpp)
 
 
 # Harkus and the well.

@@ -248,6 +248,83 @@ inline constexpr const char* kThroneRoomTitle = "Wow.  That's kind of pretty.";
 
 
 // ---- The break-in and the wizard's test.
+// The break-in.
+inline constexpr const char* kBreakinShout =
+    "     Just as you step out of the War Blade Weapon Shop, a man wearing a red cloak comes "
+    "running from across the street.  He points at you and shouts, \"That's them!  Guards, "
+    "sieze them!  They are the ones who broke my window!\"";
+inline constexpr const char* kBreakinExile =
+    "      Although you actually did not break the window,  the guards refuse to listen to your "
+    "protest.  You are dragged to the city gates.  \"Two days of exile from the city ought to "
+    "make you think twice about commiting such a foolish act again, \" shouts one guard.";
+
+// The voice in the cave.
+inline constexpr const char* kCaveVoiceText =
+    "Upon slaying the Ughs, you begin wiping your weapons clean of their disgusting blood.  You "
+    "hear a loud, booming voice.";
+inline constexpr const char* kCaveQuestion =
+    "\"Well, I know now that you are physically worthy, but do you have the virtues to be "
+    "heroic?                                               What is the purpose of your "
+    "adventuring?\"";
+inline constexpr const char* kGloryAnswerText =
+    "\"Is that all you truly seek?  Yes, I can see that it is.  You are not the ones I am "
+    "looking for.  Be gone!  I have no use for you.\"";
+inline constexpr const char* kPillageAnswerText =
+    "\"I should have known!\" the voice rumbles.  You feel a deep cold roll down your spine.  "
+    "\"You are followers of Slynndar the Defiler.  Evil is where your heart should be!  I shall "
+    "destroy you!\"";
+inline constexpr const char* kFireballText =
+    "A massive fireball hits you, burning you and your equipment into useless cinders.";
+inline constexpr const char* kFateAnswerText =
+    "\"Your heart seems pure, but your mind seems empty.\" says the voice. \"Have you an answer "
+    "that tells what you seek?\"";
+inline constexpr const char* kPsychoAnswerText =
+    "Congratulations!  Since you have chosen this answer, you are truly evil.  Tobin and Milo "
+    "wish to congratulate you.  You have also completely missed the point of this game, which "
+    "is about heroes, not about people who eat fast food and frighten school children.  Since "
+    "there is no place in Dramere for someone like you, the game must end here.  Next time, "
+    "pick one of the four other answers: one of them is the right one.  Just think positive!";
+inline constexpr const char* kTheTestFirst =
+    "     The words you speak are chivalrous enough, but do you truly believe them?  There is "
+    "only one way to answer this question:  a test.";
+inline constexpr const char* kTheTestSecond =
+    "     To the South and West of here lies the hamlet of Saletes.  A curse lies upon its land: "
+    "nothing grows there but brown muck and dead plants, and its people are poor and hungry.  "
+    "Once it was known for its blacksmiths, but they have all left, save one.";
+inline constexpr const char* kTheTestThird =
+    "     Go there and seek out a man called Harkus IronArm.  He will tell you more of what you "
+    "need to know.  When you have completed this task, return to this room.  Do you accept "
+    "this challenge?";
+inline constexpr const char* kWimpsText =
+    "So, you speak words of a true hero, but are unable to act like one.  I guess you are not "
+    "who I am looking for.  Remove yourself from my presence.";
+inline constexpr const char* kHiddenSpotText = "Oh!  You found an undocumented cheat.  Good job!";
+
+// The wizard himself.
+inline constexpr const char* kZalborSpeech =
+    "     \"Congratulations on the completion of your test,\" states the old man.  \"I am "
+    "Zalborius, though most people call me Zalbor for short.  I am the leader of an order of "
+    "knights and wizards known as the Light Lancers.  We fight the evil that creeps into "
+    "Dramere wherever we find it.\r     By helping Harkus to defeat Gocor and lift the curse "
+    "from Saletes, you have proven yourselves worthy, and you have been inducted into the "
+    "Light Lancers.  But our work is far from over.  A great evil is stirring in this land, "
+    "and I need brave heroes to stand against it.  Will you help?\"";
+inline constexpr const char* kInductionFirst =
+    "You decide to help Zalbor and his Light Lancers rid the world of evil.";
+inline constexpr const char* kInductionSecond =
+    "Zalbor says, \"I'm glad you decided to help.  Now I must inform you of your first quest.  "
+    "The land of Dramere is being torn apart by war, and nobody knows why.  Travel the land "
+    "and discover the root of this war.  Start in the city of Median: it is the centre of "
+    "information in Dramere, and if anyone knows anything, it will be known there.  When you "
+    "have learned what you can, come back and report to me.\"";
+inline constexpr const char* kInductionThird =
+    "Zalbor uses a small incantation to transport you to the outside of the cave.";
+inline constexpr const char* kRefusalTitle = "Oh, now that was just stupid.";
+inline constexpr const char* kRefusalText =
+    "   You refuse Zalbor's request for help.  You settle down and build a small farm just "
+    "outside the city of Median.  For a few years life is quiet, but the evil that nobody "
+    "stopped spreads across the land, and strange mutations appear everywhere.  One autumn "
+    "your crops grow teeth.  While you are out harvesting them, the mutated crops eat you.";
 
 // ---- Harkus and the well.
 

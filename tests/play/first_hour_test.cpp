@@ -1,10 +1,12 @@
 // The first hour of play as a new player meets it: the title, a character
-// made and saved, a party, the first town's shop and inn, the road with a
-// won battle and a flight, the next town, a saved game and its load.
+// made and saved, a party, the first town's inn and shop, the break-in and
+// the rain, the cave's Ugh and the wizard's test, the road with a won battle
+// and a flight, the next town, a saved game and its load.
 #include <QDir>
 #include <QFile>
 
 #include "app/game.h"
+#include "combat/battle_start.h"
 #include "files/saved_game.h"
 #include "state/game_state.h"
 #include "state/item_codes.h"
@@ -98,6 +100,35 @@ class FirstHourTest : public FreshGameTest {
     w.ExpectScreen("GenericTown");
   }
 
+  // What the cave does until it is built: its door in the rain starts the
+  // fight against the Ugh, and its exit hole, once dry, leads to the map at
+  // Wenbury.
+  void TheCaveDoorInTheRain() {
+    transcript_.Add(QStringLiteral("---- the cave's door, for the cave still to be built"));
+    ui::RunHandler([] {
+      qm::GameState& g = qm::Game();
+      ui::Screens().Hide("Maze");
+      qm::BattleStart ugh;
+      ugh.kind = 2;
+      ugh.storyEvent = 1;
+      ugh.group = qm::MonsterGroupSpec{"Ugh", g.PartySize + 1, (g.PartySize + 1) * 10, 0, 0, 3, 5};
+      ugh.picture = "Ugh";
+      qm::StartBattle(ugh);
+      ui::Screens().Close("Maze");
+    });
+    Pump();
+  }
+  void TheCaveExitOnceDry() {
+    transcript_.Add(QStringLiteral("---- the cave's exit, for the cave still to be built"));
+    ui::RunHandler([] {
+      ui::Screens().Hide("Maze");
+      qm::Game().TownNumber = 1;
+      ui::Screens().Show("MapScreen");
+      ui::Screens().Close("Maze");
+    });
+    Pump();
+  }
+
   QString game_;
   Transcript transcript_{services};
   Walk walk_{services, transcript_};
@@ -107,6 +138,23 @@ TEST_F(FirstHourTest, FromTheTitleToTheSecondTownAndBackFromASavedGame) {
   services.random.ThenSeeded(7);
   FromTheTitleToTheFirstTown();
   Walk& w = walk_;
+  // A night at the inn.
+  for (int k = 1; k <= 3; ++k) qm::Game().Member(k).HP = 1;
+  const double goldAtInn = qm::Game().PartyGold;
+  w.Click("Jarnakian's Inn");
+  w.Click("Rent a Room");
+  w.ExpectScreen("InnRoom");
+  w.Expect("2 gold a head paid", qm::Game().PartyGold == goldAtInn - 6);
+  w.Click("Rest");
+  w.Expect("everyone rested to full health", [] {
+    for (int k = 1; k <= 3; ++k) {
+      if (qm::Game().Member(k).HP != qm::Game().Member(k).MaxHP) return false;
+    }
+    return true;
+  }());
+  w.Click("Leave the Room");
+  w.Click("Exit the Inn");
+  w.ExpectScreen("GenericTown");
   const double goldInTown = qm::Game().PartyGold;
   // A sword at the War Blade, worn at once.
   w.Click("War Blade Weapon Shop");
@@ -126,27 +174,43 @@ TEST_F(FirstHourTest, FromTheTitleToTheSecondTownAndBackFromASavedGame) {
   w.ExpectCaption("Inventory", "WEAPONNAME", "Short Sword");
   w.Click("Exit");
   w.Click("Leave the Shop");
-  w.ExpectScreen("GenericTown");
-  // A night at the inn.
-  for (int k = 1; k <= 3; ++k) qm::Game().Member(k).HP = 1;
-  const double goldAtInn = qm::Game().PartyGold;
-  w.Click("Jarnakian's Inn");
-  w.Click("Rent a Room");
-  w.ExpectScreen("InnRoom");
-  w.Expect("2 gold a head paid", qm::Game().PartyGold == goldAtInn - 6);
-  w.Click("Rest");
-  w.Expect("everyone rested to full health", [] {
-    for (int k = 1; k <= 3; ++k) {
-      if (qm::Game().Member(k).HP != qm::Game().Member(k).MaxHP) return false;
-    }
-    return true;
-  }());
-  w.Click("Leave the Room");
-  w.Click("Exit the Inn");
-  w.ExpectScreen("GenericTown");
-  // On the road to Carrowsville a band waits, and is beaten.
-  w.Click("Out of the Town");
+  // Blamed for a broken window and thrown out into the rain.
+  w.ExpectScreen("BreakinScreen");
+  w.Expect("the town is held", !ui::Screens().TakesInput("GenericTown"));
+  w.Click("Continue");
+  w.ExpectScreen("GenericScreen");
+  w.ExpectCaption("GenericScreen", "GENERICLABEL",
+                  "Just as you are thrown out of the city, the sky opens up and a steady rain "
+                  "begins.  Unfortunately, you are locked out of the city and are unable to get "
+                  "back inside to take cover.  The closest city is miles away.  Your only option "
+                  "is to take cover in a nearby cave.");
+  w.Expect("the town is still held", !ui::Screens().TakesInput("GenericTown"));
+  w.Click("Continue");
+  w.ExpectScreen("Maze");
+  w.Expect("the town and the scenes are gone, the cave is on top",
+           !ui::Screens().IsOpen("GenericTown") && !ui::Screens().IsOpen("GenericScreen") &&
+               !ui::Screens().IsOpen("BreakinScreen") &&
+               ui::Screens().StackingOrder().last() == "Maze");
+  w.Expect("in the rain at the cave's entrance",
+           qm::Game().CaveRaining == 1 && qm::Game().CaveX == 2 && qm::Game().CaveY == 1);
+  // The Ugh at the wizard's door, and the voice after them.
+  TheCaveDoorInTheRain();
+  w.ClickWhileUp("Attack", "BattleScreen");
+  w.ExpectScreen("RewardScreen");
+  w.Expect("the rain has stopped", qm::Game().CaveRaining == 0);
+  w.Click("Continue");
+  w.ExpectScreen("TalkToZalbor");
+  w.Click("\"To aid and protect the sick, poor, and weak,");
+  w.Answer(Answer::Yes);
+  w.Click("State Your Answer");
+  w.ExpectBox("There is only one way to answer this question:  a test.");
+  w.ExpectScreen("Maze");
+  w.Expect("the test accepted", qm::Game().WizardQuest == 1);
+  w.Expect("back at the wizard's door",
+           qm::Game().CaveX == 1 && qm::Game().CaveY == 7 && qm::Game().CaveFacing == 2);
+  TheCaveExitOnceDry();
   w.ExpectScreen("MapScreen");
+  // On the road to Carrowsville a band waits, and is beaten.
   w.NextRolls({0.75});
   w.Press("MapScreen", "CarrowsVille");
   w.WaitForScreen("BattleScreen");

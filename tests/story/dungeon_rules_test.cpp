@@ -330,12 +330,12 @@ TEST(DungeonMove, WallsDoorsAndRestSpotsKeepThePartyWhereItIs) {
 }
 
 TEST(DungeonMove, TurnsWrapAndTheCompassNamesTheFacing) {
-  EXPECT_EQ(qm::TurnRight(1), 2);
-  EXPECT_EQ(qm::TurnRight(3), 4);
-  EXPECT_EQ(qm::TurnRight(4), 1);
-  EXPECT_EQ(qm::TurnLeft(1), 4);
-  EXPECT_EQ(qm::TurnLeft(2), 1);
-  EXPECT_EQ(qm::TurnLeft(4), 3);
+  EXPECT_EQ(qm::TurnedRight(1), 2);
+  EXPECT_EQ(qm::TurnedRight(3), 4);
+  EXPECT_EQ(qm::TurnedRight(4), 1);
+  EXPECT_EQ(qm::TurnedLeft(1), 4);
+  EXPECT_EQ(qm::TurnedLeft(2), 1);
+  EXPECT_EQ(qm::TurnedLeft(4), 3);
   const char* letters[] = {"N", "E", "S", "W"};
   for (int f = 1; f <= 4; ++f) EXPECT_EQ(qm::CompassLetter(f), letters[f - 1]);
 }

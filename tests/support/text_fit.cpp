@@ -86,6 +86,23 @@ std::vector<QRect> WordRects(const ui::Label& label, const QString& word) {
   return out;
 }
 
+std::vector<QRectF> CharRects(const ui::Label& label) {
+  QTextLayout layout;
+  Laid laid;
+  LayOut(label, layout, laid);
+  std::vector<QRectF> out(static_cast<size_t>(laid.text.size()));
+  for (const QTextLine& line : laid.lines) {
+    for (int at = line.textStart(); at < line.textStart() + line.textLength(); ++at) {
+      if (laid.text[at] == QChar('\n')) continue;
+      const qreal x0 = line.cursorToX(at);
+      const qreal x1 = line.cursorToX(at + 1);
+      const QRectF r(QPointF(x0, line.y()), QPointF(x1, line.y() + line.height()));
+      out[static_cast<size_t>(at)] = r.translated(laid.room.topLeft());
+    }
+  }
+  return out;
+}
+
 QStringList WrappedLines(const ui::Label& label) {
   QTextLayout layout;
   Laid laid;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -24,6 +25,10 @@ namespace qmtest {
 // Empty when the word is not in the text. Lines are laid out as the label
 // lays them: its width, its font, wrapping at word boundaries, top-aligned.
 std::vector<QRect> WordRects(const ui::Label& label, const QString& word);
+
+// The rectangle of each character of the label's text (its text() as
+// shown) in that layout, in the label's own pixels; empty for a line break.
+std::vector<QRectF> CharRects(const ui::Label& label);
 
 // The lines of the label's word-wrapped layout, as text.
 QStringList WrappedLines(const ui::Label& label);

@@ -84,11 +84,12 @@ inline constexpr const char* kTattoo = "Tattoo";
 inline constexpr const char* kKaizar = "Kaizar";
 inline constexpr const char* kKings = "Kings";
 inline constexpr const char* kZalRez = "ZalRez";
-
 inline constexpr const char* kExplode = "Explode";
+
 // Screens a later part of the game builds. Until then the registry shows a
 // plain placeholder for them; showing any other unregistered name is a
 // mistake (the tests fail on it). Take a name off when its screen is built.
+// Every screen of the game is built now.
 inline constexpr std::array<std::string_view, 0> kScreensStillToBuild{};
 
 // Whether a screen of that name is still to be built.

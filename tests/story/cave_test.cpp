@@ -5,16 +5,19 @@
 #include <set>
 #include <tuple>
 
+#include "app/picture_names.h"
 #include "state/game_state.h"
 #include "state/screen_names.h"
 #include "story/cave_rules.h"
 #include "support/battle_harness.h"
 #include "ui/controls.h"
+#include "ui/picture_store.h"
 #include "ui/pointer.h"
 
 namespace qm {
 namespace {
 
+using namespace cave;
 using qmtest::Caption;
 using qmtest::Click;
 using qmtest::Pump;
@@ -611,6 +614,33 @@ TEST_F(CaveTest, Screenshots) {
   EXPECT_TRUE(window->grab().save(out + "/zalbor3.png"));
   for (int i = 0; i < 5; ++i) Click(screen::kZalbor3, "Command1");
   EXPECT_TRUE(window->grab().save(out + "/zalbor4.png"));
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+using namespace cave;
+
+// Every picture the cave can ask for is one of the maze pictures, and the
+// picture store holds it.
+TEST(CavePicturesTest, EveryPictureTheCaveCanAskForExists) {
+  QSet<QString> listed;
+  for (const char* name : kMazePictureNames) listed.insert(name);
+  QStringList asked;
+  for (const CaveViewRow& row : CaveViewTable) {
+    for (const char* view : row.view) asked << view;
+    if (row.southInRain) asked << row.southInRain;
+  }
+  for (const char* view : CavePassableViews) asked << view;
+  for (const RainFrames& frames : kCaveRainFrames) asked << frames.first << frames.second;
+  EXPECT_GE(asked.size(), 88);
+  for (const QString& name : asked) {
+    EXPECT_TRUE(listed.contains(name)) << name.toStdString();
+    EXPECT_TRUE(ui::HasPicture(name)) << name.toStdString();
+  }
 }
 
 }  // namespace

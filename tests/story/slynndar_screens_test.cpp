@@ -62,13 +62,7 @@ class SlynndarTest : public BattleTest {
     EXPECT_EQ(Caption(screen::kBattleScreen, "MonPic"), "Slynndar");
   }
   // Wins the fight under way with one blow of a Vorn weapon.
-  void WinTheFight() {
-    g().MonsterGroupHP = 1;
-    services.random.Queue({0.999, 0.0, 0.0});
-    Click(screen::kBattleScreen, "Attack");
-    while (services.random.Remaining() > 0) services.random.Rnd();
-    Pump();
-  }
+  void WinTheFight() { WinWithOneBlow(services); }
   QObject context_;
   bool slynnOpenAtBattle_ = true;
   double flightAtMap_ = -1;

@@ -1,8 +1,8 @@
 // The map's story events: the chicken flight on Timer1, the guided trip and
 // the visit to the Red Mage's castle.
+#include "state/screen_names.h"
 #include "state/services.h"
 #include "state/story_codes.h"
-#include "story/dungeon_maze.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -10,12 +10,10 @@
 #include "world/map_screen.h"
 #include "world/map_story.h"
 #include "world/town_options.h"
-#include "state/screen_names.h"
 
 namespace qm {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void MapScreen::StartFlight() {
   // Once under way, a new activation does not start it again.
@@ -46,7 +44,7 @@ void MapScreen::FlightTick() {
   ui::SetPointer(ui::Pointer::Arrow);
   // The castle's first level is checked and entered first: with a bad one
   // the flight has not ended (it starts again on the map's next activation).
-  if (!EnterMazeLevel(QStringLiteral("SLYNN.MAP"), kNorth)) {
+  if (!EnterCastleLevel()) {
     ui::Screens().SetEnabled(screen::kMapScreen, true);
     return;
   }

@@ -51,6 +51,7 @@ ui::Label* WhereLabel(ui::Screen* s, std::uint32_t back) {
 ui::Image* OptionsImage(ui::Screen* s, const char* options) {
   auto* image = new ui::Image(s, "Image2", QRect(5760, 5040, 1470, 525), kOptionsPicture);
   image->SetBorder(true);
+  image->setAccessibleName(QStringLiteral("Options"));  // a picture has no caption to read
   const QString town = s->Name();
   image->onClick = [town, options] {
     Screens().Show(options);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/rolls.h"
 #include "state/codes.h"
 #include "state/item_codes.h"
 #include "state/number_text.h"
@@ -77,10 +78,6 @@ bool DexterityAtCap(double race, double dexterity) {
 namespace {
 
 constexpr const char* kCR = "\r";
-
-QString Num(double v) {
-  return NumberText(v);
-}
 
 const ScriptedRewardRow* FindRow(double code) {
   for (const ScriptedRewardRow& row : ScriptedRewardTable) {

@@ -7,6 +7,7 @@
 #include "combat/call_animal.h"
 #include "combat/heal_party.h"
 #include "combat/monster_names.h"
+#include "combat/rolls.h"
 #include "state/number_text.h"
 #include "ui/services.h"
 
@@ -36,10 +37,6 @@ SpecialPower Lookup(const PowerRow (&table)[N], double code) {
     if (row.code == code) return row.power;
   }
   return SpecialPower::None;
-}
-
-double Draw(double n) {
-  return std::floor(n * ui::Rnd());
 }
 
 double EdgeRoll(const GameState& g) {

@@ -6,6 +6,7 @@
 #include "combat/battle_rules.h"
 #include "combat/heal_party.h"
 #include "combat/monster_names.h"
+#include "combat/rolls.h"
 #include "combat/spell_table.h"
 #include "state/number_text.h"
 #include "ui/services.h"
@@ -13,14 +14,6 @@
 namespace qm {
 
 namespace {
-
-double Draw(double n) {
-  return std::floor(n * ui::Rnd());
-}
-
-QString Num(double v) {
-  return NumberText(v);
-}
 
 // What an effect works with: the state, the report, the group's names and
 // S, the monsters standing when the spell takes effect.
@@ -164,7 +157,7 @@ void DragonCall(const Cast& c) {
 // ---- the group's own blow turned on itself ----
 
 double GroupBlow(const GameState& g) {
-  return std::floor(g.MonsterDefense / 2 + 2 * g.MonsterStrength / 3);
+  return MonsterOwnBlow(g);
 }
 
 // The group hits itself with its own blow: alone, "itself"; with others
@@ -191,7 +184,7 @@ void MinorCharm(const Cast& c) {
 // ---- weakening ----
 
 void LowerDefense(GameState& g) {
-  g.MonsterDefense = std::max(g.MonsterDefense - 1, 4.0);
+  LowerDefence(g);
 }
 
 void LowerStrength(GameState& g) {

@@ -5,6 +5,7 @@
 #include "combat/call_animal.h"
 #include "combat/heal_party.h"
 #include "combat/monster_names.h"
+#include "combat/rolls.h"
 #include "state/codes.h"
 #include "state/item_catalog.h"
 #include "state/item_codes.h"
@@ -44,7 +45,8 @@ QString GroupObject(const QString& group) {
   return IsNamedFoe(group) ? BareName(group) : "the " + group;
 }
 
-void Reseed(double divisor) {
+// The shops reseed in double precision (the battle in single: rolls.h).
+void ReseedInDouble(double divisor) {
   ui::Randomize(double(ui::SecondsSinceMidnight()) / divisor);
 }
 
@@ -62,8 +64,7 @@ double* SlotOf(InventoryWork& w, double slot, double weaponSlot, double armorSlo
 // -------------------------------------------------------------------- scrolls
 
 void Glitter(GameState& g) {
-  g.MonsterDefense -= 1;
-  if (g.MonsterDefense < 4) g.MonsterDefense = 4;
+  LowerDefence(g);
   ui::Say(GroupSubject(g.MonsterGroupName) + " begins to glitter.", "Glitter takes effect!");
 }
 
@@ -83,7 +84,7 @@ void Storm(GameState& g) {
 }
 
 void Charm(GameState& g) {
-  const double damage = std::floor(g.MonsterDefense / 2 + 2 * g.MonsterStrength / 3);
+  const double damage = MonsterOwnBlow(g);
   g.MonsterGroupHP -= damage;
   const QString subject = GroupSubject(g.MonsterGroupName);
   const QString text = g.MonstersStanding < 2 ? subject + " is charmed, so it hits itself for "
@@ -183,10 +184,10 @@ void FatalSale(GameState& g, const ItemServiceLinks& links) {
 bool UseItem(GameState& g, InventoryWork& w, const ItemServiceLinks& links) {
   const int slot = static_cast<int>(g.SelectedSlot);
   g.ItemInHand = w.copy.Pack(slot);
-  Reseed(2.1);
+  ReseedInDouble(2.1);
   const bool battle = g.BattleScreenOpen == 1;
   if (battle && g.ItemInHand == kMysteryScroll) {
-    Reseed(3);
+    ReseedInDouble(3);
     g.ItemInHand = MysteryScrollResult(ui::Roll(100));
   }
   if (battle && BattleScroll(g, g.ItemInHand, links)) {

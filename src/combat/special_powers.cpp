@@ -360,7 +360,7 @@ bool OnTheEdge(double e, double defense) {
 }
 
 QString UseSpecialPower(GameState& g, BattleReport& report) {
-  ui::Randomize(ui::SecondsSinceMidnight() / 3.1f);
+  Reseed(3.1f);
   const Foe foe = FoeOf(g);
   if (g.CurClass == kStorywriter) {
     Jig(g, report, foe);

@@ -77,4 +77,18 @@ TEST_F(PlaytestTest, KaizarsRepliesShowTheirWholeCaptions) {
   }
 }
 
+// Slynndar's three choices are read whole: the first is longer than one line.
+TEST_F(PlaytestTest, SlynndarsChoicesShowTheirWholeCaptions) {
+  for (double scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    ui::Screens().Reset();
+    ui::Screens().Window()->FixScale(scale);
+    Open(screen::kSlynn);
+    for (const char* name : {"Command1", "Command2", "Command3"}) {
+      EXPECT_TRUE(CaptionFitsButton(screen::kSlynn, name));
+    }
+    EXPECT_EQ(ControlOf(screen::kSlynn, "Command1")->Text(),
+              "Attack Slynndar for his disrespect of the elderly people of Dramere.");
+  }
+}
 }  // namespace

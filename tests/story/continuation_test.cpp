@@ -267,6 +267,26 @@ TEST_F(ContinuationTest, TheDamsWavesByClicks) {
             "the water.|");
 }
 
+// Leaving the slaves caged: the other message, SlavesFreed 99, and the lone
+// commander all the same.
+TEST_F(ContinuationTest, TheSlavesLeftCagedMeetTheLoneCommander) {
+  services.dialogs.QueueNo();
+  ContinueAfter(14);
+  EXPECT_EQ(Game().SlavesFreed, 99);
+  EXPECT_EQ(BoxLines(services),
+            (QStringList{"     After defeating the third wave of guards, you notice a large row of "
+                         "cages on your left.  They are filled with dozens of slaves. \"Set us "
+                         "free, and we will help you!\" screams one of the slaves.  Do you wish "
+                         "to run over and set them free?|",
+                         "     You decide that it would be wise to leave the slaves where they "
+                         "are.  They will be safe in their cages.  A lone goblin commander "
+                         "attacks you.|"}));
+  ASSERT_TRUE(Visible("BattleScreen"));
+  EXPECT_EQ(Game().StoryEvent, 15);
+  EXPECT_EQ(Game().MonsterGroupName, "Goblin Commander");
+  EXPECT_EQ(Game().MonsterCount, 1);
+}
+
 TEST_F(ContinuationTest, ADoubleClickOnContinueStartsOneWave) {
   RewardFor(12);
   auto* next = ui::Screens().Find("RewardScreen")->Find<ui::CommandButton>("Command1");

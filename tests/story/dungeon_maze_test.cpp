@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QPointer>
 
 #include "combat/battle_screen.h"
 #include "dungeon_test_support.h"
@@ -377,7 +378,7 @@ TEST_F(DungeonMazeTest, EachExitDoorLeadsOnAsTheChainSays) {
     services.dialogs.onRecord = [&](const BoxRecord&) {
       mazeShownInBox = ui::Screens().IsVisible("MazeScreen");
     };
-    qm::MazeScreen* before = Maze();
+    const QPointer<qm::MazeScreen> before = Maze();
     MoveForward();
     Pump();
     services.dialogs.onRecord = nullptr;
@@ -392,7 +393,7 @@ TEST_F(DungeonMazeTest, EachExitDoorLeadsOnAsTheChainSays) {
     EXPECT_EQ(Game().MazeFile, DataFile(c.next));
     EXPECT_EQ(Game().MazeFacing, c.facing);
     ASSERT_NE(Maze(), nullptr);
-    EXPECT_NE(Maze(), before);
+    EXPECT_TRUE(before.isNull());  // the old level's screen is gone
     EXPECT_TRUE(ui::Screens().IsVisible("MazeScreen"));
     EXPECT_EQ(Maze()->Place(), (qm::MazePlace{18, 3, c.facing}));
   }

@@ -296,6 +296,23 @@ TEST_F(BorckCampTest, WonToTheEndTheMineOpensOnTheHeart) {
   }
 }
 
+// The scene's window goes before the camp's first words, and is gone after.
+TEST_F(BorckCampTest, TheSceneIsHiddenBeforeTheCampsFirstWords) {
+  bool sceneShownAtCamp = true;
+  services.dialogs.onRecord = [&](const BoxRecord& box) {
+    if (box.text.contains("sneak into the Borck camp")) {
+      sceneShownAtCamp = Visible("GenericScreen");
+    }
+  };
+  ClickContinue();
+  services.dialogs.onRecord = nullptr;
+  ASSERT_EQ(services.dialogs.Boxes().size(), 1u);
+  EXPECT_FALSE(sceneShownAtCamp);
+  EXPECT_FALSE(Open("GenericScreen"));
+  ASSERT_TRUE(Visible("BattleScreen"));
+  EXPECT_EQ(Game().MonsterGroupName, "Borck Guard");
+}
+
 TEST_F(BorckCampTest, ALostFightEndsTheChainThere) {
   const char* groups[] = {"Borck Guard", "Borck Shaman", "Borck Witch", "~Tarmac"};
   for (int lostAt = 0; lostAt < 4; ++lostAt) {

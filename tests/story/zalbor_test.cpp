@@ -109,6 +109,11 @@ TEST_F(TalkToZalborTest, DesignAndTexts) {
   EXPECT_EQ(Caption("TalkToZalbor", "Label4"),
             "wreak havoc upon the world, eat only fast food, and slay small school children! Ha "
             "Ha Ha!!!\"");
+  EXPECT_EQ(Caption("TalkToZalbor", "Label1"),
+            "Upon slaying the Ughs, you begin wiping your weapons clean of their disgusting "
+            "blood.  You hear a loud, booming voice.");
+  EXPECT_EQ(s->Find<ui::Label>("Label1")->DesignRect().topLeft(), QPoint(240, 120));
+  EXPECT_EQ(s->Find<ui::Label>("Label2")->DesignRect().topLeft(), QPoint(240, 1080));
   EXPECT_EQ(Caption("TalkToZalbor", "Label2"),
             "\"Well, I know now that you are physically worthy, but do you have the virtues to be "
             "heroic?                                               What is the purpose of your "

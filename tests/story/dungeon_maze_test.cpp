@@ -193,7 +193,7 @@ TEST_F(DungeonMazeTest, AWalkPastAFixedFightToTheExitAndIntoTheNextLevel) {
   MoveForward();
   EXPECT_EQ(Picture(), "Door2");
   EXPECT_EQ(Maze()->Place().row, 14);
-  qm::MazeScreen* first = Maze();
+  const QPointer<qm::MazeScreen> first = Maze();
   MoveForward();  // through the door
   Pump();
   ASSERT_EQ(services.dialogs.Boxes().size(), 1u);
@@ -201,7 +201,7 @@ TEST_F(DungeonMazeTest, AWalkPastAFixedFightToTheExitAndIntoTheNextLevel) {
   EXPECT_EQ(Game().MazeFile, DataFile("WELL2.MAP"));
   EXPECT_EQ(Game().MazeFacing, 3);
   ASSERT_NE(Maze(), nullptr);
-  EXPECT_NE(Maze(), first);
+  EXPECT_TRUE(first.isNull());  // the first level's screen is gone
   EXPECT_EQ(Maze()->Place(), (qm::MazePlace{18, 3, qm::kSouth}));
   EXPECT_EQ(Picture(), "Door2");
   EXPECT_EQ(Compass(), "S");

@@ -251,9 +251,12 @@ TEST_F(ContinuationTest, TheDamsWavesByClicks) {
   EXPECT_EQ(story[3],
             "     Before you can reach the cages, you are intercepted by a single goblin "
             "commander.|");
-  EXPECT_TRUE(
-      story[4].startsWith("You finally are able to reach the lever that will open the "
-                          "cages."));
+  EXPECT_EQ(story[4],
+            "You finally are able to reach the lever that will open the cages.  You flip the "
+            "switch and set the slaves free.  One of the slaves says, \"Oh, thank you so much!  "
+            "We have been trapped for so long.  You have saved us!  Thank you.......\"  The "
+            "man's voice is drowned out by the sound of footsteps on the stone floor.  You "
+            "quickly turn around and gasp at what you see.|");
   EXPECT_EQ(story[5],
             "A huge party of about 25 goblin commanders begins running in your direction.  "
             "Prepare for battle.|Uh, Oh!  This could be messy.");

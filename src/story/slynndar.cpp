@@ -187,17 +187,20 @@ class Slynn : public ui::Screen {
          .name = "Command1",
          .twips = {840, 3960, 5655, 615},
          .caption = "Attack Slynndar for his disrespect of the elderly people of Dramere.",
-         .points = 9.75},
+         .points = 9.75,
+         .flags = ui::kWordWrap},
         {.kind = Kind::Button,
          .name = "Command2",
          .twips = {840, 4680, 5655, 615},
          .caption = "Smash the Defiling Stone.",
-         .points = 9.75},
+         .points = 9.75,
+         .flags = ui::kWordWrap},
         {.kind = Kind::Button,
          .name = "Command3",
          .twips = {840, 5400, 5655, 615},
          .caption = "Beg for the forgiveness of the great Slynndar the Defiler.",
-         .points = 9.75},
+         .points = 9.75,
+         .flags = ui::kWordWrap},
     };
     const ui::Form form = ui::PlaceRows(this, kRows);
     picture_ = form.Get<ui::Image>("SlynnPic");

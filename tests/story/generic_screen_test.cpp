@@ -14,6 +14,8 @@
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
+#include "world/arrival.h"
+#include "world/map_story.h"
 #include "world/town_options.h"
 
 namespace qmtest {
@@ -69,6 +71,21 @@ TEST_F(GenericScreenTest, DesignAndDressing) {
   EXPECT_EQ(ui::Screens().Find("GenericScreen")->Find<ui::Label>("GENERICLABEL")->FontSize(), 12);
   // Its activation gives the arrow back.
   EXPECT_EQ(ui::CurrentPointer(), ui::Pointer::Arrow);
+}
+
+// The words the keep's gate and the end of the guided trip put on the scene.
+TEST(GenericSceneTexts, TheGateAndTheCampReadAsWritten) {
+  EXPECT_EQ(qm::CastleGateText(),
+            "When you approach the gate to Golconda's Keep, some guards come out to stop you.  "
+            "\"In the name of Golconda, I command you to stop!\" shouts one guard.  You attack "
+            "the guards.");
+  EXPECT_EQ(qm::BorckCampsText(),
+            "     You look just to the north of where you are standing.  Dabanka knew what he was "
+            "talking about.  You are just south of a huge camp of Borcks.  Just past the camp is "
+            "a large door.  It is marked \"To the Heart.\"  It is safe to assume that it is the "
+            "entrance to the Heart of Dramere.");
+  EXPECT_EQ(qm::kBorckCampsTextSize, 14);
+  EXPECT_STREQ(qm::kBorckCampsCaption, "The Entrance to the Borck Camps");
 }
 
 TEST_F(GenericScreenTest, ScenesOutsideOneToFourOnlyClose) {

@@ -516,9 +516,12 @@ TEST_F(DungeonMazeTest, TheAntechamberRefusedLeadsToTheThroneRoom) {
             "doesn't matter;  the good people of this land will never live under your "
             "tyranny!\"  you sternly say to Slynndar.");
   EXPECT_EQ(boxes[2].title, ui::Title(QString("You tell 'em guys!")));
-  EXPECT_TRUE(boxes[3].text.startsWith(
-      "     You charge into Slynndar's throne room.  The whole chamber is bathed in a sickly "
-      "green glow."));
+  EXPECT_EQ(boxes[3].text,
+            "     You charge into Slynndar's throne room.  The whole chamber is bathed in a sickly "
+            "green glow.  In the center of the room lies the Defiling Stone, the source of "
+            "Slynndar's power and the key to the eternal prison of the Demon Gods.  Slynndar's "
+            "hollow laugh interrupts your admiration of this strangely beautiful, yet extremely "
+            "evil object.");
   EXPECT_EQ(boxes[3].title, ui::Title(QString("Wow.  That's kind of pretty.")));
   EXPECT_TRUE(ui::Screens().IsVisible("Slynn"));
   EXPECT_FALSE(ui::Screens().IsOpen("MazeScreen"));

@@ -349,6 +349,35 @@ INSTANTIATE_TEST_SUITE_P(
                     "Before you can reach the dragon, Harkus IronArm appears from nowhere and "
                     "steps in front of you, wielding a gigantic lance."}));
 
+// The first box of each of Gocor's buttons, word for word.
+TEST_F(WellScenesTest, GocorsButtonsOpenWithTheirWholeBoxes) {
+  const struct {
+    const char* button;
+    const char* title;
+    const char* text;
+  } rows[] = {
+      {"Command1", "Harkus!",
+       "You run and duck behind a small pile of stones.  As you are running, you hear a familiar "
+       "voice.  \"Gocor, you have tortured my memories for as long as I care to remember.  Now you "
+       "will die!\"  You peer from behind the rocks and see Harkus IronArm standing near the dam "
+       "facing the huge dragon.  He is carrying a huge lance."},
+      {"Command2", "Say Goodnight, Baby.",
+       "You decide that you should attack the dragon and stop this madness.  You rush forward "
+       "screaming, \"DEATH TO EVIL!\""},
+  };
+  for (const auto& r : rows) {
+    services.dialogs.Clear();
+    ui::Screens().Show("Gocor");
+    Pump();
+    Click("Gocor", r.button);
+    const auto& boxes = services.dialogs.Boxes();
+    ASSERT_FALSE(boxes.empty()) << r.button;
+    EXPECT_EQ(qmtest::MessageLine(boxes[0].text, boxes[0].title), QString(r.text) + "|" + r.title);
+    ui::Screens().Close("DeadGocor");
+    Pump();
+  }
+}
+
 TEST_F(WellScenesTest, TheDeadDragonHandsOverTheDragonpointWithoutAFight) {
   services.random.ThenSeeded(3);
   Game().Member(1).Item = {1, 1, 1, 1, 1};  // the first pack is full

@@ -187,6 +187,16 @@ TEST_F(SlynndarTest, KintukkisWordsShowSevenYellowBucksAndNoBraces) {
   }
 }
 
+TEST_F(SlynndarTest, KintukkisWordsReadWholeWithEveryBuckInPlace) {
+  Open(screen::kKintukki);
+  EXPECT_EQ(Caption(screen::kKintukki, "Label1"),
+            "     Hello.  I am Kintukki the Flying Chicken.  buckI come from a long line of buck "
+            "giant chicken men who have been active buck members of the Light Lancers.  Zalbor "
+            "buck informed me that you would be coming.                                I am more "
+            "than buck willing to fly you to Slynndar's buck Castle.  Just climb buck on my back, "
+            "and off we go! Cock-a-doodle-doo!");
+}
+
 TEST_F(SlynndarTest, KintukkisContinueStartsTheFlightOnTheMap) {
   g().TownNumber = 5;
   Open(screen::kKintukki);

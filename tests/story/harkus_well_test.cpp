@@ -233,6 +233,49 @@ TEST_F(WellScenesTest, EachSceneAsDesigned) {
   EXPECT_FALSE(qmtest::ControlOf("DeadGocor", "Command1")->FontBold());
 }
 
+// Every control of the talk and the four scenes where it was drawn, at its
+// size of type.
+TEST_F(WellScenesTest, EveryControlInItsPlaceAtItsSize) {
+  const struct {
+    const char* screen;
+    const char* control;
+    QRect twips;
+    double points;  // 0: a picture
+  } rows[] = {
+      {"TalkWithHarkus", "Speak", {120, 120, 4095, 3735}, 12},
+      {"TalkWithHarkus", "Image1", {4320, 120, 2760, 2745}, 0},
+      {"TalkWithHarkus", "One", {360, 3840, 6855, 855}, 13.5},
+      {"TalkWithHarkus", "Two", {360, 4800, 6855, 855}, 13.5},
+      {"Tattoo", "Image1", {120, 120, 7530, 4335}, 0},
+      {"Tattoo", "Label1", {360, 4560, 7215, 1575}, 8.25},
+      {"Tattoo", "Command1", {2520, 6120, 2535, 375}, 13.5},
+      {"Dam", "Image1", {120, 120, 8025, 4440}, 0},
+      {"Dam", "Label1", {360, 4680, 7575, 1335}, 8.25},
+      {"Dam", "Command1", {3000, 5880, 2415, 375}, 8.25},
+      {"Gocor", "Image1", {120, 120, 7950, 4095}, 0},
+      {"Gocor", "Label1", {120, 4200, 7950, 1335}, 9.75},
+      {"Gocor", "Label2", {2640, 5527, 2895, 375}, 12},
+      {"Gocor", "Command1", {720, 6000, 3255, 495}, 13.5},
+      {"Gocor", "Command2", {4200, 6000, 3255, 495}, 13.5},
+      {"DeadGocor", "Image1", {360, 120, 7440, 4890}, 0},
+      {"DeadGocor", "Label1", {360, 5040, 7485, 975}, 9.75},
+      {"DeadGocor", "Command1", {2760, 6120, 2895, 375}, 13.5},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.screen) + "." + r.control);
+    if (!Open(r.screen)) {
+      ui::Screens().Show(r.screen);
+      Pump();
+    }
+    const ui::Control* c = qmtest::ControlOf(r.screen, r.control);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->DesignRect(), r.twips);
+    if (r.points > 0) {
+      EXPECT_EQ(c->FontSize(), r.points);
+    }
+  }
+}
+
 TEST_F(WellScenesTest, TheTattooOpensTheFirstLevelFacingSouth) {
   Game().GamePath = "/nowhere/game";
   ui::Screens().Show("Tattoo");

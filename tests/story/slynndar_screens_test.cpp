@@ -288,7 +288,10 @@ TEST_F(SlynndarTest, AFutileWinBringsTheChoiceBackThenTheStoneAndTheGoodEnding) 
   QStringList boxes = BoxLines(services);
   ASSERT_GE(boxes.size(), 2);
   EXPECT_EQ(boxes[boxes.size() - 2], "You Win!|(none)");
-  EXPECT_TRUE(boxes.last().endsWith("|Uh, Oh!"));
+  EXPECT_EQ(boxes.last(),
+            "     Unfortunately, Slynndar rises from the floor, apparently not even weakened by "
+            "your attack.  \"You cannot defeat me!  The Defiling Stone grants me immortality!\" "
+            "screams the vile Slynndar.|Uh, Oh!");
   EXPECT_TRUE(ui::Screens().IsVisible(screen::kSlynn));
   EXPECT_FALSE(ui::Screens().IsOpen(screen::kBattleScreen));
   for (const char* button : {"Command1", "Command2", "Command3"}) {

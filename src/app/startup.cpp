@@ -4,6 +4,7 @@
 
 #include "app/picture_names.h"
 #include "files/settings_file.h"
+#include "state/screen_names.h"
 #include "state/services.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
@@ -13,7 +14,6 @@
 #include "ui/services.h"
 #include "ui/shapes.h"
 #include "ui/wait.h"
-#include "state/screen_names.h"
 
 namespace qm {
 
@@ -33,13 +33,20 @@ struct LoaderStep {
 // The loader's order: each holder loads between two groups of boxes, and
 // events run after each group so the boxes are drawn.
 constexpr LoaderStep kLoaderSteps[] = {
-    {StepKind::FillBox, 1, nullptr},       {StepKind::LetEventsRun, 0, nullptr},
-    {StepKind::LoadHolder, 0, screen::kCharPics}, {StepKind::FillBox, 2, nullptr},
-    {StepKind::FillBox, 3, nullptr},       {StepKind::LetEventsRun, 0, nullptr},
-    {StepKind::LoadHolder, 0, screen::kMazePics}, {StepKind::FillBox, 4, nullptr},
-    {StepKind::FillBox, 5, nullptr},       {StepKind::LetEventsRun, 0, nullptr},
-    {StepKind::LoadHolder, 0, screen::kMonPics},  {StepKind::FillBox, 6, nullptr},
-    {StepKind::FillBox, 7, nullptr},       {StepKind::FillBox, 8, nullptr},
+    {StepKind::FillBox, 1, nullptr},
+    {StepKind::LetEventsRun, 0, nullptr},
+    {StepKind::LoadHolder, 0, screen::kCharPics},
+    {StepKind::FillBox, 2, nullptr},
+    {StepKind::FillBox, 3, nullptr},
+    {StepKind::LetEventsRun, 0, nullptr},
+    {StepKind::LoadHolder, 0, screen::kMazePics},
+    {StepKind::FillBox, 4, nullptr},
+    {StepKind::FillBox, 5, nullptr},
+    {StepKind::LetEventsRun, 0, nullptr},
+    {StepKind::LoadHolder, 0, screen::kMonPics},
+    {StepKind::FillBox, 6, nullptr},
+    {StepKind::FillBox, 7, nullptr},
+    {StepKind::FillBox, 8, nullptr},
     {StepKind::LetEventsRun, 0, nullptr},
 };
 
@@ -153,6 +160,9 @@ void RunStartup(Form1& form) {
   // The quick-exit window opened last and took the activation from the
   // title; the hourglass ends with the start-up all the same.
   ui::SetPointer(ui::Pointer::Arrow);
+  // The keyboard stays with the title's "Begin" all the same, so Enter
+  // starts the game without a Tab first.
+  if (ui::Screen* title = ui::Screens().Find(screen::kTitle)) title->TakeFocus();
 }
 
 // ---------------------------------------------------------------- holders

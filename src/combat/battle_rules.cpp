@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "combat/monster_names.h"
+#include "combat/rolls.h"
 #include "state/member_copy.h"
 #include "state/number_text.h"
 
@@ -52,19 +53,6 @@ BattleEvent BattleEvent::End(BattleEnd end) {
 // ---------------------------------------------------------------- helpers
 
 namespace {
-
-// The whole part of n x Rnd, rounded down.
-double Draw(double n) {
-  return std::floor(n * ui::Rnd());
-}
-
-void Reseed(float divisor) {
-  ui::Randomize(ui::SecondsSinceMidnight() / divisor);
-}
-
-QString Num(double v) {
-  return NumberText(v);
-}
 
 const QString kEmptyTitle = QString();
 
@@ -287,7 +275,7 @@ BattleEnd CastMage(GameState& g, BattleReport& report, double s) {
 BattleEnd MonsterBlow(GameState& g, BattleReport& report) {
   const std::optional<int> target = PickTarget(g, true);
   if (!target) return LoseFight(g, report);
-  const double most = std::floor(g.MonsterDefense / 2 + 2 * g.MonsterStrength / 3);
+  const double most = MonsterOwnBlow(g);
   const double r = 1 + Draw(g.CurArmor);
   const int coin = BlowNeedsCoin(g.CurArmor, r) ? static_cast<int>(Draw(2)) + 1 : 0;
   const QString name = BareName(g.MonsterGroupName);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/rolls.h"
 #include "ui/services.h"
 
 namespace qm {
@@ -153,7 +154,7 @@ double PartyAverageMaxHP(const GameState& g) {
 }  // namespace
 
 QString GenerateMonsterGroup(GameState& g) {
-  ui::Randomize(ui::SecondsSinceMidnight() / 3.0f);
+  Reseed(3.0f);
   const int a = ui::Roll(8);
   const int b = ui::Roll(9);
   const RandomMonsterRow& row = RowForKey(a + b);

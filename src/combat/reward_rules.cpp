@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/rolls.h"
 #include "state/codes.h"
 #include "state/item_codes.h"
 #include "state/number_text.h"
@@ -78,10 +79,6 @@ namespace {
 
 constexpr const char* kCR = "\r";
 
-QString Num(double v) {
-  return NumberText(v);
-}
-
 const ScriptedRewardRow* FindRow(double code) {
   for (const ScriptedRewardRow& row : ScriptedRewardTable) {
     if (row.code == code) return &row;
@@ -138,7 +135,7 @@ QString FoundItemReward(GameState& g) {
     g.CurrentMember = k;
     for (int j = 1; j <= kPackSlots; ++j) g.CurPack(j) = m.Pack(j);
     g.CurName = m.Name;
-    ui::Randomize(ui::SecondsSinceMidnight() / 2.1f);
+    Reseed(2.1f);
     g.ItemInHand = FoundItem(ui::Roll(6));
     gold = 1 + std::floor(50 * ui::Rnd());
     const int slot = FirstEmptySlot(m);
@@ -154,7 +151,7 @@ QString FoundItemReward(GameState& g) {
 }
 
 QString RandomReward(GameState& g) {
-  ui::Randomize(ui::SecondsSinceMidnight() / 3.0f);
+  Reseed(3.0f);
   const double worth = g.MonsterCount * (g.MonsterDefense + g.MonsterStrength);
   const double r = 1 + std::floor(worth * ui::Rnd());
   if (r <= 3) {
@@ -182,7 +179,7 @@ RewardText Dragonpoint(GameState& g, const ScriptedRewardRow& row, BattleReport&
                             ? "Harkus presents " + g.CurName + " with the Dragonpoint."
                             : QString::fromLatin1(row.leftBehind);
   out.text = given + kCR + "You have gained some stamina.";
-  ui::Randomize(ui::SecondsSinceMidnight() / 3.0f);
+  Reseed(3.0f);
   for (int k = 1; k <= g.PartySize && k <= kPartySlots; ++k) {
     const int r = ui::Roll(5);
     if (g.Member(k).MaxHP > 0) g.Member(k).MaxHP += r;

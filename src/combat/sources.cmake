@@ -10,6 +10,7 @@ qm_rules(
   monster_names.cpp monster_names.h
   opponents.cpp opponents.h
   reward_rules.cpp reward_rules.h
+  rolls.cpp rolls.h
   special_powers.cpp special_powers.h
   spell_casting.cpp spell_casting.h
   spell_table.cpp spell_table.h)

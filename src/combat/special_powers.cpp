@@ -7,6 +7,7 @@
 #include "combat/call_animal.h"
 #include "combat/heal_party.h"
 #include "combat/monster_names.h"
+#include "combat/rolls.h"
 #include "state/number_text.h"
 #include "ui/services.h"
 
@@ -36,10 +37,6 @@ SpecialPower Lookup(const PowerRow (&table)[N], double code) {
     if (row.code == code) return row.power;
   }
   return SpecialPower::None;
-}
-
-double Draw(double n) {
-  return std::floor(n * ui::Rnd());
 }
 
 double EdgeRoll(const GameState& g) {
@@ -363,7 +360,7 @@ bool OnTheEdge(double e, double defense) {
 }
 
 QString UseSpecialPower(GameState& g, BattleReport& report) {
-  ui::Randomize(ui::SecondsSinceMidnight() / 3.1f);
+  Reseed(3.1f);
   const Foe foe = FoeOf(g);
   if (g.CurClass == kStorywriter) {
     Jig(g, report, foe);

@@ -6,6 +6,7 @@
 #include "combat/battle_rules.h"
 #include "combat/heal_party.h"
 #include "combat/monster_names.h"
+#include "combat/rolls.h"
 #include "combat/spell_table.h"
 #include "state/number_text.h"
 #include "ui/services.h"
@@ -14,24 +15,16 @@ namespace qm {
 
 namespace {
 
-double Draw(double n) {
-  return std::floor(n * ui::Rnd());
-}
-
-QString Num(double v) {
-  return NumberText(v);
-}
-
 // What an effect works with: the state, the report, the group's names and
 // S, the monsters standing when the spell takes effect.
 struct Cast {
   GameState& g;
   BattleReport& report;
   bool named;
-  QString n;  // the name as stored
-  QString f;  // the name without its "~"
-  QString l;  // the name as the panel shows it
-  double s;
+  QString storedName;  // the group's name as stored
+  QString bareName;    // the name without its "~"
+  QString shownName;   // the name as the panel shows it
+  double standing;     // the monsters standing when the spell takes effect
 
   QString Pick(const QString& group, const QString& foe) const { return named ? foe : group; }
   void Say(const QString& text, const QString& title) const {
@@ -53,9 +46,10 @@ void MagicMissile(const Cast& c) {
   c.Sound(1);
   c.Lose(d);
   if (c.named) {
-    c.Say("Magic Missile hits " + c.f + " for " + Num(d) + " points of damage.", "Good Hit!");
+    c.Say("Magic Missile hits " + c.bareName + " for " + Num(d) + " points of damage.",
+          "Good Hit!");
   } else {
-    c.Say("Magic Missile hits the " + c.n + " for " + Num(d) + " points of damage.",
+    c.Say("Magic Missile hits the " + c.storedName + " for " + Num(d) + " points of damage.",
           "Successful hit!");
   }
 }
@@ -64,7 +58,8 @@ void SummonInsect(const Cast& c) {
   const double d = Draw(5) + 1;
   c.Sound(1);
   c.Lose(d);
-  c.Say(c.Pick("The summoned insects attack the " + c.n, "The summoned insects attack " + c.f) +
+  c.Say(c.Pick("The summoned insects attack the " + c.storedName,
+               "The summoned insects attack " + c.bareName) +
             " for " + Num(d) + " points of damage.",
         "Insect Swarm!");
 }
@@ -80,9 +75,9 @@ void LightningBolt(const Cast& c) {
   c.Lose(d);
   const QString rest = " is struck by lightning for " + Num(d) + " points of damage.";
   if (c.named) {
-    c.Say(c.f + rest, "Zap!");
+    c.Say(c.bareName + rest, "Zap!");
   } else {
-    c.Say("The " + c.n + rest, "Lightning");
+    c.Say("The " + c.storedName + rest, "Lightning");
   }
 }
 
@@ -92,9 +87,9 @@ void Spark(const Cast& c) {
   c.Lose(d);
   const QString rest = ", causing " + Num(d) + " points of damage.";
   if (c.named) {
-    c.Say("The spark ignites " + c.f + rest, "Burn, Baby Burn!");
+    c.Say("The spark ignites " + c.bareName + rest, "Burn, Baby Burn!");
   } else {
-    c.Say("The spark ignites the " + c.n + rest, "Burn, Baby, Burn!");
+    c.Say("The spark ignites the " + c.storedName + rest, "Burn, Baby, Burn!");
   }
 }
 
@@ -114,9 +109,9 @@ void PlantPower(const Cast& c) {
   };
   c.Lose(10);
   // A named foe always meets the tree: no message roll is drawn.
-  const QString text = c.named
-                           ? "A large tree falls on " + c.f + " for 10 points of damage."
-                           : kPlants[static_cast<int>(Draw(3))] + c.n + " for 10 points of damage";
+  const QString text =
+      c.named ? "A large tree falls on " + c.bareName + " for 10 points of damage."
+              : kPlants[static_cast<int>(Draw(3))] + c.storedName + " for 10 points of damage";
   c.Sound(1);
   c.Say(text, "Plant Power!");
 }
@@ -126,11 +121,11 @@ void DivineAxe(const Cast& c) {
   c.Sound(1);
   c.Lose(d);
   if (c.named) {
-    c.Say(
-        "You summon a divine axe and throw it at " + c.f + " for " + Num(d) + " points of damage.",
-        "Divine Axe Successful!");
+    c.Say("You summon a divine axe and throw it at " + c.bareName + " for " + Num(d) +
+              " points of damage.",
+          "Divine Axe Successful!");
   } else {
-    c.Say("You summon a divine axe and throw it at the " + c.n + ", causing " + Num(d) +
+    c.Say("You summon a divine axe and throw it at the " + c.storedName + ", causing " + Num(d) +
               " points of damage.",
           "Divine Axe Successful");
   }
@@ -140,7 +135,8 @@ void Storm(const Cast& c) {
   const double d = Draw(15) + 1;
   c.Sound(1);
   c.Lose(d);
-  c.Say("A large storm is summoned, striking the " + c.n + " for " + Num(d) + " points of damage.",
+  c.Say("A large storm is summoned, striking the " + c.storedName + " for " + Num(d) +
+            " points of damage.",
         "Storm Clouds are Forming");
 }
 
@@ -148,7 +144,8 @@ void RangerLightning(const Cast& c) {
   const double d = LightningDamage(c.g);
   c.Sound(1);
   c.Lose(d);
-  c.Say("Lightning strikes the " + c.n + " for " + Num(d) + " points of damage.", "Lightning!");
+  c.Say("Lightning strikes the " + c.storedName + " for " + Num(d) + " points of damage.",
+        "Lightning!");
 }
 
 void DragonCall(const Cast& c) {
@@ -164,7 +161,7 @@ void DragonCall(const Cast& c) {
 // ---- the group's own blow turned on itself ----
 
 double GroupBlow(const GameState& g) {
-  return std::floor(g.MonsterDefense / 2 + 2 * g.MonsterStrength / 3);
+  return MonsterOwnBlow(g);
 }
 
 // The group hits itself with its own blow: alone, "itself"; with others
@@ -175,7 +172,7 @@ void GroupHitsItself(const Cast& c, const QString& alone, const QString& another
   c.Lose(d);
   c.Sound(1);
   const QString points = " for " + Num(d) + " points of damage.";
-  c.Say("The " + c.n + (c.s < 2 ? alone : another + c.n) + points, title);
+  c.Say("The " + c.storedName + (c.standing < 2 ? alone : another + c.storedName) + points, title);
 }
 
 void Insanity(const Cast& c) {
@@ -191,7 +188,7 @@ void MinorCharm(const Cast& c) {
 // ---- weakening ----
 
 void LowerDefense(GameState& g) {
-  g.MonsterDefense = std::max(g.MonsterDefense - 1, 4.0);
+  LowerDefence(g);
 }
 
 void LowerStrength(GameState& g) {
@@ -207,7 +204,7 @@ void Weaken(const Cast& c, int sound, void (*lower)(GameState&), const QString& 
 }
 
 void Glitter(const Cast& c) {
-  Weaken(c, 1, LowerDefense, c.Pick("The " + c.n, c.f) + " begins to glitter.",
+  Weaken(c, 1, LowerDefense, c.Pick("The " + c.storedName, c.bareName) + " begins to glitter.",
          "Glitter takes effect!");
 }
 
@@ -216,9 +213,11 @@ void RangerGlitter(const Cast& c) {
 }
 
 void Chant(const Cast& c) {
-  Weaken(c, 2, LowerDefense,
-         c.Pick("Your chanting affects the " + c.n, "Your chanting affects " + c.f) + "'s defense.",
-         "Chanting is Successful!");
+  Weaken(
+      c, 2, LowerDefense,
+      c.Pick("Your chanting affects the " + c.storedName, "Your chanting affects " + c.bareName) +
+          "'s defense.",
+      "Chanting is Successful!");
 }
 
 void Nausea(const Cast& c) {
@@ -227,25 +226,28 @@ void Nausea(const Cast& c) {
 }
 
 void Curse(const Cast& c) {
-  Weaken(c, 1, LowerStrength, "Your curse affects the " + c.n + ", decreasing its strength by 1.",
+  Weaken(c, 1, LowerStrength,
+         "Your curse affects the " + c.storedName + ", decreasing its strength by 1.",
          "Curse Successful");
 }
 
 void BlockMagic(const Cast& c) {
   if (c.g.MonsterSpellType > 0) {
     c.Sound(1);
-    c.Say("You successfully stop the " + c.n + " from being able to use magic.",
+    c.Say("You successfully stop the " + c.storedName + " from being able to use magic.",
           "Block Successful.");
     c.g.MonsterSpellType = kCasterNone;
     return;
   }
-  c.Say("The " + c.n + " already can't cast spells, so the spell is of no use.", "Why Bother?");
+  c.Say("The " + c.storedName + " already can't cast spells, so the spell is of no use.",
+        "Why Bother?");
 }
 
 void Hold(const Cast& c) {
   c.Sound(1);
   c.g.MonsterHeldRounds = 1;
-  c.Say("The " + c.l + (c.s > 1 ? " are held." : " is held."), "Stay put, " + c.l);
+  c.Say("The " + c.shownName + (c.standing > 1 ? " are held." : " is held."),
+        "Stay put, " + c.shownName);
 }
 
 // ---- healing ----
@@ -273,20 +275,21 @@ void Healing(const Cast& c) {
 void DeathWish(const Cast& c) {
   c.Sound(1);
   c.RemoveMonsters(1);
-  c.Say("Your Death Wish kills the " + c.n + " instantly.", "Die, Evil Beast!");
+  c.Say("Your Death Wish kills the " + c.storedName + " instantly.", "Die, Evil Beast!");
 }
 
 void Scare(const Cast& c) {
   c.Sound(1);
   c.RemoveMonsters(1);
-  c.Say("The " + c.n + " becomes scared and runs away.", "AAAH!");
+  c.Say("The " + c.storedName + " becomes scared and runs away.", "AAAH!");
 }
 
 void Tree(const Cast& c) {
   c.Sound(1);
   c.RemoveMonsters(1);
-  c.Say("The " + c.n + " is turned into a large tree, effectively removing it from battle.",
-        "Life's a Birch");
+  c.Say(
+      "The " + c.storedName + " is turned into a large tree, effectively removing it from battle.",
+      "Life's a Birch");
 }
 
 void Disintegrate(const Cast& c) {
@@ -294,18 +297,18 @@ void Disintegrate(const Cast& c) {
   c.RemoveMonsters(k);
   c.Sound(1);
   const QString title = QStringLiteral("Disintegration Successful");
-  if (k == 1 && c.s <= 1) {
+  if (k == 1 && c.standing <= 1) {
     if (c.named) {
-      c.Say(c.f + " is disintegrated.", "That must hurt!");
+      c.Say(c.bareName + " is disintegrated.", "That must hurt!");
     } else {
-      c.Say("The " + c.n + " is disintegrated.", title);
+      c.Say("The " + c.storedName + " is disintegrated.", title);
     }
   } else if (k == 1) {
-    c.Say("You disintegrate 1 " + c.n + ".", title);
-  } else if (c.s <= k) {
-    c.Say("You disintegrate the " + c.l + ".", title);
+    c.Say("You disintegrate 1 " + c.storedName + ".", title);
+  } else if (c.standing <= k) {
+    c.Say("You disintegrate the " + c.shownName + ".", title);
   } else {
-    c.Say("You disintegrate " + Num(k) + " " + c.l + ".", title);
+    c.Say("You disintegrate " + Num(k) + " " + c.shownName + ".", title);
   }
 }
 
@@ -313,15 +316,16 @@ void WordOfDeath(const Cast& c) {
   const double k = Draw(3) + 1;
   c.RemoveMonsters(k);
   c.Sound(4);
-  const QString mortal = "The Word of Death affects " + c.f + ", causing mortal injury.";
-  if (k == 1 && c.s <= 1) {
-    c.Say(c.Pick("The Word of Death affects the " + c.n + ", killing it.", mortal), "Death");
+  const QString mortal = "The Word of Death affects " + c.bareName + ", causing mortal injury.";
+  if (k == 1 && c.standing <= 1) {
+    c.Say(c.Pick("The Word of Death affects the " + c.storedName + ", killing it.", mortal),
+          "Death");
   } else if (k == 1) {
-    c.Say("Your Word of Death kills 1 " + c.n + ".", "Death");
-  } else if (c.s <= k) {
-    c.Say(c.Pick("Your Word of Death kills the " + c.l + ".", mortal), "Death");
+    c.Say("Your Word of Death kills 1 " + c.storedName + ".", "Death");
+  } else if (c.standing <= k) {
+    c.Say(c.Pick("Your Word of Death kills the " + c.shownName + ".", mortal), "Death");
   } else {
-    c.Say("Your Word of Death kills " + Num(k) + " " + c.l + ".", "Death");
+    c.Say("Your Word of Death kills " + Num(k) + " " + c.shownName + ".", "Death");
   }
 }
 
@@ -424,7 +428,7 @@ bool FailsAgainstNamedFoe(double school, int n) {
 
 void CastSpell(GameState& g, int n, const QString& shownName, BattleReport& report) {
   if (n < 1 || n > kSpellCount) return;
-  ui::Randomize(ui::SecondsSinceMidnight() / 3.0f);
+  Reseed(3);
   const double school = g.CurClass;
   if (SpellSucceeds(g, school, n)) {
     const Cast c{g,

@@ -8,12 +8,13 @@
 #include "combat/reward_rules.h"
 #include "state/game_state.h"
 #include "state/item_codes.h"
+#include "state/screen_names.h"
 #include "state/services.h"
 #include "state/story_codes.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
-#include "state/screen_names.h"
+#include "ui/services.h"
 
 namespace qm {
 
@@ -55,12 +56,8 @@ namespace {
 
 const QString kEmpty = QString();
 
-void Say(const QString& text, const ui::Title& title = std::nullopt) {
-  ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::None, title);
-}
-
 void YouWin() {
-  Say("You Win!");
+  ui::Say("You Win!", ui::kNoTitle);
 }
 
 void HideBattle() {
@@ -96,10 +93,12 @@ void RedMageBeaten() {
   GameState& g = Game();
   YouWin();
   HideBattle();
-  Say("     You defeat the Red Mage and retrieve the baby.  You decide to return to Wallydoodle.",
+  ui::Say(
+      "     You defeat the Red Mage and retrieve the baby.  You decide to return to Wallydoodle.",
       kEmpty);
   CloseBattle();
-  Say("     When you return to the village, you are greeted by all the people of the town.  The "
+  ui::Say(
+      "     When you return to the village, you are greeted by all the people of the town.  The "
       "mayor of the village approaches you to shake your hand.  \"Thank you so much for "
       "retrieving my son.  I can never thank you enough for bringing him back to me.  As a small "
       "token of my gratitude, here is one of my family heirlooms.  You are welcome in Wallydoodle "
@@ -124,12 +123,13 @@ void Dispatch(VictoryCase what) {
       g.CaveRaining = 0;
       return;
     case VictoryCase::Practice:
-      Say("You defeated your opponent in mock combat.", kEmpty);
+      ui::Say("You defeated your opponent in mock combat.", kEmpty);
       ReviveFallen(g, false);
       CloseBattle();
       return;
     case VictoryCase::Kaizar:
-      Say("     Although you were able to defeat the mighty Kaizar in combat, the Borck Armies "
+      ui::Say(
+          "     Although you were able to defeat the mighty Kaizar in combat, the Borck Armies "
           "quickly attack and destroy you.  They then sweep across the land, destroying the "
           "cities of Dramere and opening the gateway for the Demon Gods to enter the land.  Your "
           "vanity in thinking that you could defeat the whole Borck army ultimately caused the "
@@ -143,7 +143,8 @@ void Dispatch(VictoryCase what) {
     case VictoryCase::Ogre:
       YouWin();
       HideBattle();
-      Say("     Upon defeating the evil Ogre, the townspeople who have been hiding in the forest, "
+      ui::Say(
+          "     Upon defeating the evil Ogre, the townspeople who have been hiding in the forest, "
           "watching your every move, run out to applaud your victory.  You are presented with "
           "some Plate of Power.",
           QStringLiteral("Hooray!"));
@@ -156,7 +157,8 @@ void Dispatch(VictoryCase what) {
     case VictoryCase::FirstKnights:
       YouWin();
       HideBattle();
-      Say("     After defeating the knights, you barge in through the castle door.  Unlike the "
+      ui::Say(
+          "     After defeating the knights, you barge in through the castle door.  Unlike the "
           "outside, which is dark and ominous, the inside of the castle is beautifully decorated "
           "with gold and jewels.  You would like to stop and look at some of these decorations, "
           "but are attacked by another unit of knights.",
@@ -167,7 +169,8 @@ void Dispatch(VictoryCase what) {
     case VictoryCase::SecondKnights:
       YouWin();
       HideBattle();
-      Say("     After you defeat the second wave of guards, you enter the chambers of the Red "
+      ui::Say(
+          "     After you defeat the second wave of guards, you enter the chambers of the Red "
           "Mage.  You find him in the room looking into the crib of the kidnapped Gnomish baby.  "
           "\"So, you have come to retrieve the child, eh?\" asks the Red Mage.  \"He is mine "
           "now.  For years I have lived with only my red knights with whom I could discuss my "
@@ -188,7 +191,8 @@ void Dispatch(VictoryCase what) {
       return;
     case VictoryCase::SlynndarRises:
       YouWin();
-      Say("     Unfortunately, Slynndar rises from the floor, apparently not even weakened by your "
+      ui::Say(
+          "     Unfortunately, Slynndar rises from the floor, apparently not even weakened by your "
           "attack.  \"You cannot defeat me!  The Defiling Stone grants me immortality!\" screams "
           "the vile Slynndar.",
           QStringLiteral("Uh, Oh!"));
@@ -209,7 +213,7 @@ void BattleWon() {
   GameState& g = Game();
   g.InCombat = 0;
   if (g.StoryEvent == kStoryGocorSlain) {
-    Say("Harkus presents you with the Dragonpoint.", kEmpty);
+    ui::Say("Harkus presents you with the Dragonpoint.", kEmpty);
     if (ui::Screens().IsOpen(kRewardScreen)) ui::Screens().Close(kRewardScreen);
     ui::Screens().Show(kRewardScreen);
     ui::Screens().Close(screen::kDeadGocor);

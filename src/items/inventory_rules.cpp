@@ -32,10 +32,6 @@ const ActionRow kActionRows[] = {
      QStringLiteral("Enchant Item")},
 };
 
-void Say(const QString& text, const ui::Title& title) {
-  ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::None, title);
-}
-
 bool AskDrop(const QString& name) {
   return ui::MsgBox("Are you sure you want to drop the " + name + "?", ui::Buttons::YesNo,
                     ui::Icon::None, QStringLiteral("Are you sure?")) == ui::Answer::Yes;
@@ -92,12 +88,12 @@ InventoryAction ArmedAction(const GameState& g) {
 
 void ShowArmPrompt(InventoryAction action) {
   for (const ActionRow& row : kActionRows) {
-    if (row.action == action) Say(row.prompt, row.title);
+    if (row.action == action) ui::Say(row.prompt, row.title);
   }
 }
 
 void SayEmptySlot() {
-  Say("That slot is empty.", QStringLiteral("No item there!"));
+  ui::Say("That slot is empty.", QStringLiteral("No item there!"));
 }
 
 void EquipFromPack(GameState& g, InventoryWork& w, int n) {
@@ -124,8 +120,8 @@ void EquipFromPack(GameState& g, InventoryWork& w, int n) {
       if (w.copy.Pack(n) == kEmptySlot) {
         SayEmptySlot();
       } else {
-        Say("You can't use the " + info.name.value_or(QString()) + " as a weapon or armor.",
-            QStringLiteral("Sorry."));
+        ui::Say("You can't use the " + info.name.value_or(QString()) + " as a weapon or armor.",
+                QStringLiteral("Sorry."));
       }
       break;
   }
@@ -141,7 +137,7 @@ void DropFromPack(InventoryWork& w, int n) {
 
 void DropWeapon(InventoryWork& w) {
   if (w.copy.weapon == kHands) {
-    Say("You are not wielding a weapon.", QStringLiteral("No item there!"));
+    ui::Say("You are not wielding a weapon.", QStringLiteral("No item there!"));
     return;
   }
   if (AskDrop(WeaponSlotName(w.copy.weapon).value_or(QString()))) w.copy.weapon = kHands;
@@ -149,7 +145,7 @@ void DropWeapon(InventoryWork& w) {
 
 void DropArmor(InventoryWork& w) {
   if (w.copy.armor == kClothing) {
-    Say("You can't drop your clothing.  You'd be naked.", QStringLiteral("Not in this game!"));
+    ui::Say("You can't drop your clothing.  You'd be naked.", QStringLiteral("Not in this game!"));
     return;
   }
   if (AskDrop(ArmorSlotName(w.copy.armor).value_or(QString()))) w.copy.armor = kClothing;
@@ -163,7 +159,7 @@ int FirstEmptyPackSlot(const GameState& g, int k) {
 }
 
 void SayPackFull() {
-  Say("That character can carry no more items.", QStringLiteral("Inventory Full"));
+  ui::Say("That character can carry no more items.", QStringLiteral("Inventory Full"));
 }
 
 bool PutIntoPack(GameState& g, int k, double code) {

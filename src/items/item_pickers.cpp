@@ -5,10 +5,10 @@
 #include "items/inventory_rules.h"
 #include "items/inventory_screen.h"
 #include "state/game_state.h"
+#include "state/screen_names.h"
 #include "ui/controls.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
-#include "state/screen_names.h"
 
 namespace qm {
 
@@ -16,10 +16,6 @@ namespace {
 
 QString MemberButton(int k) {
   return QStringLiteral("Command%1").arg(k);
-}
-
-void Say(const QString& text, const ui::Title& title) {
-  ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::None, title);
 }
 
 }  // namespace
@@ -58,13 +54,13 @@ void TradePicker::OnLoad() {
   if (auto* inventory = ui::Screens().Find<InventoryScreen>(screen::kInventory)) {
     Find<ui::CommandButton>(MemberButton(inventory->Work().member))->SetEnabled(false);
   }
-  Say("Click on the character to trade to.", QStringLiteral("Trade Item"));
+  ui::Say("Click on the character to trade to.", QStringLiteral("Trade Item"));
 }
 
 void TradePicker::Pick(int k) {
   auto* inventory = ui::Screens().Find<InventoryScreen>(screen::kInventory);
   if (inventory && TradeItem(Game(), inventory->Work(), slot_, k) == TradeResult::kMoved) {
-    Say("Trade Completed", QStringLiteral(""));
+    ui::Say("Trade Completed", QStringLiteral(""));
   }
   if (inventory) inventory->RefreshPackSlots();
   ui::Screens().Close(Name());
@@ -81,7 +77,7 @@ PurchasePicker::PurchasePicker() : CharacterListPicker(screen::kPurchasePicker, 
 void PurchasePicker::OnLoad() {
   CharacterListPicker::OnLoad();
   code_ = Game().ItemInHand;
-  Say("Click on the character to give the item to.", QStringLiteral("Buy Item"));
+  ui::Say("Click on the character to give the item to.", QStringLiteral("Buy Item"));
 }
 
 void PurchasePicker::Pick(int k) {
@@ -89,7 +85,7 @@ void PurchasePicker::Pick(int k) {
     SayPackFull();
     return;
   }
-  Say("Sale Completed", QStringLiteral(""));
+  ui::Say("Sale Completed", QStringLiteral(""));
   ui::Screens().Close(Name());
 }
 

@@ -5,9 +5,10 @@
 #include "combat/call_animal.h"
 #include "combat/heal_party.h"
 #include "combat/monster_names.h"
+#include "combat/rolls.h"
+#include "state/codes.h"
 #include "state/item_catalog.h"
 #include "state/item_codes.h"
-#include "state/codes.h"
 #include "state/number_text.h"
 #include "ui/services.h"
 
@@ -30,10 +31,6 @@ namespace {
 
 const QString kEmptyTitle = QStringLiteral("");
 
-void Say(const QString& text, const ui::Title& title = kEmptyTitle) {
-  ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::None, title);
-}
-
 bool Ask(const QString& text, const QString& title) {
   return ui::MsgBox(text, ui::Buttons::YesNo, ui::Icon::None, title) == ui::Answer::Yes;
 }
@@ -48,7 +45,8 @@ QString GroupObject(const QString& group) {
   return IsNamedFoe(group) ? BareName(group) : "the " + group;
 }
 
-void Reseed(double divisor) {
+// The shops reseed in double precision (the battle in single: rolls.h).
+void ReseedInDouble(double divisor) {
   ui::Randomize(double(ui::SecondsSinceMidnight()) / divisor);
 }
 
@@ -66,47 +64,46 @@ double* SlotOf(InventoryWork& w, double slot, double weaponSlot, double armorSlo
 // -------------------------------------------------------------------- scrolls
 
 void Glitter(GameState& g) {
-  g.MonsterDefense -= 1;
-  if (g.MonsterDefense < 4) g.MonsterDefense = 4;
-  Say(GroupSubject(g.MonsterGroupName) + " begins to glitter.", "Glitter takes effect!");
+  LowerDefence(g);
+  ui::Say(GroupSubject(g.MonsterGroupName) + " begins to glitter.", "Glitter takes effect!");
 }
 
 void Healing(GameState& g) {
   const int amount = ui::Roll(15);
   HealParty(g, amount);
-  Say("Each party member heals " + NumberText(amount) + " points of damage.",
-      "Healing Successful!");
+  ui::Say("Each party member heals " + NumberText(amount) + " points of damage.",
+          "Healing Successful!");
 }
 
 void Storm(GameState& g) {
   const int damage = ui::Roll(15);
   g.MonsterGroupHP -= damage;
-  Say("A large storm is summoned, striking " + GroupObject(g.MonsterGroupName) + " for " +
-          NumberText(damage) + " points of damage.",
-      "Storm Clouds are Forming");
+  ui::Say("A large storm is summoned, striking " + GroupObject(g.MonsterGroupName) + " for " +
+              NumberText(damage) + " points of damage.",
+          "Storm Clouds are Forming");
 }
 
 void Charm(GameState& g) {
-  const double damage = std::floor(g.MonsterDefense / 2 + 2 * g.MonsterStrength / 3);
+  const double damage = MonsterOwnBlow(g);
   g.MonsterGroupHP -= damage;
   const QString subject = GroupSubject(g.MonsterGroupName);
   const QString text = g.MonstersStanding < 2 ? subject + " is charmed, so it hits itself for "
                                               : subject + " is charmed and hits another " +
                                                     BareName(g.MonsterGroupName) + " for ";
-  Say(text + NumberText(damage) + " points of damage.", "Charming, aren't we?");
+  ui::Say(text + NumberText(damage) + " points of damage.", "Charming, aren't we?");
 }
 
 void Hold(GameState& g, const ItemServiceLinks& links) {
   g.MonsterHeldRounds = 1;
   const QString caption = links.monsterCaption ? links.monsterCaption() : QString();
   const QString verb = g.MonstersStanding > 1 ? " are held." : " is held.";
-  Say("The " + caption + verb, "Stay put, " + caption);
+  ui::Say("The " + caption + verb, "Stay put, " + caption);
 }
 
 void Call(GameState& g) {
   const CallAnimalRow& animal = CallAnimalAt(ui::Roll(kCallAnimalRows));
   const double damage = DrawAnimalDamage(animal);
-  Say(CallAnimalText(animal, damage), "Summoning Successful");
+  ui::Say(CallAnimalText(animal, damage), "Summoning Successful");
   g.MonsterGroupHP -= damage;
 }
 
@@ -115,10 +112,10 @@ void Morph(GameState& g) {
     PartyMember& m = g.Member(k);
     if (m.Race != kRaceReptillian) continue;
     m.Race = kRaceHyperReptillian;
-    Say(m.Name + " is morphed into a Hyper Reptillian!");
+    ui::Say(m.Name + " is morphed into a Hyper Reptillian!", ui::kEmptyTitle);
     return;
   }
-  Say("Nobody in the party could be morphed by the scroll.");
+  ui::Say("Nobody in the party could be morphed by the scroll.", ui::kEmptyTitle);
 }
 
 // Runs a battle scroll's effect; false for a code that is none.
@@ -150,7 +147,7 @@ Buyer BuyerFor(const GameState& g, double code) {
   double kind = g.ShopKind;
   if (kind == 2) {
     if (g.WellQuest == 0) {
-      Say("I don't have enough money to buy any items.  I'm very sorry.");
+      ui::Say("I don't have enough money to buy any items.  I'm very sorry.", ui::kEmptyTitle);
       return Buyer::kRefuses;
     }
     if (code == kDragonpoint) return Buyer::kFatal;
@@ -158,22 +155,24 @@ Buyer BuyerFor(const GameState& g, double code) {
   }
   if (kind == 3) {
     if (code >= 90) return Buyer::kScrolls;
-    Say("Sorry.  I do not purchase weapons or armor.");
+    ui::Say("Sorry.  I do not purchase weapons or armor.", ui::kEmptyTitle);
     return Buyer::kRefuses;
   }
   if (kind == 1) {
     if (code <= 89) return Buyer::kWeaponsAndArmor;
-    Say("Sorry.  I don't have any use for scrolls here.");
+    ui::Say("Sorry.  I don't have any use for scrolls here.", ui::kEmptyTitle);
     return Buyer::kRefuses;
   }
   return Buyer::kNone;
 }
 
 void FatalSale(GameState& g, const ItemServiceLinks& links) {
-  Say("HOW DARE YOU TRY TO SELL THE GIFT I GAVE YOU BACK TO ME!  NOW YOU WILL DIE YOU "
+  ui::Say(
+      "HOW DARE YOU TRY TO SELL THE GIFT I GAVE YOU BACK TO ME!  NOW YOU WILL DIE YOU "
       "UNGRATEFUL SCUM!",
       "That was Dumb");
-  Say("Harkus grabs the Dragonpoint from your hands and points it at you.  He pushes a small, "
+  ui::Say(
+      "Harkus grabs the Dragonpoint from your hands and points it at you.  He pushes a small, "
       "concealed button releasing the fury of hundreds of slain dragons upon you.",
       "Ouch!");
   if (links.endGame) links.endGame();
@@ -185,10 +184,10 @@ void FatalSale(GameState& g, const ItemServiceLinks& links) {
 bool UseItem(GameState& g, InventoryWork& w, const ItemServiceLinks& links) {
   const int slot = static_cast<int>(g.SelectedSlot);
   g.ItemInHand = w.copy.Pack(slot);
-  Reseed(2.1);
+  ReseedInDouble(2.1);
   const bool battle = g.BattleScreenOpen == 1;
   if (battle && g.ItemInHand == kMysteryScroll) {
-    Reseed(3);
+    ReseedInDouble(3);
     g.ItemInHand = MysteryScrollResult(ui::Roll(100));
   }
   if (battle && BattleScroll(g, g.ItemInHand, links)) {
@@ -200,9 +199,9 @@ bool UseItem(GameState& g, InventoryWork& w, const ItemServiceLinks& links) {
     Morph(g);
     w.copy.Pack(slot) = kEmptySlot;
   } else if (g.ItemInHand >= kGlitterScroll && g.ItemInHand <= kCallScroll) {
-    Say("You can only use that during battle.");
+    ui::Say("You can only use that during battle.", ui::kEmptyTitle);
   } else {
-    Say("Sorry.  You can't use that.");
+    ui::Say("Sorry.  You can't use that.", ui::kEmptyTitle);
   }
   return false;
 }
@@ -219,10 +218,10 @@ bool SellItem(GameState& g, InventoryWork& w, const ItemServiceLinks& links) {
   if (buyer != Buyer::kWeaponsAndArmor && buyer != Buyer::kScrolls) return false;
   const int price = SellPrice(g.ItemInHand, static_cast<int>(g.PriceTier));
   if (!Ask("Will you sell it for " + NumberText(price) + " gold pieces?", "Sell Item")) {
-    Say("Okay, but it's your loss!  I won't pay more.");
+    ui::Say("Okay, but it's your loss!  I won't pay more.", ui::kEmptyTitle);
     return false;
   }
-  Say("Great!  Here's your gold.", "It's a deal!");
+  ui::Say("Great!  Here's your gold.", "It's a deal!");
   g.PartyGold += price;
   *item = item == &w.copy.armor ? kClothing : kEmptySlot;
   return false;
@@ -234,7 +233,7 @@ bool EnchantItem(GameState& g, InventoryWork& w) {
   g.ItemInHand = *item;
   const std::optional<double> result = EnchantResult(g.ItemInHand);
   const auto refuse = [&g](const QString& text, const QString& title) {
-    Say(text, title);
+    ui::Say(text, title);
     g.SelectedSlot = 0;
     g.EnchantMode = 0;
   };
@@ -245,14 +244,14 @@ bool EnchantItem(GameState& g, InventoryWork& w) {
   if (!Ask("I can enchant that item for you.  It will cost " + NumberText(kEnchantPrice) +
                " gold pieces.  Are you interested?",
            "Enchant is possible")) {
-    Say("Ok, then.  Maybe some other time.");
+    ui::Say("Ok, then.  Maybe some other time.", ui::kEmptyTitle);
     return false;
   }
   if (g.PartyGold < kEnchantPrice) {
     refuse("You don't have enough gold to cover the cost of enchanting.", "Sorry...");
     return false;
   }
-  Say("Your item has now been enchanted.");
+  ui::Say("Your item has now been enchanted.", ui::kEmptyTitle);
   *item = *result;
   g.PartyGold -= kEnchantPrice;
   return false;

@@ -3,12 +3,12 @@
 #include "state/game_state.h"
 #include "state/number_text.h"
 #include "state/politeness.h"
+#include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
-#include "state/screen_names.h"
 
 namespace qm {
 
@@ -19,10 +19,6 @@ constexpr std::uint32_t kGreen = 0x0000FF00;
 constexpr int kTownWenbury = 1;
 
 const QString kEmptyTitle = QStringLiteral("");
-
-void Say(const QString& text, const ui::Title& title = kEmptyTitle) {
-  ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::None, title);
-}
 
 ui::Label* TextLabel(ui::Screen* s, const QString& name, const QRect& r, const QString& text,
                      double points, std::uint32_t fore = ui::kWhite) {
@@ -70,7 +66,7 @@ ServiceExitSteps LeaveSteps(ui::Screen* shop, std::function<void()> cleanUp) {
 
 // The story shops leave without the manners of Pintaria.
 void LeaveStoryShop(ui::Screen* shop, const QString& goodbye, const QString& town) {
-  Say(goodbye);
+  ui::Say(goodbye, ui::kEmptyTitle);
   Game().ShopKind = 0;
   ui::SetPointer(ui::Pointer::Hourglass);
   ui::Screens().Hide(shop->Name());
@@ -185,8 +181,10 @@ void Warblade::OnActivate() {
 }
 
 void Warblade::Thank() {
-  Say("It's a good thing you bought your weapons here.  From the looks of you, you're going to "
-      "need all the help you can get!");
+  ui::Say(
+      "It's a good thing you bought your weapons here.  From the looks of you, you're going to "
+      "need all the help you can get!",
+      ui::kEmptyTitle);
   thanked_ = true;
 }
 
@@ -281,7 +279,7 @@ void HarkusWeapons::Talk() {
     ui::Screens().Show(screen::kTalkWithHarkus);
   } else {
     ui::Screens().Hide(Name());
-    Say(ForgingOffer(g.PartySize));
+    ui::Say(ForgingOffer(g.PartySize), ui::kEmptyTitle);
     ui::Screens().Show(screen::kChooseYourWeapon);
   }
   g.ShopKind = 0;
@@ -291,9 +289,9 @@ void HarkusWeapons::Talk() {
 void HarkusWeapons::Thank() {
   const double quest = Game().WizardQuest;
   if (quest < 1 || quest == 99) {
-    Say("Thank you for visiting my shop.  I hope to see you again.");
+    ui::Say("Thank you for visiting my shop.  I hope to see you again.", ui::kEmptyTitle);
   } else if (quest == 1) {
-    Say("May the power of good protect you always.");
+    ui::Say("May the power of good protect you always.", ui::kEmptyTitle);
   }
 }
 
@@ -364,7 +362,7 @@ void SardonisSwords::OnLoad() {
   image->SetVisible(true);
   ShowGold();
   ui::Screens().Show(Name());  // the story is told over the open shop
-  for (const auto& [text, title] : kSardonisStory) Say(text, QString(title));
+  for (const auto& [text, title] : kSardonisStory) ui::Say(text, QString(title));
   g.PartyGold += 20;
   g.SardonisQuest = 1;
 }
@@ -374,7 +372,7 @@ void SardonisSwords::OnActivate() {
 }
 
 void SardonisSwords::Thank() {
-  Say("Thank you, too, but I have to leave.", std::nullopt);
+  ui::Say("Thank you, too, but I have to leave.", std::nullopt);
 }
 
 void SardonisSwords::OpenInventory() {
@@ -411,7 +409,7 @@ ScrollShop::ScrollShop() : ui::Screen(screen::kScrollShop) {
   }
   Picture(this, "ScrollGuyPicture", QRect(4080, 480, 2760, 2745));
   Button(this, "Command2", QRect(4080, 3720, 2775, 495), "Thank Scrollguy", 12)->onClick = [this] {
-    Say("Oh, you are very welcome.  May the power of good follow you always.");
+    ui::Say("Oh, you are very welcome.  May the power of good follow you always.", ui::kEmptyTitle);
     thanked_ = true;
   };
   Button(this, "Command1", QRect(4080, 4320, 2775, 495), "Inventory", 12)->onClick = [] {
@@ -459,7 +457,7 @@ Enchantress::Enchantress() : ui::Screen(screen::kEnchantress) {
   Picture(this, "EnchantressPicture", QRect(4080, 360, 2760, 2745));
   Button(this, "Command3", QRect(4080, 3600, 2775, 495), "Thank the Enchantress", 9.75)->onClick =
       [this] {
-        Say("Oh, you are very welcome.  May magic aid you always.");
+        ui::Say("Oh, you are very welcome.  May magic aid you always.", ui::kEmptyTitle);
         thanked_ = true;
       };
   Button(this, "Command1", QRect(4080, 4200, 2775, 495), "Inventory", 12)->onClick = [] {

@@ -15,17 +15,14 @@ constexpr int kPintaria = 4;
 constexpr int kSaletes = 6;
 constexpr int kAnvilton = 7;
 
-void Say(const QString& text, const QString& title = QString()) {
-  ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::None, title);
-}
-
 Entry EnterSaletes(GameState& g) {
   if (g.WizardQuest == 0 || g.WizardQuest == kWizardQuestRejected) {
-    Say("Wow.  What an awful place.  Why would anyone live in such a slum?",
-        "Welcome to Saletes!!!");
+    ui::Say("Wow.  What an awful place.  Why would anyone live in such a slum?",
+            "Welcome to Saletes!!!");
   }
   if (g.WizardQuest == kWizardQuestAccepted && g.SaletesVisited == 0) {
-    Say("   Upon entering the hamlet of Saletes, it quickly becomes apparent to you that the voice "
+    ui::Say(
+        "   Upon entering the hamlet of Saletes, it quickly becomes apparent to you that the voice "
         "in the cave was right.  The land is definetly cursed.  It is strange standing on the "
         "border between Saletes and the rest of the world.  Green grass and trees give way to "
         "brown muck and dead plants within a single step.  You all shiver at the thought of the "
@@ -42,9 +39,10 @@ Entry EnterCastle(GameState& g) {
     return Entry::CastleGate;
   }
   if (g.HarpQuest == 2 || g.HarpQuest == 3) {
-    Say("The castle has been cleared of all evil.  You don't need to go there.");
+    ui::Say("The castle has been cleared of all evil.  You don't need to go there.",
+            ui::kEmptyTitle);
   } else {
-    Say("You should not enter the castle of someone you don't know.");
+    ui::Say("You should not enter the castle of someone you don't know.", ui::kEmptyTitle);
   }
   return Entry::StayOpen;
 }
@@ -63,16 +61,20 @@ Entry EnterPlace(GameState& g) {
   if (g.TownNumber == kSaletes) return EnterSaletes(g);
   if (g.TownNumber == kCastle) return EnterCastle(g);
   if (g.TownNumber == kCarrowsville && g.MainQuestStage == kMainQuestVornForged) {
-    Say("     As you enter the town, you hear a loud noise coming from the lake.  You turn and run "
-        "toward the lake to see what is making the noise.");
+    ui::Say(
+        "     As you enter the town, you hear a loud noise coming from the lake.  You turn and run "
+        "toward the lake to see what is making the noise.",
+        ui::kEmptyTitle);
     g.MainQuestStage = kMainQuestCastleRisen;
     return Entry::LakeRises;
   }
   if (g.TownNumber == kAnvilton && g.GrainQuest == 1) {
     g.GrainQuest = 2;
-    Say("     You deliver the grain to the guards outside the city of Anvilton.  \"Thank you very "
+    ui::Say(
+        "     You deliver the grain to the guards outside the city of Anvilton.  \"Thank you very "
         "much,\" says one of the guards.  \"We were in great need of that grain.  Here is the "
-        "scroll that we promised.\"");
+        "scroll that we promised.\"",
+        ui::kEmptyTitle);
     GiveItemToParty(g, kGlitterScroll);
     return Entry::StayOpen;
   }
@@ -86,9 +88,12 @@ QString CastleGateText() {
 }
 
 void AskAboutCustoms() {
-  Say("You decide to ask the guard at the gate of the town about the local customs.");
-  Say("\"The main rule to follow while visiting Pintaria is to always be polite,\" replies the "
-      "young Sprite guard.");
+  ui::Say("You decide to ask the guard at the gate of the town about the local customs.",
+          ui::kEmptyTitle);
+  ui::Say(
+      "\"The main rule to follow while visiting Pintaria is to always be polite,\" replies the "
+      "young Sprite guard.",
+      ui::kEmptyTitle);
 }
 
 void SetCaveEntrance(GameState& g) {

@@ -7,10 +7,6 @@ namespace qm {
 
 namespace {
 
-void Say(const QString& text) {
-  ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::None, QString(""));
-}
-
 // The male portrait of each people, by TownRaceCode.
 const char* const kKeeperPortraits[8] = {"HUMANMALE", "DwarfMale",    "ELFMALE",    "MINOTAUR",
                                          "GNOMEMALE", "HALFLINGMALE", "SPRITEMALE", "REPTILLIAN"};
@@ -57,7 +53,8 @@ bool RentRoom(GameState& g) {
     return true;
   }
   if (g.PartyGold > 0) {
-    Say("Well, since you look like you need the rest, I'll just take what ever you can pay.");
+    ui::Say("Well, since you look like you need the rest, I'll just take what ever you can pay.",
+            ui::kEmptyTitle);
     g.PartyGold = 0;
     return true;
   }
@@ -104,13 +101,13 @@ void ClearPendingTraining(GameState& g) {
 bool OfferTraining(GameState& g, TrainingKind kind) {
   const TrainingOffer& offer = OfferOf(kind);
   if (g.PartyGold < offer.price) {
-    Say(offer.shortOfGold);
+    ui::Say(offer.shortOfGold, ui::kEmptyTitle);
     return false;
   }
   const QString question = "It will cost you " + NumberText(offer.price) +
                            " gold pieces for the use of the facilities.  Do you wish to train?";
   if (ui::MsgBox(question, ui::Buttons::YesNo, ui::Icon::None, QString("")) != ui::Answer::Yes) {
-    Say("Very well, then.");
+    ui::Say("Very well, then.", ui::kEmptyTitle);
     return false;
   }
   // One kind pending at a time: the kind chosen last is the one trained.
@@ -168,10 +165,10 @@ constexpr StatTraining kStatTrainings[] = {
 void TrainStat(GameState& g, const StatTraining& t) {
   double& current = g.*(t.current);
   if (AtCap(t.cap(g.CurRace), current)) {
-    Say(t.atCap);
+    ui::Say(t.atCap, ui::kEmptyTitle);
     return;
   }
-  Say(t.gained);
+  ui::Say(t.gained, ui::kEmptyTitle);
   current += 1;
   g.Member(g.CurrentMember).*(t.stat) = current;
   Charge(g, OfferOf(t.kind));
@@ -179,15 +176,16 @@ void TrainStat(GameState& g, const StatTraining& t) {
 
 void TrainStamina(GameState& g) {
   if (g.ViewMaxHP >= kStaminaLimit) {
-    Say("You have already reached your maximum hit points.");
+    ui::Say("You have already reached your maximum hit points.", ui::kEmptyTitle);
     return;
   }
   ui::Randomize(ui::SecondsSinceMidnight() / 2.2f);
   const int d1 = ui::Roll(6);
   const int d2 = ui::Roll(6);
   const int n = d1 + d2;
-  Say("Through various aerobic exercises and some weight training, you managed to add " +
-      QString::number(n) + " hit points to your maximum.");
+  ui::Say("Through various aerobic exercises and some weight training, you managed to add " +
+              QString::number(n) + " hit points to your maximum.",
+          ui::kEmptyTitle);
   g.ViewMaxHP += n;
   g.Member(g.CurrentMember).MaxHP = g.ViewMaxHP;
   Charge(g, OfferOf(TrainingKind::Stamina));
@@ -207,7 +205,7 @@ void TrainPending(GameState& g) {
   // The gold was checked before the question; the party may have spent it
   // since, so it is checked again before anything is charged.
   if (g.PartyGold < offer->price) {
-    Say(offer->shortOfGold);
+    ui::Say(offer->shortOfGold, ui::kEmptyTitle);
     return;
   }
   for (const StatTraining& t : kStatTrainings) {
@@ -223,9 +221,9 @@ void TrainPending(GameState& g) {
 
 void ApplyTraining(GameState& g) {
   if (g.CurClass == kClassBodyguard) {
-    Say("I'm sorry, Vorn Golems can't be trained.");
+    ui::Say("I'm sorry, Vorn Golems can't be trained.", ui::kEmptyTitle);
   } else if (g.PickedTrainings > kMaxTrainings - 1) {
-    Say("I'm sorry, you have already trained 5 times.  I can't help you now.");
+    ui::Say("I'm sorry, you have already trained 5 times.  I can't help you now.", ui::kEmptyTitle);
   } else {
     TrainPending(g);
   }

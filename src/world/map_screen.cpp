@@ -4,17 +4,18 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include "world/world_screens.h"
 #include "state/game_state.h"
 #include "state/number_text.h"
+#include "state/screen_names.h"
 #include "ui/controls.h"
 #include "ui/keys.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
+#include "ui/services.h"
 #include "ui/shapes.h"
 #include "world/map_story.h"
 #include "world/town_options.h"
-#include "state/screen_names.h"
+#include "world/world_screens.h"
 
 namespace qm {
 
@@ -59,9 +60,6 @@ QString Indexed(const char* name, int index) {
   return index < 0 ? QString::fromLatin1(name) : QStringLiteral("%1(%2)").arg(name).arg(index);
 }
 
-void Say(const QString& text, const ui::Title& title = QString()) {
-  ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::None, title);
-}
 }  // namespace
 
 MapScreen::MapScreen() : ui::Screen(screen::kMapScreen) {
@@ -122,7 +120,7 @@ void MapScreen::BuildHotSpots() {
     spot->SetTransparent(true);
     const QString text = QString::fromUtf8(l.text);
     spot->onRightPress = [this, text] {
-      if (!Busy()) Say(text);
+      if (!Busy()) ui::Say(text, ui::kEmptyTitle);
     };
   }
   Find<ui::Label>("MountainsOfMayhem")->onClick = [this] { MountainsClick(); };
@@ -144,7 +142,7 @@ void MapScreen::BuildHotSpots() {
         ShowStoryBox(StoryBox::Castle, Game());
       } else {
         const Place& place = kPlaces[number - 1];
-        Say(QString::fromUtf8(place.infoText), QString::fromUtf8(place.infoTitle));
+        ui::Say(QString::fromUtf8(place.infoText), QString::fromUtf8(place.infoTitle));
       }
     };
   }
@@ -286,26 +284,27 @@ void MapScreen::Run(std::unique_ptr<Journey> journey) {
 
 void MapScreen::ShowHelp() {
   if (Busy()) return;
-  Say(QStringLiteral("How to move around: \r"
-                     "  1.  Click on a nearby area or a highlighted town.\r"
-                     "  2.  Right click an area or town for information about it.\r"),
-      QStringLiteral("Help me!"));
+  ui::Say(QStringLiteral("How to move around: \r"
+                         "  1.  Click on a nearby area or a highlighted town.\r"
+                         "  2.  Right click an area or town for information about it.\r"),
+          QStringLiteral("Help me!"));
 }
 
 void MapScreen::MountainsClick() {
   if (Busy()) return;
   if (Game().TownNumber == kGuggldyzow) {
-    Say(QStringLiteral("You can't reach the Mountains of Mayhem without a guide."));
+    ui::Say(QStringLiteral("You can't reach the Mountains of Mayhem without a guide."),
+            ui::kEmptyTitle);
   }
 }
 
 void MapScreen::KeyDown(QKeyEvent* event) {
   if (!ui::IsHiddenChord(event)) return;
   if (Game().DebugMode == 0) {
-    Say(QStringLiteral("Now Entering Debug Mode"));
+    ui::Say(QStringLiteral("Now Entering Debug Mode"), ui::kEmptyTitle);
     Game().DebugMode = 1;
   } else {
-    Say(QStringLiteral("Now Exiting Debug Mode"));
+    ui::Say(QStringLiteral("Now Exiting Debug Mode"), ui::kEmptyTitle);
     Game().DebugMode = 0;
   }
 }
@@ -325,13 +324,15 @@ void MapScreen::KeyPress(int code) {
       SnapToPlace(1);
       break;
     case 'T':
-      Say("TownNumber = " + NumberText(g.TownNumber), std::nullopt);
+      ui::Say("TownNumber = " + NumberText(g.TownNumber), std::nullopt);
       break;
     case 'L':
-      Say(QStringLiteral("%1 , %2").arg(Marker().x).arg(Marker().y), QStringLiteral("  X  ,  Y  "));
+      ui::Say(QStringLiteral("%1 , %2").arg(Marker().x).arg(Marker().y),
+              QStringLiteral("  X  ,  Y  "));
       break;
     case '?':
-      Say(QStringLiteral("J = Jump Towns\rNumeric Keypad = Move\rL = Location\rT = Town Number"),
+      ui::Say(
+          QStringLiteral("J = Jump Towns\rNumeric Keypad = Move\rL = Location\rT = Town Number"),
           QStringLiteral("Menu"));
       break;
     default:

@@ -7,10 +7,6 @@ namespace qm {
 
 namespace {
 
-void Say(const QString& text, const QString& title = QString("")) {
-  ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::None, title);
-}
-
 const char* const kStrangersText =
     "I don't give information out to strangers.  Even if I knew you, it would not be for free.";
 
@@ -53,7 +49,7 @@ QString DrinkMessage(const GameState& g, Drink drink) {
 DrinkOutcome OrderDrink(GameState& g, Drink drink) {
   const double price = DrinkPrice(g, drink);
   if (g.PartyGold < price) {
-    Say("\"Hey, you lowlife!  You don't have enough gold for one of those.\"");
+    ui::Say("\"Hey, you lowlife!  You don't have enough gold for one of those.\"", ui::kEmptyTitle);
     return DrinkOutcome::MenuCloses;
   }
   if (drink == Drink::GoblinSour) {
@@ -62,25 +58,27 @@ DrinkOutcome OrderDrink(GameState& g, Drink drink) {
         "handle one of those.  Do you really want one?",
         ui::Buttons::YesNo, ui::Icon::None, QString("A Goblin Sour and Tonic?  Wow!"));
     if (a != ui::Answer::Yes) {
-      Say("Good choice.  Those are much too powerful for the likes of you.");
+      ui::Say("Good choice.  Those are much too powerful for the likes of you.", ui::kEmptyTitle);
       return DrinkOutcome::MenuCloses;
     }
   }
   g.PartyGold -= price;
   g.StoryEvent += DrinkOf(drink).strength;  // DrinkCount
   if (g.StoryEvent > kDrinksTolerated) return DrinkOutcome::PassesOut;
-  Say(DrinkMessage(g, drink));
+  ui::Say(DrinkMessage(g, drink), ui::kEmptyTitle);
   return DrinkOutcome::MenuCloses;
 }
 
 void PassOut(GameState& g, const std::function<void()>& closeTavern) {
-  Say("You become so intoxicated that you can barely stand up.  After vomiting a few times, you "
+  ui::Say(
+      "You become so intoxicated that you can barely stand up.  After vomiting a few times, you "
       "finally pass out.",
       "Lush");
   if (closeTavern) closeTavern();
   g.PartyGold = 0;
-  Say("While passed out, you have a strange dream.");
-  Say("   You dream that you are at the War Blade Weapon Shop.  After shopping for a few hours, "
+  ui::Say("While passed out, you have a strange dream.", ui::kEmptyTitle);
+  ui::Say(
+      "   You dream that you are at the War Blade Weapon Shop.  After shopping for a few hours, "
       "you decide that it is time to leave.  When you leave the shop, you find yourself in a "
       "small town.  It looks just like the town that you were in before you entered the War "
       "Blade shop, except for the fact that it is completely empty.  Confused by this you sit "
@@ -88,8 +86,10 @@ void PassOut(GameState& g, const std::function<void()>& closeTavern) {
       "the Imp.  He guides you from the strange town explaining that you had entered a parallel "
       "dimension.",
       "Whoa.  Strange dream.");
-  Say("You wake up.  That was one strange dream.  You are now outside the tavern.  Your purse "
-      "feels much lighter.");
+  ui::Say(
+      "You wake up.  That was one strange dream.  You are now outside the tavern.  Your purse "
+      "feels much lighter.",
+      ui::kEmptyTitle);
 }
 
 QString BorckOrderText(const QString& buttonCaption) {
@@ -98,25 +98,29 @@ QString BorckOrderText(const QString& buttonCaption) {
 
 bool AskForInformation(GameState& g) {
   if (g.SardonisQuest == 0) {
-    Say(kStrangersText);
+    ui::Say(kStrangersText, ui::kEmptyTitle);
     return false;
   }
   if (g.ReznickDeal == 1 || g.ReznickDeal == 99) {
-    Say("Rez isn't here now, and I don't like you.");
+    ui::Say("Rez isn't here now, and I don't like you.", ui::kEmptyTitle);
     return false;
   }
   if (g.SardonisQuest != 1 || g.ReznickDeal != 0) return false;
-  Say(kStrangersText);
+  ui::Say(kStrangersText, ui::kEmptyTitle);
   PickRandomMemberName(g);
   const QString us = g.PartySize < 2 ? "me" : "us";
-  Say(g.RandomMemberName + " triumphantly proclaims, \"Sardonis sent " + us + ".\"");
-  Say("A flash of recognition appears on his face, and then fades.  \"I don't know anyone named "
+  ui::Say(g.RandomMemberName + " triumphantly proclaims, \"Sardonis sent " + us + ".\"",
+          ui::kEmptyTitle);
+  ui::Say(
+      "A flash of recognition appears on his face, and then fades.  \"I don't know anyone named "
       "Sardonis.\"",
       "Sardonis?  Sardonis who?");
-  Say("A slight \"ahem\" from a man sitting at a table in the far corner of the tavern causes "
+  ui::Say(
+      "A slight \"ahem\" from a man sitting at a table in the far corner of the tavern causes "
       "Gullus's eyes to open wide.  \"You wanna talk to them?\" asks Gullus.  The only answer is "
-      "a slight nod.");
-  Say("Rez would like to talk to you.");
+      "a slight nod.",
+      ui::kEmptyTitle);
+  ui::Say("Rez would like to talk to you.", ui::kEmptyTitle);
   return true;
 }
 

@@ -9,10 +9,6 @@ namespace qm {
 
 namespace {
 
-void Say(const QString& text) {
-  ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::None, QString(""));
-}
-
 bool AskYes(const QString& text, const QString& title) {
   return ui::MsgBox(text, ui::Buttons::YesNo, ui::Icon::None, title) == ui::Answer::Yes;
 }
@@ -59,13 +55,17 @@ JobOutcome OfferHarp(GameState& g) {
       "small reward of 75 gold pieces is being offered.  That is all the priests can afford.\r"
       "     Will you retrieve it for them?";
   if (AskYes(quest, "The Quest")) {
-    Say("That is very kind of you.  The castle is to the south and east.  Return here to collect "
-        "the reward.");
+    ui::Say(
+        "That is very kind of you.  The castle is to the south and east.  Return here to collect "
+        "the reward.",
+        ui::kEmptyTitle);
     g.HarpQuest = 1;
     return JobOutcome::HarpTaken;
   }
-  Say("I should have known that adventurers such as yourselves would not be interested in such a "
-      "small quest.  I'll just find someone else.  Thanks, anyway!");
+  ui::Say(
+      "I should have known that adventurers such as yourselves would not be interested in such a "
+      "small quest.  I'll just find someone else.  Thanks, anyway!",
+      ui::kEmptyTitle);
   g.HarpQuest = 99;
   return JobOutcome::HarpDeclined;
 }
@@ -79,16 +79,22 @@ JobOutcome OfferGrain(GameState& g, const std::function<void()>& hideHall) {
       "a Glitter Scroll, which they have no use for, in return.  Although the payment is "
       "probably below your usual standards, it is a very easy job.  Will you do this for us?";
   if (AskYes(job, "The Job Description")) {
-    Say("     Thank you very much.  Here are the bags of grain.  Please deliver them immediatly.  "
-        "Thank you again.");
+    ui::Say(
+        "     Thank you very much.  Here are the bags of grain.  Please deliver them immediatly.  "
+        "Thank you again.",
+        ui::kEmptyTitle);
     Run(hideHall);
-    Say("     You pick up the bags of grain and put them on a small cart that the elves provided "
-        "you.  Now all you must do is go to Anvilton.");
+    ui::Say(
+        "     You pick up the bags of grain and put them on a small cart that the elves provided "
+        "you.  Now all you must do is go to Anvilton.",
+        ui::kEmptyTitle);
     g.GrainQuest = 1;
     return JobOutcome::GrainToMap;
   }
-  Say("     Well, I'm very sorry you can't help.  I'll just have to find someone else.  Good "
-      "day.");
+  ui::Say(
+      "     Well, I'm very sorry you can't help.  I'll just have to find someone else.  Good "
+      "day.",
+      ui::kEmptyTitle);
   g.GrainQuest = 99;
   return JobOutcome::BackToTown;
 }
@@ -101,15 +107,19 @@ JobOutcome OfferBeast(GameState& g, const std::function<void()>& hideHall) {
       "with some great armor.  Will you go destroy the beast now?";
   if (AskYes(job, "The Beast")) {
     Run(hideHall);
-    Say("     You immediately head toward the woods behind Parranal.  You easily spot the lair of "
+    ui::Say(
+        "     You immediately head toward the woods behind Parranal.  You easily spot the lair of "
         "the beast because of the scattered carcasses of goats and cows that surround it.  You "
         "attempt to enter quietly and unnoticed, but it seems as though the beast anticipated "
-        "your attack.");
+        "your attack.",
+        ui::kEmptyTitle);
     g.OgreQuest = 1;
     return JobOutcome::BeastFight;
   }
-  Say("     Oh.  It is too bad that you cannot help us now.  Maybe in the near future you will "
-      "change your mind.");
+  ui::Say(
+      "     Oh.  It is too bad that you cannot help us now.  Maybe in the near future you will "
+      "change your mind.",
+      ui::kEmptyTitle);
   return JobOutcome::Stay;
 }
 
@@ -122,15 +132,19 @@ JobOutcome OfferKidnapping(GameState& g) {
       "of the reward for the retrieval of his son, I suspect that he would give you something "
       "special.  Will you attempt this dangerous quest?";
   if (AskYes(job, "A Kidnapping")) {
-    Say("     That is very kind of you.  Only a true hero would accept a quest without knowing "
+    ui::Say(
+        "     That is very kind of you.  Only a true hero would accept a quest without knowing "
         "what rewards await him.  There is a road that you can take to get to the castle of the "
         "Red Mage.  You should rest at the inn first, then attempt the quest.  Be careful, his "
-        "guards are pretty tough.");
+        "guards are pretty tough.",
+        ui::kEmptyTitle);
     g.RedMageQuest = 1;
     return JobOutcome::BackToTown;
   }
-  Say("     Oh.  Too bad you can't help us.  Maybe you'll reconsider when you think you're up to "
-      "it.");
+  ui::Say(
+      "     Oh.  Too bad you can't help us.  Maybe you'll reconsider when you think you're up to "
+      "it.",
+      ui::kEmptyTitle);
   return JobOutcome::Stay;
 }
 

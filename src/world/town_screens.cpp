@@ -2,13 +2,13 @@
 
 #include "state/game_state.h"
 #include "state/politeness.h"
+#include "state/screen_names.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
 #include "ui/shapes.h"
 #include "ui/wait.h"
-#include "state/screen_names.h"
 
 namespace qm {
 
@@ -26,10 +26,6 @@ constexpr std::uint32_t kGuidesBlue = 0x00800000;
 constexpr const char* kTownPicture = "GenericTown_Image1";
 constexpr const char* kCursedPicture = "Saletes_Image1";
 constexpr const char* kOptionsPicture = "GenericTown_Image2";
-
-void Say(const QString& text, const QString& title = QString("")) {
-  ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::None, title);
-}
 
 bool AskYes(const QString& text) {
   return ui::MsgBox(text, ui::Buttons::YesNo, ui::Icon::None, QString("")) == ui::Answer::Yes;
@@ -55,6 +51,7 @@ ui::Label* WhereLabel(ui::Screen* s, std::uint32_t back) {
 ui::Image* OptionsImage(ui::Screen* s, const char* options) {
   auto* image = new ui::Image(s, "Image2", QRect(5760, 5040, 1470, 525), kOptionsPicture);
   image->SetBorder(true);
+  image->setAccessibleName(QStringLiteral("Options"));  // a picture has no caption to read
   const QString town = s->Name();
   image->onClick = [town, options] {
     Screens().Show(options);
@@ -185,7 +182,7 @@ void GenericTown::WeaponClicked() {
     return;
   }
   if (Game().SardonisQuest == 2) {
-    Say("You decide that it is not a good idea to go back in there.");
+    ui::Say("You decide that it is not a good idea to go back in there.", ui::kEmptyTitle);
     return;
   }
   if (AskYes("Would you like to go to the main office of the War Blade Weapon Shop?")) {
@@ -199,16 +196,21 @@ void GenericTown::WeaponClicked() {
 void GenericTown::EnchantressClicked() {
   const QString caption = ButtonOf(this, "ENCHANTRESSbutton")->Caption();
   if (caption == kTempleCaption) {
-    Say("The Temple of Targe is only for monks and those who are in desperate need of medical "
+    ui::Say(
+        "The Temple of Targe is only for monks and those who are in desperate need of medical "
         "treatment.  You are neither.",
         "Sorry.");
   } else if (caption == kKintukkiCaption) {
-    Say("     You approach the home of Kintukki.  It is a large shack that looks strangely like a "
+    ui::Say(
+        "     You approach the home of Kintukki.  It is a large shack that looks strangely like a "
         "barn.  It is made of red and white boards, has a 'Welcome' mat made of straw, and even "
         "has a grain silo in the back.\r     You knock on the big red door.  \"Come in!\" replies "
-        "an odd voice.");
-    Say("     You enter the large shack.  You are amazed at what you see.  Kintukki looks nothing "
-        "like what you would have expected.");
+        "an odd voice.",
+        ui::kEmptyTitle);
+    ui::Say(
+        "     You enter the large shack.  You are amazed at what you see.  Kintukki looks nothing "
+        "like what you would have expected.",
+        ui::kEmptyTitle);
     Screens().Hide(Name());
     Screens().Show(screen::kKintukki);
     Screens().Close(Name());
@@ -225,33 +227,37 @@ void GenericTown::EnchantressClicked() {
 void GenericTown::SardonisClicked() {
   const GameState& g = Game();
   if (g.WizardQuest == 99 || g.WizardQuest < 2) {
-    Say("This new shop, Sardonis's Swords, is not open for business yet.");
+    ui::Say("This new shop, Sardonis's Swords, is not open for business yet.", ui::kEmptyTitle);
   } else if (g.WizardQuest == 2 && g.SardonisQuest == 0) {
     SardonisScene();
   } else if (g.SardonisQuest > 0) {
-    Say("This shop has been abandoned by Sardonis.", "Sorry, we're closed");
+    ui::Say("This shop has been abandoned by Sardonis.", "Sorry, we're closed");
   }
 }
 
 void GenericTown::SardonisScene() {
   Screens().Hide(Name());
   Screens().Close(Name());
-  Say("   Upon entering Sardonis's Swords, you notice that Sardonis has business.  Four burly men "
+  ui::Say(
+      "   Upon entering Sardonis's Swords, you notice that Sardonis has business.  Four burly men "
       "dressed in grubby clothing are standing around Sardonis.  One has him pinned against the "
       "wall.  You notice that the shop has been almost totally destroyed, probably by these "
-      "roughnecks.  You can tell that these men did not come here to buy anything.");
+      "roughnecks.  You can tell that these men did not come here to buy anything.",
+      ui::kEmptyTitle);
   const bool leave = AskYes(
       "You overhear part of their conversation.  \"Who do you think you are?  Building a weapon "
       "shop in the War Blades' capitol is a big mistake.  You're a dead man, Sardonis!\"  One of "
       "the men finally notices your entrance.  \"Leave, neighbor.  This is none of your "
       "business.\"  Do you leave and come back when Sardonis is not so busy?");
   if (leave) {
-    Say("  You decide that it would be much better if you left.  Just as you began to back out of "
+    ui::Say(
+        "  You decide that it would be much better if you left.  Just as you began to back out of "
         "the store, an arrow whizzed past your ear and struck one of the men in the chest.  "
-        "\"Oh, no!  The Red Arrow!\" screams one of the other men.  They all flee the store.");
+        "\"Oh, no!  The Red Arrow!\" screams one of the other men.  They all flee the store.",
+        ui::kEmptyTitle);
     Screens().Show(screen::kSardonisSwords);
   } else {
-    Say("  You decide to rush the men, and save the poor shopkeeper.");
+    ui::Say("  You decide to rush the men, and save the poor shopkeeper.", ui::kEmptyTitle);
     StartTownFight(kMercenaryFight, kMercenaryFight.count);
   }
 }
@@ -317,17 +323,20 @@ void Saletes::OnActivate() {
 
 void Saletes::WeaponClicked() {
   if (Game().WellQuest == 1) {
-    Say("Harkus's shop appears to be closed.  He must be waiting at the well for you.");
+    ui::Say("Harkus's shop appears to be closed.  He must be waiting at the well for you.",
+            ui::kEmptyTitle);
     return;
   }
   OpenFromTown(Name(), screen::kHarkusWeapons);
 }
 
 void Saletes::VisitWellClicked() {
-  Say("You approach the well and see that Harkus is already waiting there for you.  He removes a "
+  ui::Say(
+      "You approach the well and see that Harkus is already waiting there for you.  He removes a "
       "key from his pants pocket and unlocks the rusted metal lid on the well.  Dust and a musty "
       "smell fill the air as he flings the cover to the ground.  He then lowers a rope into the "
-      "well.  You slowly begin your descent into the murky depths of the dangerous well.");
+      "well.  You slowly begin your descent into the murky depths of the dangerous well.",
+      ui::kEmptyTitle);
   ui::SetPointer(ui::Pointer::Hourglass);
   Screens().Hide(Name());
   Screens().Show(screen::kTheWell);
@@ -364,8 +373,10 @@ void TheWell::OnActivate() {
 }
 
 void TheWell::ContinueClicked() {
-  Say("Immediatly after reaching the barren floor of the old well, you are attacked by a group of "
-      "goblins.");
+  ui::Say(
+      "Immediatly after reaching the barren floor of the old well, you are attacked by a group of "
+      "goblins.",
+      ui::kEmptyTitle);
   StartTownFight(kGoblinFight, GoblinCount(Game()));
   Screens().Close(Name());
 }
@@ -419,8 +430,10 @@ void Guides::OnLoad() {
 }
 
 void Guides::NothingClicked() {
-  Say("Well, have a good day!  Remember, if you need a guide, Cancoun's Professional Guide "
-      "Service, Inc. is the place to go.");
+  ui::Say(
+      "Well, have a good day!  Remember, if you need a guide, Cancoun's Professional Guide "
+      "Service, Inc. is the place to go.",
+      ui::kEmptyTitle);
   Screens().Hide(Name());
   Screens().Show(screen::kGenericTown);
   Screens().Close(Name());
@@ -436,7 +449,7 @@ void Guides::HireClicked() {
     return;
   }
   if (g.MainQuestStage > 1) return;
-  Say("We would like to get a guide.");
+  ui::Say("We would like to get a guide.", ui::kEmptyTitle);
   if (g.PartyGold < kGuidePrice) {
     text->SetCaption(
         "     Our guides require a payment of 125 gold pieces.  We will be happy to help you "
@@ -449,20 +462,26 @@ void Guides::HireClicked() {
 void Guides::Hire() {
   GameState& g = Game();
   g.PartyGold -= kGuidePrice;
-  Say("\"Where is it that you need to go?\" asks Cancoun.");
-  Say("\"We want a guide to the Mountains of Mayhem,\" says " + g.Member(1).Name + ".");
-  Say("\"Well, I have a guide that can lead you there.  His name is Gupta Dabanka.  He will be "
+  ui::Say("\"Where is it that you need to go?\" asks Cancoun.", ui::kEmptyTitle);
+  ui::Say("\"We want a guide to the Mountains of Mayhem,\" says " + g.Member(1).Name + ".",
+          ui::kEmptyTitle);
+  ui::Say(
+      "\"Well, I have a guide that can lead you there.  His name is Gupta Dabanka.  He will be "
       "ready to lead you there in just a few minutes,\" says Cancoun.",
       "Your guide:  Gupta Dabanka");
   Screens().Hide(Name());
-  Say("You wait patiently for Gupta Dabanka to lead you to the Mountains of Mayhem.  You manage "
-      "to grab a few moments of rest while you are waiting.");
+  ui::Say(
+      "You wait patiently for Gupta Dabanka to lead you to the Mountains of Mayhem.  You manage "
+      "to grab a few moments of rest while you are waiting.",
+      ui::kEmptyTitle);
   for (int k = 1; k <= kPartySlots; ++k) g.Member(k).HP = g.Member(k).MaxHP;
   g.MainQuestStage = 2;
-  Say("     Gupta Dabanka finally comes out of the back room.  He is quite tall for a gnome, and "
+  ui::Say(
+      "     Gupta Dabanka finally comes out of the back room.  He is quite tall for a gnome, and "
       "is carrying a huge backpack filled with various camping and exploring essentials.  "
       "\"Lets go!  It's time to head to the Mountains of Mayhem!\" shouts the bubbly, yet "
-      "slightly obnoxious gnome.  You follow him out of the town.");
+      "slightly obnoxious gnome.  You follow him out of the town.",
+      ui::kEmptyTitle);
   // The map's activation starts the guided trip; it is delivered only after
   // this handler, once the guide service and the town are closed.
   Screens().Show(screen::kMapScreen);

@@ -9,6 +9,7 @@
 #include "state/item_catalog.h"
 #include "state/item_codes.h"
 #include "state/screen_names.h"
+#include "story_test_support.h"
 #include "support/battle_harness.h"
 
 namespace {
@@ -61,10 +62,7 @@ class BorckTest : public BattleTest {
                        }
                      });
   }
-  void Open(const char* name) {
-    ui::RunHandler([name] { ui::Screens().Show(name); });
-    Pump();
-  }
+  void Open(const char* name) { OpenStoryScreen(name); }
   void OpenKaizar(double outcome) {
     g().BorckCampOutcome = outcome;
     Open(screen::kKaizar);

@@ -4,6 +4,7 @@
 // the scene that follows.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <algorithm>
 #include <map>
 #include <random>
@@ -233,9 +234,10 @@ TEST_F(DungeonLevelWalk, EachLevelIsWalkedAlongTheCheckersWayToWhatFollows) {
     ASSERT_FALSE(ui::Screens().IsOpen("BattleScreen"));
     if (QString(end.level) == "SLYNN3.MAP") services.dialogs.QueueNo();
     int fights = 0;
-    qm::MazeScreen* maze = Maze();
+    const QPointer<qm::MazeScreen> maze = Maze();
     for (int k = 0; k < report.walk.size(); ++k) {
-      ASSERT_EQ(Maze(), maze) << "left the level before the walk's end, at click " << k;
+      ASSERT_TRUE(!maze.isNull() && Maze() == maze.data())
+          << "left the level before the walk's end, at click " << k;
       const QChar click = report.walk[k];
       if (click == 'M') MoveForward();
       if (click == 'L') TurnLeft();
@@ -246,7 +248,7 @@ TEST_F(DungeonLevelWalk, EachLevelIsWalkedAlongTheCheckersWayToWhatFollows) {
     EXPECT_EQ(fights, report.fixedFights);
     if (end.next) {
       ASSERT_NE(Maze(), nullptr);
-      EXPECT_NE(Maze(), maze);
+      EXPECT_TRUE(maze.isNull());  // the level walked is closed
       EXPECT_TRUE(g().MazeFile.endsWith("/" + QString(end.next)));
       EXPECT_EQ(g().MazeFacing, qm::LevelByName(end.next)->entryFacing);
     } else {

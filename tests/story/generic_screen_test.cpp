@@ -258,10 +258,11 @@ TEST_F(BorckCampTest, WonToTheEndTheMineOpensOnTheHeart) {
     EXPECT_EQ(boxes[4], spare ? "You decide to attempt to communicate with the Borcks.|"
                               : "You decide to destroy the evil beast.|");
     EXPECT_EQ(boxes[5], "Tarmac lets out a war cry and rushes you.|");
-    EXPECT_TRUE(
-        boxes[6].startsWith("     Tarmac was apparently the last of the able-bodied Borck "
-                            "warriors."));
-    EXPECT_TRUE(boxes[6].endsWith("and enter the heart of Dramere?|"));
+    EXPECT_EQ(boxes[6],
+              "     Tarmac was apparently the last of the able-bodied Borck warriors.  The women "
+              "and children that are left in the camp are all huddled together, pleading for "
+              "mercy.  The path to the entrance to the heart of Dramere is clear.  Do you wish "
+              "to leave the women and children alone, and enter the heart of Dramere?|");
     if (spare) {
       EXPECT_TRUE(
           boxes[7].startsWith("     Despite the hundreds of murders that the Borcks have "
@@ -294,6 +295,23 @@ TEST_F(BorckCampTest, WonToTheEndTheMineOpensOnTheHeart) {
     ui::Screens().Close("MazeScreen");
     Pump();
   }
+}
+
+// The scene's window goes before the camp's first words, and is gone after.
+TEST_F(BorckCampTest, TheSceneIsHiddenBeforeTheCampsFirstWords) {
+  bool sceneShownAtCamp = true;
+  services.dialogs.onRecord = [&](const BoxRecord& box) {
+    if (box.text.contains("sneak into the Borck camp")) {
+      sceneShownAtCamp = Visible("GenericScreen");
+    }
+  };
+  ClickContinue();
+  services.dialogs.onRecord = nullptr;
+  ASSERT_EQ(services.dialogs.Boxes().size(), 1u);
+  EXPECT_FALSE(sceneShownAtCamp);
+  EXPECT_FALSE(Open("GenericScreen"));
+  ASSERT_TRUE(Visible("BattleScreen"));
+  EXPECT_EQ(Game().MonsterGroupName, "Borck Guard");
 }
 
 TEST_F(BorckCampTest, ALostFightEndsTheChainThere) {

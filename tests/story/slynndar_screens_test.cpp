@@ -8,6 +8,7 @@
 
 #include "state/item_codes.h"
 #include "state/screen_names.h"
+#include "story_test_support.h"
 #include "support/battle_harness.h"
 #include "ui/pointer.h"
 
@@ -36,10 +37,7 @@ class SlynndarTest : public BattleTest {
                        if (name == screen::kMapScreen) flightAtMap_ = g().ChickenFlight;
                      });
   }
-  void Open(const char* name) {
-    ui::RunHandler([name] { ui::Screens().Show(name); });
-    Pump();
-  }
+  void Open(const char* name) { OpenStoryScreen(name); }
   // Whether each box found the screen visible.
   QStringList* WatchVisible(const char* name) {
     services.dialogs.whileOpen = [this, name](const BoxRecord&) {

@@ -1,5 +1,6 @@
 // The harp room and Golconda's fight.
 #include <QWidget>
+#include <optional>
 
 #include "state/item_codes.h"
 #include "story/harkus_fixture.h"
@@ -99,6 +100,20 @@ TEST_F(GolcondaTest, ContinueStartsGolcondasFightOnceTheHarpRoomIsGone) {
   EXPECT_EQ(g.MonsterDefense, 8);
   EXPECT_EQ(Caption("BattleScreen", "MonPic"), "Golconda");
   EXPECT_EQ(TimesShown("BattleScreen"), 1);
+}
+
+TEST_F(GolcondaTest, ContinueTurnsThePointerToTheHourglassBeforeTheFight) {
+  Game().StoryEvent = 3;
+  ui::Screens().Show("MeetGolconda");
+  Pump();
+  ui::SetPointer(ui::Pointer::Arrow);
+  std::optional<ui::Pointer> atBattle;
+  QObject watch;
+  QObject::connect(&ui::Screens(), &ui::ScreenManager::Shown, &watch, [&](const QString& name) {
+    if (name == "BattleScreen") atBattle = ui::CurrentPointer();
+  });
+  Click("MeetGolconda", "Command1");
+  EXPECT_EQ(atBattle, ui::Pointer::Hourglass);
 }
 
 TEST_F(GolcondaTest, LosingToGolcondaIsADefeatWithTheHarpStillToWin) {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <optional>
 #include <span>
 
 #include "combat/battle_screen.h"
@@ -96,6 +97,21 @@ TEST_P(HarkusRoad, TheShortestRoadSendsThePartyIntoTheWell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LoneAndGroup, HarkusRoad, ::testing::Values(1, 3));
+
+TEST_F(HarkusTalkTest, TheMissionTurnsThePointerToTheHourglassBeforeTheTown) {
+  Party(3);
+  StartTalk();
+  ui::SetPointer(ui::Pointer::Arrow);
+  Road(3);
+  std::optional<ui::Pointer> atTown;
+  QObject watch;
+  QObject::connect(&ui::Screens(), &ui::ScreenManager::Shown, &watch, [&](const QString& name) {
+    if (name == "Saletes") atTown = ui::CurrentPointer();
+  });
+  Ask("Yes.  The evil will be destroyed.");
+  ASSERT_EQ(Game().WellQuest, 1);
+  EXPECT_EQ(atTown, ui::Pointer::Hourglass);
+}
 
 TEST_F(HarkusTalkTest, AWoundedSlotHearsTheAdviceToRest) {
   Game().Member(2).HP = 399;

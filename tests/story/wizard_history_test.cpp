@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
+#include <optional>
 
 #include "state/game_state.h"
 #include "state/screen_names.h"
@@ -268,6 +269,20 @@ TEST_F(WizardHistoryTest, RetirementEndsTheGameThroughTheExitSplash) {
   EXPECT_EQ(services.terminator.calls, 0);
   services.timers.Advance(2000);
   EXPECT_EQ(services.terminator.calls, 1);
+}
+
+TEST_F(WizardHistoryTest, RetirementTurnsThePointerToTheHourglassBeforeTheSplash) {
+  Warriors(3);
+  ShowPledge();
+  ui::SetPointer(ui::Pointer::Arrow);
+  std::optional<ui::Pointer> atSplash;
+  QObject watch;
+  QObject::connect(&ui::Screens(), &ui::ScreenManager::Shown, &watch, [&](const QString& name) {
+    if (name == screen::kRegskorn) atSplash = ui::CurrentPointer();
+  });
+  Click(kPledge, "Command1");
+  ASSERT_TRUE(Visible(screen::kRegskorn));
+  EXPECT_EQ(atSplash, ui::Pointer::Hourglass);
 }
 
 TEST_F(WizardHistoryTest, TheInsultIsADefeat) {

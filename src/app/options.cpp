@@ -122,6 +122,11 @@ bool LoadGame(const QString& path, const QStringList& screensToClose) {
   }
   for (const QString& screen : screensToClose) ui::Screens().Close(screen);
   ApplySavedGame(load.game, Game());
+  // The story's unsaved flags start over with the loaded game: kept, a game
+  // saved before the Borck camp would find the guide refusing for ever.
+  Game().BorckCampOutcome = 0;
+  Game().ChickenFlight = 0;
+  Game().BreakinPending = 0;
   ui::MsgBox(kLoadedText, ui::Buttons::Ok, ui::Icon::None, QString(""));
   ui::Screens().Show("MapScreen");
   return true;

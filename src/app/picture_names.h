@@ -54,4 +54,58 @@ inline constexpr const char* kShopKeeperPictureNames[] = {"GoodPriest", "Harkus"
 inline constexpr const char* kInventoryPictureNames[] = {"Inventory_Picture1",
                                                          "Inventory_Picture2"};
 
+// The first-person views of the cave and the dungeon mazes, in the maze
+// picture holder. "Near" is the party's own cell, "far" the cell ahead.
+inline constexpr const char* kMazePictureNames[] = {
+    "straight",
+    "noturn",
+    "turnleft",
+    "turnright",
+    "turnboth",
+    "TURNLEFTANDSTRAIGHT",
+    "TURNRIGHTANDSTRAIGHT",
+    "WALLAHEAD",
+    "farturnleft",
+    "farturnright",
+    "TurnBothAhead",
+    "Door2",
+    "DoorFar",
+    "Door",
+    "DOORAHEAD",
+    "NoRain",
+    "NoRainFar",
+    "Rain1",
+    "Rain2",
+    "Rain1Far",
+    "Rain2Far",
+};
+
+// The story's scene pictures, in the order the story shows them; the castle
+// rising from the lake is twelve frames of one drawing.
+inline constexpr const char* kScenePictureNames[] = {
+    "BreakinScreen_BrokenWindow",
+    "Tattoo_Image1",
+    "Dam_Image1",
+    "Gocor_Image1",
+    "DeadGocor_Image1",
+    "Explode_Image1",
+    "BorckArmy_Image1",
+    "Raise_Castle0",
+    "Raise_Castle1",
+    "Raise_Castle2",
+    "Raise_Castle3",
+    "Raise_Castle4",
+    "Raise_Castle5",
+    "Raise_Castle6",
+    "Raise_Castle7",
+    "Raise_Castle8",
+    "Raise_Castle9",
+    "Raise_Castle10",
+    "Raise_Castle11",
+    "Kintukki_Image1",
+    "Kings_Image1",
+    "ZalRez_Image1",
+    "MeetGolconda_Image1",
+};
+
 }  // namespace qm

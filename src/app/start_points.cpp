@@ -46,8 +46,6 @@ void SetFields(GameState& g, std::span<const FieldValue> fields) {
   for (const FieldValue& f : fields) g.*(f.field) = f.value;
 }
 
-constexpr int kWaterSound = 97;
-
 }  // namespace
 
 const std::array<StartPoint, kStartPointCount> kStartPoints = {{
@@ -94,19 +92,6 @@ void ApplyStartPoint(GameState& g, const StartPoint& point) {
   }
   SetFields(g, point.after);
   SetFields(g, point.then);
-}
-
-QString WellMessageName(const GameState& g) {
-  // This pick leaves RandomMemberName alone.
-  return DrawStandingMemberName(g, 2.0f).value_or(QString());
-}
-
-void ShowWellMessage(const GameState& g) {
-  const QString name = WellMessageName(g);
-  PlaySoundEffect(g, kWaterSound);
-  ui::MsgBox("You immediatly hear the sound of water from behind this door.  " + name +
-                 " realizes that this must be the way to the source of the well.",
-             ui::Buttons::Ok, ui::Icon::None, QStringLiteral("Observant, Aren't We?"));
 }
 
 void RunStartPoint(const StartPoint& point) {

@@ -3,13 +3,13 @@
 // the screen of that point.
 #pragma once
 
-#include "app/app_layer.h"
-
 #include <QString>
 #include <array>
 #include <span>
 
+#include "app/app_layer.h"
 #include "state/game_state.h"
+#include "story/dungeon_rules.h"  // ShowWellMessage, WellMessageName
 
 namespace qm {
 
@@ -47,11 +47,6 @@ void BuildStartParty(GameState& g, StartParty party);
 // before, the party, the preparation, Magnus's own weapon and armour, the
 // fields set after.
 void ApplyStartPoint(GameState& g, const StartPoint& point);
-// The name the well message speaks of: reseeds from the clock, draws a
-// member 1 to PartySize and gives its name when it stands, else "".
-QString WellMessageName(const GameState& g);
-// The well message box, with its sound.
-void ShowWellMessage(const GameState& g);
 // The whole entry of the menu: state, closing the main menu, the screens.
 void RunStartPoint(const StartPoint& point);
 

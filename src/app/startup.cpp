@@ -177,7 +177,7 @@ QStringList CharPicsPictures() {
 // The cave and dungeon views arrive with the mazes; until then this holder
 // lists nothing.
 QStringList MazePicsPictures() {
-  return {};
+  return ToList(std::begin(kMazePictureNames), std::end(kMazePictureNames));
 }
 
 QStringList MonPicsPictures() {

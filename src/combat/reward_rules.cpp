@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "state/item_codes.h"
 #include "state/codes.h"
+#include "state/item_codes.h"
 #include "state/number_text.h"
 #include "state/services.h"
+#include "state/story_codes.h"
 #include "ui/services.h"
 
 namespace qm {
@@ -21,32 +22,43 @@ const DexterityCapRow DexterityCapTable[7] = {
 };
 
 const ScriptedRewardRow ScriptedRewardTable[17] = {
-    {0, RewardGrant::Random, 0, "", "", ""},
-    {1, RewardGrant::GoldAndStrength, 400,
+    {kStoryNone, RewardGrant::Random, 0, "", "", ""},
+    {kStoryUgh, RewardGrant::GoldAndStrength, 400,
      "You have won 400 gold pieces, and increased your strength by one point.",
      "The party has won 400 gold pieces.  Both of you also gain one point of strength.",
      "The party has won 400 gold pieces.  Everyone in the party has also gained one point of "
      "strength."},
-    {2, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr, nullptr},
-    {3, RewardGrant::Gold, 7, "You find 7 gold pieces.", nullptr, nullptr},
-    {4, RewardGrant::ItemAndStrength, kSwordOfGolconda,
-     "You have increased your strength by one point.", "Both of you gain one point of strength.",
-     "Everyone in the party has gained one point of strength."},
-    {5, RewardGrant::Gold, 5000, "In Harkus's treasury, you find 5000 gold pieces.", nullptr,
+    {kStoryGateGuards, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr,
      nullptr},
-    {11, RewardGrant::None, 0, "The goblins carried nothing of value.", nullptr, nullptr},
-    {12, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr, nullptr},
-    {13, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr, nullptr},
-    {14, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr, nullptr},
-    {15, RewardGrant::None, 0, "The guard carried nothing of value.", nullptr, nullptr},
-    {19, RewardGrant::Dragonpoint, kDragonpoint, "", nullptr, nullptr},
-    {21, RewardGrant::None, 0, "The mercenaries carried nothing of value.", nullptr, nullptr},
-    {22, RewardGrant::None, 0, "The Borck Warriors carried nothing of value.", nullptr, nullptr},
-    {23, RewardGrant::HealAll, 0,
+    {kStoryKeepGoblins, RewardGrant::Gold, 7, "You find 7 gold pieces.", nullptr, nullptr},
+    {kStoryGolconda, RewardGrant::ItemAndStrength, kSwordOfGolconda,
+     "You have increased your strength by one point.", "Both of you gain one point of strength.",
+     "Everyone in the party has gained one point of strength.",
+     "Nobody has room to carry the Sword of Golconda, so you leave it behind."},
+    {kStoryHarkusOrZalbor, RewardGrant::Gold, 5000,
+     "In Harkus's treasury, you find 5000 gold pieces.", nullptr, nullptr},
+    {kStoryWellGoblins, RewardGrant::None, 0, "The goblins carried nothing of value.", nullptr,
+     nullptr},
+    {kStoryDamMoblins, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr,
+     nullptr},
+    {kStoryDamEliteGoblins, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr,
+     nullptr},
+    {kStoryDamGrandMoblins, RewardGrant::None, 0, "The guards carried nothing of value.", nullptr,
+     nullptr},
+    {kStoryDamCommander, RewardGrant::None, 0, "The guard carried nothing of value.", nullptr,
+     nullptr},
+    {kStoryGocorSlain, RewardGrant::Dragonpoint, kDragonpoint, "", nullptr, nullptr,
+     "Nobody has room to carry the Dragonpoint, so you leave it with Harkus."},
+    {kStoryMercenaries, RewardGrant::None, 0, "The mercenaries carried nothing of value.", nullptr,
+     nullptr},
+    {kStoryOfficeBorcks, RewardGrant::None, 0, "The Borck Warriors carried nothing of value.",
+     nullptr, nullptr},
+    {kStoryOfficeCloakers, RewardGrant::HealAll, 0,
      "When searching the Cloakers, you find a healing scroll, which you promptly use.", nullptr,
      nullptr},
-    {24, RewardGrant::Item, kTwoHandedSwordPlus1, " retrieves Sedrick's sword.", nullptr, nullptr},
-    {26, RewardGrant::Dexterity, 0, "You gain one point of Dexterity.",
+    {kStoryOfficeSedrick, RewardGrant::Item, kTwoHandedSwordPlus1, " retrieves Sedrick's sword.",
+     nullptr, nullptr, "Nobody has room to carry Sedrick's sword, so you leave it behind."},
+    {kStoryOfficeEliteBorcks, RewardGrant::Dexterity, 0, "You gain one point of Dexterity.",
      "You both gain one point of Dexterity.", "You all gain one point of Dexterity."},
 };
 
@@ -158,7 +170,7 @@ QString RandomReward(GameState& g) {
   return FoundItemReward(g);
 }
 
-RewardText Dragonpoint(GameState& g, BattleReport& report) {
+RewardText Dragonpoint(GameState& g, const ScriptedRewardRow& row, BattleReport& report) {
   report.Tell(BattleEvent::Message(
       "You all decide that it is time to leave.  One of the slaves tells you about a secret "
       "passage that will lead you out of the underground caverns.",
@@ -166,9 +178,10 @@ RewardText Dragonpoint(GameState& g, BattleReport& report) {
   RewardText out;
   out.heading =
       QStringLiteral("   After the long quest, you take a few minutes to rest.  You realize that:");
-  GiveItemToParty(g, kDragonpoint);
-  out.text = "Harkus presents " + g.CurName + " with the Dragonpoint." + kCR +
-             "You have gained some stamina.";
+  const QString given = GiveItemToParty(g, row.amount)
+                            ? "Harkus presents " + g.CurName + " with the Dragonpoint."
+                            : QString::fromLatin1(row.leftBehind);
+  out.text = given + kCR + "You have gained some stamina.";
   ui::Randomize(ui::SecondsSinceMidnight() / 3.0f);
   for (int k = 1; k <= g.PartySize && k <= kPartySlots; ++k) {
     const int r = ui::Roll(5);
@@ -199,15 +212,18 @@ RewardText GrantVictoryReward(GameState& g, BattleReport& report) {
       GainStrength(g);
       out.text = ForPartySize(*row, g.PartySize);
       break;
-    case RewardGrant::ItemAndStrength:
-      GiveItemToParty(g, row->amount);
+    case RewardGrant::ItemAndStrength: {
+      const bool placed = GiveItemToParty(g, row->amount);
+      const QString finder = g.CurName;
       GainStrength(g);
-      out.text =
-          ForPartySize(*row, g.PartySize) + kCR + g.CurName + " has found the Sword of Golconda.";
+      out.text = ForPartySize(*row, g.PartySize) + kCR +
+                 (placed ? finder + " has found the Sword of Golconda."
+                         : QString::fromLatin1(row->leftBehind));
       break;
+    }
     case RewardGrant::Item:
-      GiveItemToParty(g, row->amount);
-      out.text = g.CurName + QString::fromLatin1(row->one);
+      out.text = GiveItemToParty(g, row->amount) ? g.CurName + QString::fromLatin1(row->one)
+                                                 : QString::fromLatin1(row->leftBehind);
       break;
     case RewardGrant::HealAll:
       for (int k = 1; k <= kPartySlots; ++k) g.Member(k).HP = g.Member(k).MaxHP;
@@ -218,7 +234,7 @@ RewardText GrantVictoryReward(GameState& g, BattleReport& report) {
       out.text = ForPartySize(*row, g.PartySize);
       break;
     case RewardGrant::Dragonpoint:
-      return Dragonpoint(g, report);
+      return Dragonpoint(g, *row, report);
   }
   return out;
 }

@@ -53,6 +53,8 @@ struct ScriptedRewardRow {
   const char* one;
   const char* two;
   const char* many;
+  // For an item: what is said instead of the find when every pack is full.
+  const char* leftBehind = nullptr;
 };
 extern const ScriptedRewardRow ScriptedRewardTable[17];
 

@@ -6,9 +6,10 @@
 #include "combat/battle_screen.h"
 #include "combat/box_report.h"
 #include "combat/reward_rules.h"
-#include "state/item_codes.h"
 #include "state/game_state.h"
+#include "state/item_codes.h"
 #include "state/services.h"
+#include "state/story_codes.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -19,21 +20,23 @@ const VictoryRow VictoryTable[13] = {
     {kRandomEncounter, 0, 0, VictoryCase::Ordinary},
     {kMockCombat, 0, 0, VictoryCase::Practice},  // any code
     {kScriptedFight, 0, 0, VictoryCase::Ordinary},
-    {kScriptedFight, 1, 1, VictoryCase::CaveRain},
+    {kScriptedFight, kStoryUgh, kStoryUgh, VictoryCase::CaveRain},
     {kScriptedFight, 2, 18, VictoryCase::Ordinary},
     {kScriptedFight, 20, 95, VictoryCase::Ordinary},
-    {kScriptedFight, 96, 96, VictoryCase::Kaizar},
-    {kScriptedFight, 100, 100, VictoryCase::Ogre},
-    {kScriptedFight, 101, 101, VictoryCase::FirstKnights},
-    {kScriptedFight, 102, 102, VictoryCase::SecondKnights},
-    {kScriptedFight, 103, 103, VictoryCase::RedMage},
-    {kScriptedFight, 666, 666, VictoryCase::SlynndarDead},
-    {kScriptedFight, 667, 667, VictoryCase::SlynndarRises},
+    {kScriptedFight, kStoryKaizar, kStoryKaizar, VictoryCase::Kaizar},
+    {kScriptedFight, kStoryOgre, kStoryOgre, VictoryCase::Ogre},
+    {kScriptedFight, kStoryRedKnights, kStoryRedKnights, VictoryCase::FirstKnights},
+    {kScriptedFight, kStoryRedKnights2, kStoryRedKnights2, VictoryCase::SecondKnights},
+    {kScriptedFight, kStoryRedMage, kStoryRedMage, VictoryCase::RedMage},
+    {kScriptedFight, kStorySlynndarStoneSmashed, kStorySlynndarStoneSmashed,
+     VictoryCase::SlynndarDead},
+    {kScriptedFight, kStorySlynndarStoneIntact, kStorySlynndarStoneIntact,
+     VictoryCase::SlynndarRises},
 };
 
 const ChainedFightRow ChainedFightTable[2] = {
-    {102, {"Red Knights", 8, 128, 0, kCasterNone, 10, 6}, "RedKnight"},
-    {103, {"~The Red Mage", 1, 44, 55, kCasterMage, 5, 8}, "RedMage"},
+    {kStoryRedKnights2, {"Red Knights", 8, 128, 0, kCasterNone, 10, 6}, "RedKnight"},
+    {kStoryRedMage, {"~The Red Mage", 1, 44, 55, kCasterMage, 5, 8}, "RedMage"},
 };
 
 VictoryCase FindVictoryCase(double kind, double storyEvent) {
@@ -147,7 +150,7 @@ void Dispatch(VictoryCase what) {
       GiveItemToParty(g, kPlateOfPower);
       ui::Screens().Show("MapScreen");
       CloseBattle();
-      g.StoryEvent = 0;
+      g.StoryEvent = kStoryNone;
       return;
     case VictoryCase::FirstKnights:
       YouWin();
@@ -158,7 +161,7 @@ void Dispatch(VictoryCase what) {
           "but are attacked by another unit of knights.",
           kEmpty);
       CloseBattle();
-      StartChainedFight(102);
+      StartChainedFight(kStoryRedKnights2);
       return;
     case VictoryCase::SecondKnights:
       YouWin();
@@ -171,7 +174,7 @@ void Dispatch(VictoryCase what) {
           "beliefs.  You will not take him from me!\"",
           QStringLiteral("What a Psycho!"));
       CloseBattle();
-      StartChainedFight(103);
+      StartChainedFight(kStoryRedMage);
       return;
     case VictoryCase::RedMage:
       RedMageBeaten();
@@ -204,7 +207,7 @@ void Dispatch(VictoryCase what) {
 void BattleWon() {
   GameState& g = Game();
   g.InCombat = 0;
-  if (g.StoryEvent == 19) {
+  if (g.StoryEvent == kStoryGocorSlain) {
     Say("Harkus presents you with the Dragonpoint.", kEmpty);
     if (ui::Screens().IsOpen(kRewardScreen)) ui::Screens().Close(kRewardScreen);
     ui::Screens().Show(kRewardScreen);
@@ -214,9 +217,18 @@ void BattleWon() {
   Dispatch(FindVictoryCase(g.BattleKind, g.StoryEvent));
 }
 
+namespace {
+void (*g_storyContinuation)() = nullptr;
+}  // namespace
+
+void SetStoryContinuation(void (*continuation)()) {
+  g_storyContinuation = continuation;
+}
+
 void ContinueAfterVictory() {
   Game().CurrentMember = 1;
   Game().InCombat = 0;
+  if (g_storyContinuation) g_storyContinuation();
   ui::Screens().Close(kRewardScreen);
 }
 
@@ -255,7 +267,12 @@ RewardScreen::RewardScreen() : ui::Screen(kRewardScreen) {
   auto* next = new ui::CommandButton(this, "Command1", QRect(1680, 4800, 2895, 495), "Continue");
   next->SetFontSize(18);
   next->SetBackColor(kRewardBack);
-  next->onClick = [] { ContinueAfterVictory(); };
+  next->onClick = [this] {
+    // A second click queued while the next fight starts would start it twice.
+    if (continued_) return;
+    continued_ = true;
+    ContinueAfterVictory();
+  };
 }
 
 void RewardScreen::OnLoad() {

@@ -48,10 +48,15 @@ extern const ChainedFightRow ChainedFightTable[2];
 // directly by the scene after Gocor's death with StoryEvent 19).
 void BattleWon();
 
-// The reward screen's "Continue": what follows a victory by StoryEvent.
-// For a random or maze fight (and every code the story does not name) it
-// sets CurrentMember 1 and InCombat 0 and closes the reward screen.
+// The reward screen's "Continue": sets CurrentMember 1 and InCombat 0, lets
+// the story go on by StoryEvent (the installed continuation) and closes the
+// reward screen. For a random or maze fight (and every code the story does
+// not name) it only closes the reward screen.
 void ContinueAfterVictory();
+
+// What the story does after a victory, by StoryEvent. The story installs it
+// at start-up (combat knows nothing of the story); nullptr removes it.
+void SetStoryContinuation(void (*continuation)());
 
 // "The Rewards of Victory": grants the reward once, when it loads.
 class RewardScreen : public ui::Screen {
@@ -64,6 +69,7 @@ class RewardScreen : public ui::Screen {
  private:
   ui::Label* heading_;
   ui::Label* whatYouGet_;
+  bool continued_ = false;  // "Continue" acts once an opening
 };
 
 }  // namespace qm

@@ -61,7 +61,6 @@ inline constexpr const char* kTavern = "Tavern";
 inline constexpr const char* kGenericScreen = "GenericScreen";
 inline constexpr const char* kCave = "Maze";
 inline constexpr const char* kMazeScreen = "MazeScreen";
-inline constexpr const char* kMazeRest = "Rest";
 inline constexpr const char* kRaise = "Raise";
 inline constexpr const char* kOffice = "Office";
 inline constexpr const char* kKintukki = "Kintukki";
@@ -77,19 +76,19 @@ inline constexpr const char* kMeetGolconda = "MeetGolconda";
 inline constexpr const char* kTalkToZalbor = "TalkToZalbor";
 inline constexpr const char* kZalbor2 = "Zalbor2";
 inline constexpr const char* kZalbor3 = "Zalbor3";
+inline constexpr const char* kZalbor4 = "Zalbor4";
 inline constexpr const char* kBorckArmy = "BorckArmy";
 inline constexpr const char* kDam = "Dam";
+inline constexpr const char* kTattoo = "Tattoo";
+inline constexpr const char* kKaizar = "Kaizar";
+inline constexpr const char* kKings = "Kings";
+inline constexpr const char* kZalRez = "ZalRez";
 
+inline constexpr const char* kExplode = "Explode";
 // Screens a later part of the game builds. Until then the registry shows a
 // plain placeholder for them; showing any other unregistered name is a
 // mistake (the tests fail on it). Take a name off when its screen is built.
 inline constexpr std::string_view kScreensStillToBuild[] = {
-    kGenericScreen, kCave,           kMazeScreen,       kMazeRest,
-    kRaise,         kOffice,         kKintukki,         kBreakinScreen,
-    kRez,           kTalkWithHarkus, kChooseYourWeapon, kNoSlynn,
-    kSlynn,         kGocor,          kDeadGocor,        kMeetGolconda,
-    kTalkToZalbor,  kZalbor2,        kZalbor3,          kBorckArmy,
-    kDam,
 };
 
 // Whether a screen of that name is still to be built.

@@ -61,7 +61,7 @@ void PlaySoundEffect(int n) {
   PlaySoundEffect(Game(), n);
 }
 
-void GiveItemToParty(GameState& g, double itemCode) {
+bool GiveItemToParty(GameState& g, double itemCode) {
   for (int k = 1; k <= g.PartySize; ++k) {
     PartyMember& m = g.Member(k);
     g.CurrentMember = k;
@@ -72,13 +72,14 @@ void GiveItemToParty(GameState& g, double itemCode) {
       if (g.CurPack(j) != 0) continue;
       g.CurPack(j) = g.ItemInHand;
       m.Pack(j) = g.ItemInHand;
-      return;
+      return true;
     }
   }
+  return false;
 }
 
-void GiveItemToParty(double itemCode) {
-  GiveItemToParty(Game(), itemCode);
+bool GiveItemToParty(double itemCode) {
+  return GiveItemToParty(Game(), itemCode);
 }
 
 std::optional<QString> DrawStandingMemberName(const GameState& g, float clockDivisor) {

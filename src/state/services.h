@@ -31,9 +31,10 @@ void PlaySoundEffect(int n);
 // CurItem1 to CurItem5 on the member reached and ItemInHand holding the code;
 // callers build their message from CurName. With every pack full the item is
 // lost and the copy holds the last member. With PartySize below 1 nothing
-// changes at all.
-void GiveItemToParty(GameState& g, double itemCode);
-void GiveItemToParty(double itemCode);
+// changes at all. True when the item was placed: a caller that tells the
+// player of the find says so only then.
+bool GiveItemToParty(GameState& g, double itemCode);
+bool GiveItemToParty(double itemCode);
 
 // Reseeds the random generator from the clock divided by clockDivisor, draws
 // a member 1 to PartySize and gives that member's Name if it stands (HP

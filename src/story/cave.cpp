@@ -1,7 +1,225 @@
+// The cave screen Maze: the view for the party's cell and facing, the rain at
+// the entrance, and the two event cells (the exit hole and the wizard's door).
+#include <QPointer>
+#include <memory>
+
+#include "state/game_state.h"
+#include "state/screen_names.h"
+#include "story/cave_rules.h"
 #include "story/story_screens.h"
+#include "story/story_texts.h"
+#include "ui/colours.h"
+#include "ui/controls.h"
+#include "ui/pointer.h"
+#include "ui/screen_manager.h"
+#include "ui/services.h"
+#include "ui/shapes.h"
+#include "ui/wait.h"
 
 namespace qm {
 
-void RegisterCaveScreens() {}
+namespace {
+
+using ui::Screens;
+
+// The move buttons and the inventory: name, caption, place.
+struct ButtonRow {
+  const char* name;
+  const char* caption;
+  QRect twips;
+};
+constexpr ButtonRow kButtons[] = {
+    {"Command2", "Move Forward", {600, 2880, 2775, 495}},
+    {"Command3", "Turn Left", {600, 3480, 1335, 495}},
+    {"Command4", "Turn Right", {2040, 3480, 1335, 495}},
+    {"Command1", "Inventory", {360, 4260, 3255, 495}},
+};
+
+class Maze : public ui::Screen {
+ public:
+  Maze();
+  void OnLoad() override;
+  void OnActivate() override;
+
+ private:
+  void Turn(int facing);
+  void MoveForward();
+  void DrawCaveView();
+  void ShowView();
+  void ExitHole();
+  void WizardDoor();
+  void Refuse(const QString& message);
+  void UghFight();
+  void RainTick();
+  void StopRainWhenHidden();
+
+  CavePos pos_;
+  QString shown_;  // the name of the picture in PIC
+  ui::Image* pic_ = nullptr;
+  ui::Label* compass_ = nullptr;
+  ui::Timer* timer_ = nullptr;
+};
+
+Maze::Maze() : ui::Screen(screen::kCave) {
+  SetCaption("The Cave");
+  SetBorder(ui::Border::FixedSingle);
+  SetClientSize(3945, 4890);
+  CenterInDesign();
+  SetBackColor(ui::kGrey);
+
+  pic_ = new ui::Image(this, "PIC", QRect(360, 120, 3255, 2535));
+  pic_->SetBorder(true);
+  compass_ = new ui::Label(this, "COMPASS", QRect(360, 120, 315, 315), "N");
+  compass_->SetForeColor(ui::kWhite);
+  compass_->SetBackColor(ui::kBlue);
+  compass_->SetAlignment(ui::Align::Center);
+  compass_->SetFontSize(12);
+
+  auto* frame =
+      new ui::Shape(this, "Shape1", QRect(360, 2760, 3255, 1335), ui::ShapeKind::RoundedRectangle);
+  frame->SetFillStyle(ui::FillStyle::Solid);
+  frame->SetFillColor(ui::kGrey);
+
+  const std::function<void()> handlers[] = {
+      [this] { MoveForward(); },
+      [this] { Turn(TurnedLeft(pos_.facing)); },
+      [this] { Turn(TurnedRight(pos_.facing)); },
+      [] { Screens().Show(screen::kInventoryPicker); },
+  };
+  for (int i = 0; i < 4; ++i) {
+    auto* b = new ui::CommandButton(this, kButtons[i].name, kButtons[i].twips, kButtons[i].caption);
+    b->onClick = handlers[i];
+  }
+
+  timer_ = new ui::Timer(this, "Timer1", 500, true);
+  timer_->onTick = [this] { RainTick(); };
+  // A timer stops by itself only when its screen closes; the rain stops
+  // as soon as the cave is hidden.
+  connect(&Screens(), &ui::ScreenManager::Changed, this, [this] { StopRainWhenHidden(); });
+}
+
+void Maze::OnLoad() {
+  pos_ = CaveStart(Game());
+  compass_->SetCaption(CompassLetter(pos_.facing));
+  DrawCaveView();
+}
+
+void Maze::OnActivate() {
+  ui::SetPointer(ui::Pointer::Arrow);
+  // Back from being hidden: the rain goes on.
+  if (!NextRainFrame(pos_, shown_).isEmpty()) timer_->SetTimerEnabled(true);
+  if (Game().CaveRaining == 1 && pos_ == kCaveEntrance) {
+    ui::Say(story_text::kCaveWowText, QString("Wow!"));
+  }
+}
+
+void Maze::Turn(int facing) {
+  pos_.facing = facing;
+  compass_->SetCaption(CompassLetter(facing));
+  DrawCaveView();
+}
+
+void Maze::MoveForward() {
+  if (!IsPassableView(shown_)) return;
+  pos_ = StepForward(pos_);
+  DrawCaveView();
+}
+
+void Maze::DrawCaveView() {
+  switch (SpotAt(pos_.x, pos_.y)) {
+    case CaveSpot::Cell:
+      ShowView();
+      return;
+    case CaveSpot::ExitHole:
+      ExitHole();
+      return;
+    case CaveSpot::WizardDoor:
+      WizardDoor();
+      return;
+    case CaveSpot::OffPlan:
+      return;
+  }
+}
+
+void Maze::ShowView() {
+  shown_ = CaveView(pos_, Game().CaveRaining == 1);
+  pic_->SetPicture(shown_);
+  if (StartsRain(shown_)) timer_->SetTimerEnabled(true);
+  if (auto message = ViewMessage(pos_, Game())) ui::Say(message->text, message->title);
+}
+
+void Maze::ExitHole() {
+  if (Game().CaveRaining == 1) {
+    ui::Say(kStillRainingText, QString(kStillRainingTitle));
+    pos_.x = 2;
+    pos_.y = 1;
+    DrawCaveView();
+    return;
+  }
+  ui::SetPointer(ui::Pointer::Hourglass);
+  Screens().Hide(Name());
+  Game().TownNumber = 1;
+  Screens().Show(screen::kMapScreen);
+  Screens().Close(Name());
+}
+
+void Maze::WizardDoor() {
+  ui::SetPointer(ui::Pointer::Hourglass);
+  GameState& g = Game();
+  g.CaveX = kOutsideWizardDoor.x;
+  g.CaveY = kOutsideWizardDoor.y;
+  g.CaveFacing = kOutsideWizardDoor.facing;
+  const DoorDecision door = DecideWizardDoor(g);
+  switch (door.outcome) {
+    case DoorOutcome::UghFight:
+      UghFight();
+      return;
+    case DoorOutcome::Zalbor2:
+    case DoorOutcome::Zalbor3:
+      Screens().Show(door.outcome == DoorOutcome::Zalbor2 ? screen::kZalbor2 : screen::kZalbor3);
+      Screens().Close(Name());
+      ui::SetPointer(ui::Pointer::Arrow);
+      return;
+    case DoorOutcome::Refused:
+      Refuse(door.refusal);
+      return;
+  }
+}
+
+void Maze::Refuse(const QString& message) {
+  ui::Say(message, ui::kEmptyTitle);
+  pos_ = kOutsideWizardDoor;
+  compass_->SetCaption(CompassLetter(pos_.facing));
+  DrawCaveView();
+  ui::SetPointer(ui::Pointer::Arrow);
+}
+
+void Maze::UghFight() {
+  Screens().Hide(Name());
+  ui::Say(story_text::kUghText, QString("Ugh-ly People!"));
+  ui::DoEvents();
+  StartBattle(UghBattle(Game()));
+  Screens().Close(Name());
+}
+
+void Maze::RainTick() {
+  const QString next = NextRainFrame(pos_, shown_);
+  if (next.isEmpty() || isHidden()) {
+    timer_->SetTimerEnabled(false);
+    return;
+  }
+  shown_ = next;
+  pic_->SetPicture(shown_);
+}
+
+void Maze::StopRainWhenHidden() {
+  if (isHidden() && Screens().Find(Name()) == this) timer_->SetTimerEnabled(false);
+}
+
+}  // namespace
+
+void RegisterCaveScreens() {
+  Screens().Register(screen::kCave, [] { return std::make_unique<Maze>(); });
+}
 
 }  // namespace qm

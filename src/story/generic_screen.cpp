@@ -1,7 +1,159 @@
+#include "story/generic_screen.h"
+
+#include "combat/battle_start.h"
+#include "state/game_state.h"
+#include "state/screen_names.h"
+#include "state/story_codes.h"
+#include "story/continuation.h"
+#include "story/generic_rules.h"
 #include "story/story_screens.h"
+#include "story/story_texts.h"
+#include "ui/controls.h"
+#include "ui/pointer.h"
+#include "ui/screen_manager.h"
+#include "ui/services.h"
 
 namespace qm {
 
-void RegisterGenericScreens() {}
+namespace {
+
+namespace text = story_text;
+using ui::Screens;
+
+constexpr std::uint32_t kSceneBack = 0x00FFFF80;
+
+// ---------------------------------------------------------------- the camp
+
+// The camp goes on after each of its fights unless the party lost; nothing
+// owns the sequence (the generic screen is gone by then), and it stops when
+// the program ends.
+void AfterCampFight(void (*next)()) {
+  WhenBattleOver(nullptr, [next](bool lost) {
+    if (!lost) next();
+  });
+}
+
+void CampFight(int n) {
+  StartBattle(SceneFight(Game(), CampFightTable[n]));
+}
+
+void GoDownIntoTheMine() {
+  ui::Say(text::kHeartText, QString(text::kHeartTitle));
+  EnterTheHeart(Game());
+  Screens().Show(screen::kMazeScreen);
+}
+
+void AfterTarmac() {
+  if (ui::Ask(text::kCampMercyText, ui::kEmptyTitle)) {
+    ui::Say(text::kCampSpareText, QString(text::kCampSpareTitle));
+    Game().BorckCampOutcome = kBorckCampSpared;
+  } else {
+    ui::Say(text::kCampSlaughterText, ui::kEmptyTitle);
+    Game().BorckCampOutcome = kBorckCampSlaughtered;
+  }
+  GoDownIntoTheMine();
+}
+
+void MeetTarmac() {
+  const bool stop = ui::Ask(text::kTarmacText, QString(text::kTarmacTitle));
+  ui::Say(stop ? text::kTarmacTalk : text::kTarmacFightOn, ui::kEmptyTitle);
+  ui::Say(text::kTarmacRushes, ui::kEmptyTitle);
+  CampFight(3);
+  AfterCampFight(AfterTarmac);
+}
+
+void MeetTheWitch() {
+  ui::Say(text::kCampWitchText, QString(text::kCampWitchTitle));
+  CampFight(2);
+  AfterCampFight(MeetTarmac);
+}
+
+void MeetTheShamans() {
+  ui::Say(text::kCampShamansText, ui::kEmptyTitle);
+  CampFight(1);
+  AfterCampFight(MeetTheWitch);
+}
+
+void SneakIntoTheCamp() {
+  Screens().Hide(screen::kGenericScreen);
+  ui::Say(text::kCampSneakText, QStringLiteral("The Camp"));
+  Screens().Close(screen::kGenericScreen);
+  CampFight(0);
+  AfterCampFight(MeetTheShamans);
+}
+
+// ---------------------------------------------------------------- the scenes
+
+void ShelterFromTheRain() {
+  ShelterInCave(Game());
+  for (const char* name : {screen::kGenericTown, screen::kGenericScreen}) {
+    Screens().Hide(name);
+    Screens().Close(name);
+  }
+  Screens().Show(screen::kCave);
+}
+
+void KeepFight(int n) {
+  StartBattle(SceneFight(Game(), KeepFightTable[n]));
+}
+
+struct SceneRow {
+  int scene;
+  void (*play)();
+};
+
+const SceneRow kScenes[] = {
+    {kSceneRain, ShelterFromTheRain},
+    {kSceneKeepGate, [] { KeepFight(0); }},
+    {kSceneKeepAmbush, [] { KeepFight(1); }},
+    {kSceneBorckCamp, SneakIntoTheCamp},
+};
+
+}  // namespace
+
+void RunGenericEvent() {
+  for (const SceneRow& row : kScenes) {
+    if (Game().GenericEvent == row.scene) {
+      row.play();
+      return;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- GenericScreen
+
+GenericScreen::GenericScreen() : ui::Screen(screen::kGenericScreen) {
+  SetCaption(" ");
+  SetBorder(ui::Border::FixedSingle);
+  SetClientSize(7455, 5745);
+  CenterInDesign();
+  SetBackColor(kSceneBack);
+
+  auto* label = new ui::Label(this, "GENERICLABEL", QRect(360, 120, 6735, 4575));
+  label->SetTransparent(true);
+  label->SetWordWrap(true);
+
+  auto* next = new ui::CommandButton(this, "Command1", QRect(4320, 4920, 2655, 615), "Continue");
+  next->SetFontSize(18);
+  next->onClick = [this] { Continue(); };
+}
+
+void GenericScreen::OnActivate() {
+  ui::SetPointer(ui::Pointer::Arrow);
+}
+
+void GenericScreen::Continue() {
+  // A second click queued while a fight starts would start a second one.
+  if (continued_) return;
+  continued_ = true;
+  ui::SetPointer(ui::Pointer::Hourglass);
+  RunGenericEvent();
+  if (Screens().Find(Name()) == this) Screens().Close(Name());
+}
+
+void RegisterGenericScreens() {
+  Screens().Register(screen::kGenericScreen, [] { return std::make_unique<GenericScreen>(); });
+  InstallStoryContinuation();
+}
 
 }  // namespace qm

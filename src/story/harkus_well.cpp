@@ -1,7 +1,271 @@
+// Harkus and the well: the talk with Harkus and the four scenes of the well
+// (the tattoo, the dam, the dragon, the dead dragon).
+#include <memory>
+#include <span>
+
+#include "combat/victory.h"
+#include "state/game_state.h"
+#include "state/screen_names.h"
+#include "state/story_codes.h"
+#include "story/harkus_rules.h"
+#include "story/scene_controls.h"
 #include "story/story_screens.h"
+#include "story/story_texts.h"
+#include "ui/paths.h"
+#include "ui/pointer.h"
+#include "ui/screen_manager.h"
+#include "ui/services.h"
 
 namespace qm {
 
-void RegisterHarkusWellScreens() {}
+namespace {
+
+namespace text = story_text;
+using ui::Screens;
+
+constexpr std::uint32_t kTalkGreen = 0x00C0FFC0;
+constexpr std::uint32_t kTattooGrey = 0x00808080;
+constexpr std::uint32_t kDamCyan = 0x00FFFFC0;
+constexpr std::uint32_t kGocorGreen = 0x00008000;
+constexpr std::uint32_t kNavy = 0x00800000;
+constexpr std::uint32_t kPurple = 0x00800080;
+constexpr std::uint32_t kYellow = 0x0000FFFF;
+
+using enum SceneKind;
+
+// clang-format off
+const SceneControl kTalkControls[] = {
+    {Text, "Speak", {120, 120, 4095, 3735}, "", 12, kTransparent},
+    {Picture, "Image1", {4320, 120, 2760, 2745}, ""},
+    {Button, "One", {360, 3840, 6855, 855}, "", 13.5},
+    {Button, "Two", {360, 4800, 6855, 855}, "", 13.5},
+};
+
+const SceneControl kTattooControls[] = {
+    {Picture, "Image1", {120, 120, 7530, 4335}, "Tattoo_Image1"},
+    {Text, "Label1", {360, 4560, 7215, 1575}, text::kTattooText, 8.25},
+    {Button, "Command1", {2520, 6120, 2535, 375}, "Continue", 13.5},
+};
+
+const SceneControl kDamControls[] = {
+    {Picture, "Image1", {120, 120, 8025, 4440}, "Dam_Image1"},
+    {Text, "Label1", {360, 4680, 7575, 1335}, text::kDamText, 8.25},
+    {Button, "Command1", {3000, 5880, 2415, 375}, "Continue", 8.25},
+};
+
+const SceneControl kGocorControls[] = {
+    {Picture, "Image1", {120, 120, 7950, 4095}, "Gocor_Image1"},
+    {Text, "Label1", {120, 4200, 7950, 1335}, text::kGocorText, 9.75, kBordered, ui::kWhite, kNavy},
+    {Text, "Label2", {2640, 5527, 2895, 375}, "Your Options:", 12, kBordered | kCentred, kYellow,
+     kPurple},
+    {Button, "Command1", {720, 6000, 3255, 495}, "Turn and Run", 13.5},
+    {Button, "Command2", {4200, 6000, 3255, 495}, "Rush and Attack", 13.5},
+};
+
+const SceneControl kDeadGocorControls[] = {
+    {Picture, "Image1", {360, 120, 7440, 4890}, "DeadGocor_Image1"},
+    {Text, "Label1", {360, 5040, 7485, 975}, text::kDeadGocorText, 9.75},
+    {Button, "Command1", {2760, 6120, 2895, 375}, "Continue", 13.5, kNotBold},
+};
+// clang-format on
+
+ui::CommandButton* ButtonOf(ui::Screen* s, const char* name) {
+  return s->Find<ui::CommandButton>(name);
+}
+
+// ---------------------------------------------------------------- TalkWithHarkus
+
+class TalkWithHarkus : public ui::Screen {
+ public:
+  TalkWithHarkus() : ui::Screen(screen::kTalkWithHarkus) {
+    SetCaption("Chatting with Harkus IronArm");
+    SetBorder(ui::Border::FixedDialog);
+    SetClientSize(7365, 5820);
+    CenterInDesign();
+    SetBackColor(kTalkGreen);
+    PlaceScene(this, kTalkControls);
+    Show(HarkusTalkStart());
+    ButtonOf(this, "One")->onClick = [this] { Clicked(HarkusButton::One); };
+    ButtonOf(this, "Two")->onClick = [this] { Clicked(HarkusButton::Two); };
+  }
+
+  void OnLoad() override { Find<ui::Image>("Image1")->SetPicture("Harkus"); }
+
+ private:
+  HarkusTalk Now() const {
+    auto* one = ButtonOf(const_cast<TalkWithHarkus*>(this), "One");
+    auto* two = ButtonOf(const_cast<TalkWithHarkus*>(this), "Two");
+    return {Find<ui::Label>("Speak")->Caption(), one->Caption(), two->Caption(), one->Enabled(),
+            two->Enabled()};
+  }
+
+  void Show(const HarkusTalk& talk) {
+    Find<ui::Label>("Speak")->SetCaption(talk.speak);
+    auto* one = ButtonOf(this, "One");
+    auto* two = ButtonOf(this, "Two");
+    one->SetCaption(talk.one);
+    two->SetCaption(talk.two);
+    one->SetEnabled(talk.oneEnabled);
+    two->SetEnabled(talk.twoEnabled);
+  }
+
+  void Clicked(HarkusButton button) {
+    const HarkusTurn turn = HarkusDialogueTree(Now(), button, Game().PartySize);
+    Show(turn.talk);
+    if (turn.outcome == HarkusOutcome::Mission) IntoTheWell();
+    if (turn.outcome == HarkusOutcome::Attack) HarkusAttacks();
+  }
+
+  // The party takes the job: Saletes is set up afresh, now with its well.
+  void IntoTheWell() {
+    GameState& g = Game();
+    ui::Say(WellMissionMessage(g), ui::kEmptyTitle);
+    ui::SetPointer(ui::Pointer::Hourglass);
+    g.WellQuest = kWellQuestSent;
+    // The shop closed itself when the talk began: hiding or closing it again
+    // does nothing.
+    Screens().Hide(Name());
+    Screens().Hide(screen::kHarkusWeapons);
+    Screens().Close(screen::kSaletes);
+    Screens().Show(screen::kSaletes);
+    Screens().Close(Name());
+    Screens().Close(screen::kHarkusWeapons);
+  }
+
+  void HarkusAttacks() {
+    ui::Say(text::kHarkusIsMad, QStringLiteral("He's mad."));
+    StartBattle(HarkusFight());
+    Screens().Close(Name());
+    Screens().Close(screen::kHarkusWeapons);
+    Screens().Close(screen::kSaletes);
+  }
+};
+
+// ---------------------------------------------------------------- the scenes
+
+// A scene of the well: fixed single border, no control box, centred.
+class WellScene : public ui::Screen {
+ protected:
+  WellScene(const char* name, const char* caption, int widthTw, int heightTw, std::uint32_t back,
+            std::span<const SceneControl> controls)
+      : ui::Screen(name) {
+    SetCaption(caption);
+    SetBorder(ui::Border::FixedSingle);
+    SetClientSize(widthTw, heightTw);
+    CenterInDesign();
+    if (back != kDefaultBack) SetBackColor(back);
+    PlaceScene(this, controls);
+  }
+  static constexpr std::uint32_t kDefaultBack = 0xFFFFFFFF;
+
+  // A scene's buttons act once per opening: a second press that arrives
+  // before the screen is gone does nothing.
+  bool FirstPress() {
+    if (pressed_) return false;
+    pressed_ = true;
+    return true;
+  }
+
+ private:
+  bool pressed_ = false;
+};
+
+class Tattoo : public WellScene {
+ public:
+  Tattoo() : WellScene(screen::kTattoo, "Nice Tattoo", 7770, 6585, kTattooGrey, kTattooControls) {
+    ButtonOf(this, "Command1")->onClick = [this] { Continue(); };
+  }
+
+ private:
+  void Continue() {
+    if (!FirstPress()) return;
+    GameState& g = Game();
+    g.MazeFile = ui::FindDataFile(g.GamePath, ui::InstalledDataDir(), QStringLiteral("WELL1.MAP"));
+    g.MazeFacing = 3;
+    Screens().Close(Name());
+    Screens().Show(screen::kMazeScreen);
+  }
+};
+
+class Dam : public WellScene {
+ public:
+  Dam() : WellScene(screen::kDam, "Dam!", 8295, 6345, kDamCyan, kDamControls) {
+    ButtonOf(this, "Command1")->onClick = [this] { Continue(); };
+  }
+
+ private:
+  void Continue() {
+    if (!FirstPress()) return;
+    StartBattle(DamFirstWave(Game()));
+    Screens().Close(Name());
+  }
+};
+
+class Gocor : public WellScene {
+ public:
+  Gocor()
+      : WellScene(screen::kGocor, "Oh!  It was just a dragon.", 8205, 6585, kGocorGreen,
+                  kGocorControls) {
+    ButtonOf(this, "Command1")->onClick = [this] { TurnAndRun(); };
+    ButtonOf(this, "Command2")->onClick = [this] { RushAndAttack(); };
+  }
+
+ private:
+  void TurnAndRun() {
+    if (!FirstPress()) return;
+    ui::Say(text::kTurnAndRun, QStringLiteral("Harkus!"));
+    GocorShowdown();
+  }
+
+  void RushAndAttack() {
+    if (!FirstPress()) return;
+    ui::Say(text::kRushAndAttack, QStringLiteral("Say Goodnight, Baby."));
+    ui::Say(text::kHarkusStepsIn, QStringLiteral("Harkus!"));
+    GocorShowdown();
+  }
+
+  // Both choices end here: the party never fights Gocor.
+  void GocorShowdown() {
+    ui::Say(text::kGocorIsMad, QStringLiteral("Gocor is Mad"));
+    ui::Say(text::kHarkusInAction, QStringLiteral("Harkus in Action"));
+    Screens().Show(screen::kDeadGocor);
+    Screens().Close(Name());
+  }
+};
+
+class DeadGocor : public WellScene {
+ public:
+  DeadGocor()
+      : WellScene(screen::kDeadGocor, "Nice Shot, Harkus!", 8190, 6540, kDefaultBack,
+                  kDeadGocorControls) {
+    ButtonOf(this, "Command1")->onClick = [this] { Continue(); };
+  }
+
+ private:
+  // The Dragonpoint comes through the victory dispatch, with no fight.
+  void Continue() {
+    if (!FirstPress()) return;
+    Screens().Close(Name());
+    ui::Say(text::kLanceRippedOut, ui::kEmptyTitle);
+    ui::Say(text::kNiceLance, QStringLiteral("Nice Lance"));
+    Game().StoryEvent = kStoryGocorSlain;
+    BattleWon();
+  }
+};
+
+template <typename T>
+void RegisterScene(const char* name) {
+  Screens().Register(name, [] { return std::make_unique<T>(); });
+}
+
+}  // namespace
+
+void RegisterHarkusWellScreens() {
+  RegisterScene<TalkWithHarkus>(screen::kTalkWithHarkus);
+  RegisterScene<Tattoo>(screen::kTattoo);
+  RegisterScene<Dam>(screen::kDam);
+  RegisterScene<Gocor>(screen::kGocor);
+  RegisterScene<DeadGocor>(screen::kDeadGocor);
+}
 
 }  // namespace qm

@@ -36,6 +36,11 @@ void Control::SetFontBold(bool bold) {
   Rescale(screen_->Scale());
 }
 
+void Control::SetFontItalic(bool italic) {
+  fontItalic_ = italic;
+  Rescale(screen_->Scale());
+}
+
 void Control::SetVisible(bool visible) {
   visible_ = visible;
   if (QWidget* w = Widget()) w->setVisible(visible);
@@ -54,7 +59,7 @@ void Control::Rescale(double f) {
   QWidget* w = Widget();
   if (!w) return;
   w->setGeometry(TwipsToPixels(rectTw_, f));
-  w->setFont(GameFont(fontPoints_, f, fontBold_));
+  w->setFont(GameFont(fontPoints_, f, fontBold_, fontItalic_));
 }
 
 void Control::Fire(const std::function<void()>& handler) {

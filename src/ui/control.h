@@ -34,6 +34,8 @@ class Control {
   void SetFontSize(double points);
   bool FontBold() const { return fontBold_; }
   void SetFontBold(bool bold);
+  bool FontItalic() const { return fontItalic_; }
+  void SetFontItalic(bool italic);
 
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
@@ -64,6 +66,7 @@ class Control {
   QRect rectTw_;
   double fontPoints_ = 8.25;
   bool fontBold_ = true;
+  bool fontItalic_ = false;
   bool visible_ = true;
   bool enabled_ = true;
 };

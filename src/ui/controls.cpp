@@ -95,7 +95,7 @@ void Label::SetAutoSize(bool autoSize) {
 
 void Label::FitToText() {
   // Measured at scale 1, so the design size does not drift with the scale.
-  const QFontMetrics metrics(GameFont(FontSize(), 1.0, FontBold()));
+  const QFontMetrics metrics(GameFont(FontSize(), 1.0, FontBold(), FontItalic()));
   const QSize px = metrics.size(0, text());
   const int pad = border_ ? 4 : 0;
   SetDesignRect(QRect(DesignRect().topLeft(), QSize((px.width() + pad) * kTwipsPerPixel,
@@ -142,7 +142,8 @@ CommandButton::CommandButton(Screen* screen, const QString& name, const QRect& t
 
 void CommandButton::SetCaption(const QString& caption) {
   caption_ = caption;
-  setText(caption);
+  setText(wrapped_ ? QString() : caption);
+  if (wrapped_) wrapped_->setText(caption);
   QString plain = caption;
   setAccessibleName(plain.remove('&'));
 }
@@ -159,6 +160,28 @@ void CommandButton::SetBackColor(std::uint32_t bgr) {
 
 void CommandButton::SetDefault(bool isDefault) {
   setDefault(isDefault);
+}
+
+void CommandButton::SetWordWrap(bool wrap) {
+  if (wrap == (wrapped_ != nullptr)) return;
+  if (wrap) {
+    wrapped_ = new QLabel(this);
+    wrapped_->setWordWrap(true);
+    wrapped_->setAlignment(Qt::AlignCenter);
+    wrapped_->setTextFormat(Qt::PlainText);
+    wrapped_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    wrapped_->setGeometry(rect().adjusted(3, 1, -3, -1));
+    wrapped_->show();
+  } else {
+    delete wrapped_;
+    wrapped_ = nullptr;
+  }
+  SetCaption(caption_);
+}
+
+void CommandButton::resizeEvent(QResizeEvent* event) {
+  QPushButton::resizeEvent(event);
+  if (wrapped_) wrapped_->setGeometry(rect().adjusted(3, 1, -3, -1));
 }
 
 void CommandButton::Click() {

@@ -73,6 +73,8 @@ class CommandButton : public QPushButton, public Control {
   void SetBackColor(std::uint32_t bgr);
   // The screen's default button: Enter presses it when no button has focus.
   void SetDefault(bool isDefault);
+  // A caption too long for one line wraps onto the next, centred.
+  void SetWordWrap(bool wrap);
 
   QString Text() const override { return caption_; }
   void Click() override;
@@ -82,9 +84,11 @@ class CommandButton : public QPushButton, public Control {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QString caption_;
+  QLabel* wrapped_ = nullptr;  // shows the caption when it wraps
 };
 
 // An image or picture box: a picture from the store, stretched over the

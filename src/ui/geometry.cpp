@@ -22,10 +22,11 @@ QColor BgrColor(std::uint32_t bgr) {
                 static_cast<int>((bgr >> 16) & 0xFF));
 }
 
-QFont GameFont(double points, double f, bool bold) {
+QFont GameFont(double points, double f, bool bold, bool italic) {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setStyleHint(QFont::SansSerif);
   font.setBold(bold);
+  font.setItalic(italic);
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0 * f))));
   return font;
 }

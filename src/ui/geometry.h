@@ -25,7 +25,7 @@ QColor BgrColor(std::uint32_t bgr);
 // The game's face: Liberation Sans bold at the given point size, scaled.
 // Points are mapped at 96 dpi times f, as pixels, so the size does not depend
 // on the screen's own dpi.
-QFont GameFont(double points, double f, bool bold = true);
+QFont GameFont(double points, double f, bool bold = true, bool italic = false);
 
 // The largest factor at which the design area fits into size (letterboxed).
 double FitFactor(const QSize& available);

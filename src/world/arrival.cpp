@@ -2,6 +2,7 @@
 
 #include "state/item_codes.h"
 #include "state/services.h"
+#include "state/story_codes.h"
 #include "ui/services.h"
 #include "world/world_model.h"
 
@@ -19,11 +20,11 @@ void Say(const QString& text, const QString& title = QString()) {
 }
 
 Entry EnterSaletes(GameState& g) {
-  if (g.WizardQuest == 0 || g.WizardQuest == 99) {
+  if (g.WizardQuest == 0 || g.WizardQuest == kWizardQuestRejected) {
     Say("Wow.  What an awful place.  Why would anyone live in such a slum?",
         "Welcome to Saletes!!!");
   }
-  if (g.WizardQuest == 1 && g.SaletesVisited == 0) {
+  if (g.WizardQuest == kWizardQuestAccepted && g.SaletesVisited == 0) {
     Say("   Upon entering the hamlet of Saletes, it quickly becomes apparent to you that the voice "
         "in the cave was right.  The land is definetly cursed.  It is strange standing on the "
         "border between Saletes and the rest of the world.  Green grass and trees give way to "
@@ -37,7 +38,7 @@ Entry EnterSaletes(GameState& g) {
 
 Entry EnterCastle(GameState& g) {
   if (g.HarpQuest == 1) {
-    g.GenericEvent = 2;
+    g.GenericEvent = kSceneKeepGate;
     return Entry::CastleGate;
   }
   if (g.HarpQuest == 2 || g.HarpQuest == 3) {
@@ -61,10 +62,10 @@ ArrivalOffer OfferArrival(GameState& g) {
 Entry EnterPlace(GameState& g) {
   if (g.TownNumber == kSaletes) return EnterSaletes(g);
   if (g.TownNumber == kCastle) return EnterCastle(g);
-  if (g.TownNumber == kCarrowsville && g.MainQuestStage == 4) {
+  if (g.TownNumber == kCarrowsville && g.MainQuestStage == kMainQuestVornForged) {
     Say("     As you enter the town, you hear a loud noise coming from the lake.  You turn and run "
         "toward the lake to see what is making the noise.");
-    g.MainQuestStage = 5;
+    g.MainQuestStage = kMainQuestCastleRisen;
     return Entry::LakeRises;
   }
   if (g.TownNumber == kAnvilton && g.GrainQuest == 1) {

@@ -1,7 +1,7 @@
 #include "world/map_story.h"
 
 #include "state/services.h"
-#include "ui/paths.h"
+#include "state/story_codes.h"
 #include "ui/services.h"
 
 namespace qm {
@@ -57,9 +57,7 @@ QString FarewellText(const GameState& g) {
 }
 
 void FinishFlight(GameState& g) {
-  g.ChickenFlight = 2;
-  g.MazeFile = ui::FindDataFile(g.GamePath, ui::InstalledDataDir(), QStringLiteral("SLYNN.MAP"));
-  g.MazeFacing = 1;
+  g.ChickenFlight = kChickenFlightFlown;
 }
 
 TripMessage TripRemark(int n) {

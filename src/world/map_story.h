@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "state/game_state.h"
 #include "combat/battle_start.h"
+#include "state/game_state.h"
 
 namespace qm {
 
@@ -44,8 +44,8 @@ FlightStep AdvanceFlight(GameState& g);
 // The landing's two messages.
 QString LandingText();
 QString FarewellText(const GameState& g);
-// After the landing: the flight is flown and the maze is set to Slynndar's
-// castle (the level found through the data-file lookup).
+// After the landing and the castle's first level entered: the flight is
+// flown.
 void FinishFlight(GameState& g);
 
 // ---------------------------------------------------------------- trip

@@ -1,6 +1,8 @@
 // The map's story events: the chicken flight on Timer1, the guided trip and
 // the visit to the Red Mage's castle.
 #include "state/services.h"
+#include "state/story_codes.h"
+#include "story/dungeon_maze.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -42,6 +44,12 @@ void MapScreen::FlightTick() {
   }
   timer1_->SetTimerEnabled(false);
   ui::SetPointer(ui::Pointer::Arrow);
+  // The castle's first level is checked and entered first: with a bad one
+  // the flight has not ended (it starts again on the map's next activation).
+  if (!EnterMazeLevel(QStringLiteral("SLYNN.MAP"), kNorth)) {
+    ui::Screens().SetEnabled(kMap, true);
+    return;
+  }
   ui::MsgBox(LandingText(), ui::Buttons::Ok, ui::Icon::None, QStringLiteral("The Buck Stops Here"));
   ui::MsgBox(FarewellText(Game()), ui::Buttons::Ok, ui::Icon::None,
              QStringLiteral("Gee.  I hope he doesn't get hijacked!"));
@@ -49,7 +57,6 @@ void MapScreen::FlightTick() {
   chicken->SetVisible(false);
   FinishFlight(Game());
   ui::Screens().Hide(kMap);
-  ui::Screens().Show("MazeScreen");
   ui::Screens().Close(kMap);
 }
 
@@ -70,7 +77,7 @@ void MapScreen::GuidedTrip() {
   trip->Message(goodbye.text, goodbye.title);
   trip->Then([] {
     ui::Screens().Close(kMap);
-    Game().GenericEvent = 4;
+    Game().GenericEvent = kSceneBorckCamp;
     ShowScene("GenericScreen", BorckCampsText(), kBorckCampsTextSize, kBorckCampsCaption);
   });
   Run(std::move(trip));

@@ -8,6 +8,7 @@
 
 #include "combat/battle_start.h"
 #include "state/game_state.h"
+#include "state/story_codes.h"
 
 namespace qm {
 
@@ -73,8 +74,9 @@ struct TownFight {
   const char* picture;
 };
 
-inline constexpr TownFight kMercenaryFight{21, "Mercenary", 3, 13, 8, 7, "Mercenary"};
-inline constexpr TownFight kGoblinFight{11, "Goblin", 0, 4, 4, 5, "Goblin"};
+inline constexpr TownFight kMercenaryFight{kStoryMercenaries, "Mercenary", 3, 13, 8, 7,
+                                           "Mercenary"};
+inline constexpr TownFight kGoblinFight{kStoryWellGoblins, "Goblin", 0, 4, 4, 5, "Goblin"};
 
 // The scripted fight (BattleKind 2) of the row against count monsters, as
 // StartBattle takes it.

@@ -166,6 +166,8 @@ void GenericTown::StartBreakin() {
   Game().BreakinPending = 0;
   Game().BreakinArmed = 0;
   Screens().Show("BreakinScreen");
+  // The town is shut to the player while the party is thrown out of it.
+  Screens().SetOwner("BreakinScreen", this);
 }
 
 void GenericTown::Open(const QString& screen) {

@@ -222,9 +222,18 @@ TEST_P(OptionsWindowTest, SaveThenLoadRestoresTheSavedItemsOnly) {
   EXPECT_EQ(got.texts, want.texts);
   // Put the saved items back to the later values: everything else must
   // never have moved.
+  // The story's unsaved flags start over with the loaded game.
+  ASSERT_TRUE(later.BorckCampOutcome != 0 && later.ChickenFlight != 0 && later.BreakinPending != 0);
+  EXPECT_EQ(qm::Game().BorckCampOutcome, 0);
+  EXPECT_EQ(qm::Game().ChickenFlight, 0);
+  EXPECT_EQ(qm::Game().BreakinPending, 0);
+  qm::GameState expected = later;
+  expected.BorckCampOutcome = 0;
+  expected.ChickenFlight = 0;
+  expected.BreakinPending = 0;
   qm::GameState rest = qm::Game();
   qm::ApplySavedGame(qm::CaptureSavedGame(later), rest);
-  EXPECT_EQ(rest, later);
+  EXPECT_EQ(rest, expected);
 
   EXPECT_FALSE(Screens().IsOpen(v.name));
   EXPECT_FALSE(Screens().IsOpen(v.townScreen));

@@ -166,9 +166,18 @@ TEST_F(SavedGameChooserTest, OkWithAGoodFileLoadsItAndOpensTheMap) {
   const qm::SavedGame want = qm::CaptureSavedGame(saved);
   EXPECT_EQ(got.numbers, want.numbers);
   EXPECT_EQ(got.texts, want.texts);
+  // The story's unsaved flags start over with the loaded game.
+  ASSERT_TRUE(later.BorckCampOutcome != 0 && later.ChickenFlight != 0 && later.BreakinPending != 0);
+  EXPECT_EQ(qm::Game().BorckCampOutcome, 0);
+  EXPECT_EQ(qm::Game().ChickenFlight, 0);
+  EXPECT_EQ(qm::Game().BreakinPending, 0);
+  qm::GameState expected = later;
+  expected.BorckCampOutcome = 0;
+  expected.ChickenFlight = 0;
+  expected.BreakinPending = 0;
   qm::GameState rest = qm::Game();
   qm::ApplySavedGame(qm::CaptureSavedGame(later), rest);
-  EXPECT_EQ(rest, later);
+  EXPECT_EQ(rest, expected);
 }
 
 TEST_F(SavedGameChooserTest, CorruptFileIsRefusedAndNothingChanges) {

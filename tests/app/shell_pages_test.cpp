@@ -7,6 +7,7 @@
 #include "app/story_pages.h"
 #include "shell_test_fixture.h"
 #include "state/game_state.h"
+#include "support/text_fit.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -129,16 +130,7 @@ TEST_F(PagesTest, PageTextsBeginAsWrittenAndFitTheirLabels) {
       ASSERT_NE(label, nullptr);
       EXPECT_TRUE(label->Caption().startsWith(page.opening));
       EXPECT_GT(label->Caption().size(), QString(page.opening).size() + 60);
-      // A framed label indents its text by half an "x" unless told otherwise.
-      const QFontMetrics metrics(label->font());
-      int indent = label->indent();
-      if (indent < 0) indent = label->frameWidth() > 0 ? metrics.horizontalAdvance('x') / 2 : 0;
-      const QRect room = label->contentsRect();
-      const int width = room.width() - indent;
-      const QRect needed =
-          metrics.boundingRect(QRect(0, 0, width, INT_MAX / 2), Qt::TextWordWrap, label->text());
-      EXPECT_LE(needed.width(), width);
-      EXPECT_LE(needed.height(), room.height());
+      EXPECT_TRUE(TextFitsLabel(*label));
       ui::Screens().Close(page.screen);
     }
   }

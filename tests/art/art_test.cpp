@@ -20,6 +20,8 @@
 #include "combat/opponents.h"
 #include "combat/special_powers.h"
 #include "combat/victory.h"
+#include "story/continuation_rules.h"
+#include "story/generic_rules.h"
 
 namespace {
 
@@ -37,6 +39,8 @@ std::vector<std::string> AllListedNames() {
   for (const char* n : qm::kMonsterPictureNames) names.emplace_back(n);
   for (const char* n : qm::kShopKeeperPictureNames) names.emplace_back(n);
   for (const char* n : qm::kInventoryPictureNames) names.emplace_back(n);
+  for (const char* n : qm::kMazePictureNames) names.emplace_back(n);
+  for (const char* n : qm::kScenePictureNames) names.emplace_back(n);
   return names;
 }
 
@@ -52,7 +56,8 @@ QByteArray ReadResource(const QString& path) {
   return f.readAll();
 }
 
-// Draws the pictures side by side in 240-pixel cells, seven to a row.
+// Draws the pictures side by side in 240-pixel cells, seven to a row, each
+// kept in its own shape.
 bool WriteContactSheet(const QStringList& names, const QString& file) {
   constexpr int kCell = 240, kCols = 7;
   const int count = static_cast<int>(names.size());
@@ -62,7 +67,13 @@ bool WriteContactSheet(const QStringList& names, const QString& file) {
   p.setRenderHint(QPainter::Antialiasing);
   for (int i = 0; i < count; ++i) {
     QSvgRenderer r(ResourcePath(names[i]));
-    r.render(&p, QRectF((i % kCols) * kCell, (i / kCols) * kCell, kCell, kCell));
+    QSizeF size = r.viewBoxF().size();
+    size.scale(kCell, kCell, Qt::KeepAspectRatio);
+    const QRectF cell(QPointF((i % kCols) * kCell, (i / kCols) * kCell), size);
+    // The game draws each picture into a pixmap of its own size, so what lies
+    // outside the viewBox is never seen; clip it here too.
+    p.setClipRect(cell);
+    r.render(&p, cell);
   }
   p.end();
   return sheet.save(file);
@@ -232,7 +243,8 @@ TEST(MonsterPictures, HolderListsEveryMonsterAndKeeper) {
 // Every picture a fight puts into the battle screen's monster picture, read
 // from the battle's own tables: the random encounters, the practice
 // opponents (some of them from the portraits' holder), the Red Mage's
-// chained waves and the fairy of Warp Reality.
+// chained waves, the fairy of Warp Reality, and the story's waves and the
+// generic scenes' fights.
 TEST(MonsterPictures, EveryFightPictureIsInItsHolder) {
   const QStringList monsters = qm::MonPicsPictures();
   const QStringList portraits = qm::CharPicsPictures();
@@ -244,12 +256,16 @@ TEST(MonsterPictures, EveryFightPictureIsInItsHolder) {
   for (const qm::RandomMonsterRow& row : qm::RandomMonsterTable) expectHeld(row.picture, false);
   for (const qm::MockOpponentRow& row : qm::MockOpponentTable) expectHeld(row.picture, true);
   for (const qm::ChainedFightRow& row : qm::ChainedFightTable) expectHeld(row.picture, false);
+  for (const qm::StoryWaveRow& row : qm::StoryWaveTable) expectHeld(row.picture, false);
+  for (const qm::SceneFightRow& row : qm::KeepFightTable) expectHeld(row.picture, false);
+  for (const qm::SceneFightRow& row : qm::CampFightTable) expectHeld(row.picture, false);
   expectHeld(qm::kFairyPicture, true);
 }
 
 // A tool rather than a check: with QM_RENDER_ART_DIR set, every picture under
 // :/art is drawn at twice its size into that folder, plus contact sheets of
-// the portraits and of the monster picture holder, for looking at the art by eye.
+// the portraits, the monster picture holder, the maze views and the story's
+// scenes, for looking at the art by eye.
 TEST(RenderArt, WritesPngsWhenAsked) {
   const QString outDir = qEnvironmentVariable("QM_RENDER_ART_DIR");
   if (outDir.isEmpty()) GTEST_SKIP() << "set QM_RENDER_ART_DIR to render the pictures";
@@ -276,6 +292,10 @@ TEST(RenderArt, WritesPngsWhenAsked) {
   for (const char* n : qm::kPortraitNames) portraits << n;
   EXPECT_TRUE(WriteContactSheet(portraits, outDir + "/portraits_sheet.png"));
   EXPECT_TRUE(WriteContactSheet(qm::MonPicsPictures(), outDir + "/monsters_sheet.png"));
+  EXPECT_TRUE(WriteContactSheet(qm::MazePicsPictures(), outDir + "/maze_sheet.png"));
+  QStringList scenes;
+  for (const char* n : qm::kScenePictureNames) scenes << n;
+  EXPECT_TRUE(WriteContactSheet(scenes, outDir + "/story_sheet.png"));
 }
 
 }  // namespace

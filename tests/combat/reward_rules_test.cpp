@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "state/item_codes.h"
 #include "state/codes.h"
+#include "state/item_codes.h"
 #include "support/battle_harness.h"
 #include "support/fakes.h"
 
@@ -149,10 +149,33 @@ TEST_F(RewardTest, DexterityCapsHealingAndSilentCodes) {
   EXPECT_TRUE(report.events.empty());
 }
 
-TEST_F(RewardTest, SedricksSwordLostWhenEveryPackIsFullNamesTheLastMember) {
+// With every pack full a scripted item cannot be carried: the reward says it
+// is left behind instead of naming a finder, and anything else it gives
+// still comes.
+TEST_F(RewardTest, AnItemNobodyHasRoomForIsLeftBehind) {
   for (int k = 1; k <= 3; ++k) FillPack(k);
-  EXPECT_EQ(Grant(24).text, "Cal retrieves Sedrick's sword.");
+  EXPECT_EQ(Grant(24).text, "Nobody has room to carry Sedrick's sword, so you leave it behind.");
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.Member(k).Pack(5), 91);
+
+  const double strength[] = {g.Member(1).Strength, g.Member(2).Strength, g.Member(3).Strength};
+  EXPECT_EQ(Grant(4).text,
+            "Everyone in the party has gained one point of strength.\rNobody has room to carry "
+            "the Sword of Golconda, so you leave it behind.");
+  EXPECT_EQ(g.Member(1).Strength, strength[0] + 1);
+  EXPECT_EQ(g.Member(2).Strength, strength[1]);  // a Sprite at its cap
+  EXPECT_EQ(g.Member(3).Strength, strength[2]);  // an Elf at its cap
+
+  services.random.Queue({0.0, 0.0, 0.0});
+  EXPECT_EQ(Grant(19).text,
+            "Nobody has room to carry the Dragonpoint, so you leave it with Harkus.\rYou have "
+            "gained some stamina.");
+  for (int k = 1; k <= 6; ++k) {
+    for (int j = 1; j <= 5; ++j) {
+      EXPECT_NE(g.Member(k).Pack(j), kSwordOfGolconda);
+      EXPECT_NE(g.Member(k).Pack(j), kDragonpoint);
+      EXPECT_NE(g.Member(k).Pack(j), kTwoHandedSwordPlus1);
+    }
+  }
 }
 
 TEST_F(RewardTest, GocorsHoardTellsFirstThenGivesTheDragonpointAndStamina) {

@@ -31,6 +31,7 @@ struct OwnedCase {
   std::vector<const char*> probes;  // the owner's controls clicked and keyed
   ClickStep closedBy;               // the click that closes the owned screen
   bool holdsOwner;
+  double mainQuestStage = 0;  // the story's stage while the case runs
 };
 
 const ClickStep kWarbladeInventory[] = {{"Warblade", "Command2"}, {"INVECHAR", "Command2"}};
@@ -98,6 +99,17 @@ const OwnedCase kCases[] = {
      {"Command3"},
      {"StatScreen", "Command1"},
      false},
+    // At the pact Harkus offers to forge the ore into each member's fifth
+    // slot: not while an inventory open over his shop would write it back.
+    {"InventoryHoldsHarkusAndHisForge",
+     "HarkusWeapons",
+     {{"HarkusWeapons", "Command2"}, {"INVECHAR", "Command2"}},
+     "Inventory",
+     "HarkusWeapons",
+     {"Command3", "Chat", "Command1"},
+     {"Inventory", "Command5"},
+     true,
+     3},
 };
 
 void PrintTo(const OwnedCase& c, std::ostream* os) {
@@ -140,6 +152,7 @@ class OwnedScreensTest : public qmtest::ItemsTest, public ::testing::WithParamIn
 
 TEST_P(OwnedScreensTest, TheOwnerTakesNoInputUntilItsScreenCloses) {
   const OwnedCase& c = GetParam();
+  Game().MainQuestStage = c.mainQuestStage;
   ui::Screens().Show(c.shop);
   Pump();
   for (const auto& [screen, control] : c.openedBy) Click(screen, control);

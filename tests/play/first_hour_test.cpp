@@ -1,14 +1,17 @@
 // The first hour of play as a new player meets it: the title, a character
-// made and saved, a party, the first town's shop and inn, the road with a
-// won battle and a flight, the next town, a saved game and its load.
+// made and saved, a party, the first town's inn and shop, the break-in and
+// the rain, the cave's Ugh and the wizard's test, the road with a won battle
+// and a flight, the next town, a saved game and its load.
 #include <QDir>
 #include <QFile>
 
 #include "app/game.h"
+#include "combat/battle_start.h"
 #include "files/saved_game.h"
-#include "state/item_codes.h"
 #include "state/game_state.h"
+#include "state/item_codes.h"
 #include "support/fresh_game.h"
+#include "support/golden.h"
 #include "support/screen_driver.h"
 #include "support/walk_steps.h"
 
@@ -16,6 +19,15 @@ namespace qmtest {
 namespace {
 
 using ui::Answer;
+
+QStringList FileLines(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("(cannot read %1)").arg(path)};
+  QString text = QString::fromUtf8(file.readAll());
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+  return text.split(QLatin1Char('\n'));
+}
 
 class FirstHourTest : public FreshGameTest {
  protected:
@@ -88,6 +100,35 @@ class FirstHourTest : public FreshGameTest {
     w.ExpectScreen("GenericTown");
   }
 
+  // What the cave does until it is built: its door in the rain starts the
+  // fight against the Ugh, and its exit hole, once dry, leads to the map at
+  // Wenbury.
+  void TheCaveDoorInTheRain() {
+    transcript_.Add(QStringLiteral("---- the cave's door, for the cave still to be built"));
+    ui::RunHandler([] {
+      qm::GameState& g = qm::Game();
+      ui::Screens().Hide("Maze");
+      qm::BattleStart ugh;
+      ugh.kind = 2;
+      ugh.storyEvent = 1;
+      ugh.group = qm::MonsterGroupSpec{"Ugh", g.PartySize + 1, (g.PartySize + 1) * 10, 0, 0, 3, 5};
+      ugh.picture = "Ugh";
+      qm::StartBattle(ugh);
+      ui::Screens().Close("Maze");
+    });
+    Pump();
+  }
+  void TheCaveExitOnceDry() {
+    transcript_.Add(QStringLiteral("---- the cave's exit, for the cave still to be built"));
+    ui::RunHandler([] {
+      ui::Screens().Hide("Maze");
+      qm::Game().TownNumber = 1;
+      ui::Screens().Show("MapScreen");
+      ui::Screens().Close("Maze");
+    });
+    Pump();
+  }
+
   QString game_;
   Transcript transcript_{services};
   Walk walk_{services, transcript_};
@@ -97,6 +138,23 @@ TEST_F(FirstHourTest, FromTheTitleToTheSecondTownAndBackFromASavedGame) {
   services.random.ThenSeeded(7);
   FromTheTitleToTheFirstTown();
   Walk& w = walk_;
+  // A night at the inn.
+  for (int k = 1; k <= 3; ++k) qm::Game().Member(k).HP = 1;
+  const double goldAtInn = qm::Game().PartyGold;
+  w.Click("Jarnakian's Inn");
+  w.Click("Rent a Room");
+  w.ExpectScreen("InnRoom");
+  w.Expect("2 gold a head paid", qm::Game().PartyGold == goldAtInn - 6);
+  w.Click("Rest");
+  w.Expect("everyone rested to full health", [] {
+    for (int k = 1; k <= 3; ++k) {
+      if (qm::Game().Member(k).HP != qm::Game().Member(k).MaxHP) return false;
+    }
+    return true;
+  }());
+  w.Click("Leave the Room");
+  w.Click("Exit the Inn");
+  w.ExpectScreen("GenericTown");
   const double goldInTown = qm::Game().PartyGold;
   // A sword at the War Blade, worn at once.
   w.Click("War Blade Weapon Shop");
@@ -116,45 +174,61 @@ TEST_F(FirstHourTest, FromTheTitleToTheSecondTownAndBackFromASavedGame) {
   w.ExpectCaption("Inventory", "WEAPONNAME", "Short Sword");
   w.Click("Exit");
   w.Click("Leave the Shop");
-  w.ExpectScreen("GenericTown");
-  // A night at the inn.
-  for (int k = 1; k <= 3; ++k) qm::Game().Member(k).HP = 1;
-  const double goldAtInn = qm::Game().PartyGold;
-  w.Click("Jarnakian's Inn");
-  w.Click("Rent a Room");
-  w.ExpectScreen("InnRoom");
-  w.Expect("2 gold a head paid", qm::Game().PartyGold == goldAtInn - 6);
-  w.Click("Rest");
-  w.Expect("everyone rested to full health", [] {
-    for (int k = 1; k <= 3; ++k) {
-      if (qm::Game().Member(k).HP != qm::Game().Member(k).MaxHP) return false;
-    }
-    return true;
-  }());
-  w.Click("Leave the Room");
-  w.Click("Exit the Inn");
-  w.ExpectScreen("GenericTown");
-  // On the road to Carrowsville a band waits, and is beaten.
-  w.Click("Out of the Town");
+  // Blamed for a broken window and thrown out into the rain.
+  w.ExpectScreen("BreakinScreen");
+  w.Expect("the town is held", !ui::Screens().TakesInput("GenericTown"));
+  w.Click("Continue");
+  w.ExpectScreen("GenericScreen");
+  w.ExpectCaption("GenericScreen", "GENERICLABEL",
+                  "Just as you are thrown out of the city, the sky opens up and a steady rain "
+                  "begins.  Unfortunately, you are locked out of the city and are unable to get "
+                  "back inside to take cover.  The closest city is miles away.  Your only option "
+                  "is to take cover in a nearby cave.");
+  w.Expect("the town is still held", !ui::Screens().TakesInput("GenericTown"));
+  w.Click("Continue");
+  w.ExpectScreen("Maze");
+  w.Expect("the town and the scenes are gone, the cave is on top",
+           !ui::Screens().IsOpen("GenericTown") && !ui::Screens().IsOpen("GenericScreen") &&
+               !ui::Screens().IsOpen("BreakinScreen") &&
+               ui::Screens().StackingOrder().last() == "Maze");
+  w.Expect("in the rain at the cave's entrance",
+           qm::Game().CaveRaining == 1 && qm::Game().CaveX == 2 && qm::Game().CaveY == 1);
+  // The Ugh at the wizard's door, and the voice after them.
+  TheCaveDoorInTheRain();
+  w.ClickWhileUp("Attack", "BattleScreen");
+  w.ExpectScreen("RewardScreen");
+  w.Expect("the rain has stopped", qm::Game().CaveRaining == 0);
+  w.Click("Continue");
+  w.ExpectScreen("TalkToZalbor");
+  w.Click("\"To aid and protect the sick, poor, and weak,");
+  w.Answer(Answer::Yes);
+  w.Click("State Your Answer");
+  w.ExpectBox("There is only one way to answer this question:  a test.");
+  w.ExpectScreen("Maze");
+  w.Expect("the test accepted", qm::Game().WizardQuest == 1);
+  w.Expect("back at the wizard's door",
+           qm::Game().CaveX == 1 && qm::Game().CaveY == 7 && qm::Game().CaveFacing == 2);
+  TheCaveExitOnceDry();
   w.ExpectScreen("MapScreen");
+  // On the road to Carrowsville a band waits, and is beaten.
   w.NextRolls({0.75});
   w.Press("MapScreen", "CarrowsVille");
-  w.WaitUntil("a fight starts", [] { return ui::Screens().IsVisible("BattleScreen"); });
+  w.WaitForScreen("BattleScreen");
   w.ClickWhileUp("Attack", "BattleScreen");
   w.ExpectScreen("RewardScreen");
   w.Click("Continue");
-  w.WaitUntil("the party reaches Carrowsville",
-              [] { return ui::Screens().IsVisible("TownOptions"); });
+  w.WaitForScreen("TownOptions");
+  w.ExpectFlag("TownNumber", 2);
   w.Click("Keep Moving");
   // On to Median; another band, and the party runs.
   w.NextRolls({0.75});
   w.Press("MapScreen", "Label9");
-  w.WaitUntil("a fight starts", [] { return ui::Screens().IsVisible("BattleScreen"); });
+  w.WaitForScreen("BattleScreen");
   w.ClickWhileUp("Flee", "BattleScreen", Answer::Yes);
-  w.WaitUntil("the party reaches Median", [] { return ui::Screens().IsVisible("TownOptions"); });
+  w.WaitForScreen("TownOptions");
   w.Click("Enter Median");
   w.ExpectScreen("GenericTown");
-  w.Expect("the party stands in Median", qm::Game().TownNumber == 3);
+  w.ExpectFlag("TownNumber", 3);
   // The game saved from the town's options window.
   w.Press("GenericTown", "Image2");
   w.ExpectScreen("Options");
@@ -162,6 +236,8 @@ TEST_F(FirstHourTest, FromTheTitleToTheSecondTownAndBackFromASavedGame) {
   w.Click("Save Game");
   w.ExpectBox("Game Saved Successfully!");
   w.Expect("first.GAM in the game's SAVE folder", QFile::exists(game_ + "/SAVE/first.GAM"));
+  // The saved game is the fixture later walks start from.
+  ExpectGolden(FileLines(game_ + "/SAVE/first.GAM"), "../saves/median.GAM");
   const qm::SavedGame saved = qm::CaptureSavedGame(qm::Game());
   const qm::GameState before = qm::Game();
   // Out of the game, through the exit splash.
@@ -190,9 +266,10 @@ TEST_F(FirstHourTest, FromTheTitleToTheSecondTownAndBackFromASavedGame) {
     return true;
   }());
   w.Expect("the same gold", qm::Game().PartyGold == before.PartyGold);
-  w.Expect("still at Median", qm::Game().TownNumber == 3);
+  w.ExpectFlag("TownNumber", 3);
   w.Expect("Ardo still wields the Short Sword", qm::Game().Member(1).Weapon == qm::kShortSword);
   EXPECT_TRUE(w.Ok());
+  ExpectGolden(transcript_.Lines(), "first_hour.txt");
 }
 
 TEST_F(FirstHourTest, ARoadBattleLostEndsTheGameThroughTheExitSplash) {
@@ -204,7 +281,7 @@ TEST_F(FirstHourTest, ARoadBattleLostEndsTheGameThroughTheExitSplash) {
   w.Click("Out of the Town");
   w.NextRolls({0.75});
   w.Press("MapScreen", "CarrowsVille");
-  w.WaitUntil("a fight starts", [] { return ui::Screens().IsVisible("BattleScreen"); });
+  w.WaitForScreen("BattleScreen");
   w.ClickWhileUp("Attack", "BattleScreen");
   w.ExpectScreen("YOULOSE");
   w.Expect("the map is gone", !ui::Screens().IsOpen("MapScreen"));
@@ -212,6 +289,22 @@ TEST_F(FirstHourTest, ARoadBattleLostEndsTheGameThroughTheExitSplash) {
   w.ExpectScreen("REGSKORN");
   w.WaitUntil("the game has ended", [this] { return services.terminator.calls == 1; });
   w.Expect("nothing saved on the way", QDir(game_ + "/SAVE").isEmpty());
+  EXPECT_TRUE(w.Ok());
+  ExpectGolden(transcript_.Lines(), "first_hour_lost.txt");
+}
+
+// From the saved game the first hour ends with: the party in Median, the map
+// up, and on to Wenbury's road as if it had never left.
+TEST_F(FirstHourTest, AWalkStartsFromTheSavedGameInMedian) {
+  services.random.ThenSeeded(11);
+  Walk& w = walk_;
+  w.StartFrom("median.GAM");
+  w.ExpectBox("Game Loaded Successfully!");
+  w.ExpectScreen("MapScreen");
+  w.ExpectFlag("TownNumber", 3);
+  w.ExpectFlag("PartySize", 3);
+  w.ExpectFlag("Member1Name", QStringLiteral("Ardo"));
+  w.ExpectFlag("Member1Weapon", qm::kShortSword);
   EXPECT_TRUE(w.Ok());
 }
 

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "state/game_state.h"
+#include "support/golden.h"
 #include "support/screen_driver.h"
 #include "ui/controls.h"
 #include "ui/screen_manager.h"
@@ -22,6 +24,19 @@ class Talker : public ui::Screen {
     SetClientSize(3000, 2000);
     auto* button = new ui::CommandButton(this, "Command1", QRect(120, 120, 1800, 495), "&Speak");
     button->onClick = [] { ui::MsgBox("Hello there.", ui::Buttons::Ok, ui::Icon::None, "Hi"); };
+  }
+};
+
+// A screen whose timer shows Talker once it ticks.
+class Slow : public ui::Screen {
+ public:
+  explicit Slow(int ms) : ui::Screen("Slow") {
+    SetClientSize(3000, 2000);
+    auto* timer = new ui::Timer(this, "Timer1", ms, true);
+    timer->onTick = [timer] {
+      timer->SetTimerEnabled(false);
+      ui::Screens().Show("Talker");
+    };
   }
 };
 
@@ -93,6 +108,132 @@ TEST_F(WalkStepsTest, ClickWhileUpStopsAfterItsLimit) {
   EXPECT_NONFATAL_FAILURE(walk.ClickWhileUp("Speak", "Talker", std::nullopt, 3),
                           "Talker still up after 3 clicks");
   EXPECT_EQ(services.dialogs.Boxes().size(), 3u);
+}
+
+TEST_F(WalkStepsTest, WaitForScreenLetsTimePassUntilTheScreenIsUp) {
+  Transcript transcript(services);
+  Walk walk(services, transcript);
+  ui::Screens().Close("Talker");
+  ui::Screens().Register("Slow", [] { return std::make_unique<Slow>(400); });
+  ui::Screens().Show("Slow");
+  Pump();
+  walk.WaitForScreen("Talker", 1000);
+  EXPECT_TRUE(walk.Ok());
+  EXPECT_TRUE(ui::Screens().IsVisible("Talker"));
+  // A screen that never comes fails the step once the time is up.
+  EXPECT_NONFATAL_FAILURE(walk.WaitForScreen("Nowhere", 300),
+                          "Nowhere is still not up and taking input after 300 ms");
+}
+
+TEST_F(WalkStepsTest, ExpectFlagReadsTheGameStateByName) {
+  qm::Game() = qm::GameState{};
+  qm::Game().OgreQuest = 2;
+  qm::Game().Member(2).Name = "Milo Brask";
+  Transcript transcript(services);
+  {
+    Walk walk(services, transcript);
+    walk.ExpectFlag("OgreQuest", 2);
+    walk.ExpectFlag("Member2Name", QStringLiteral("Milo Brask"));
+    EXPECT_TRUE(walk.Ok());
+    EXPECT_TRUE(transcript.HasSince(0, "step   expect OgreQuest = 2"));
+  }
+  const struct {
+    const char* name;
+    double value;
+    const char* failure;
+  } wrong[] = {
+      {"OgreQuest", 1, "OgreQuest is 2, not 1"},
+      {"OgreQuset", 2, "The game state has no number named OgreQuset"},
+      {"Member2Name", 0, "The game state has no number named Member2Name"},
+  };
+  for (const auto& c : wrong) {
+    Walk walk(services, transcript);
+    EXPECT_NONFATAL_FAILURE(walk.ExpectFlag(c.name, c.value), c.failure);
+    EXPECT_FALSE(walk.Ok());
+  }
+  Walk walk(services, transcript);
+  EXPECT_NONFATAL_FAILURE(walk.ExpectFlag("Member2Name", QStringLiteral("Milo")),
+                          "Member2Name is \"Milo Brask\", not \"Milo\"");
+  qm::Game() = qm::GameState{};
+}
+
+TEST_F(WalkStepsTest, StartFromAMissingSavedGameFailsTheStep) {
+  Transcript transcript(services);
+  Walk walk(services, transcript);
+  EXPECT_NONFATAL_FAILURE(walk.StartFrom("no such stage.GAM"), "No saved game ");
+  EXPECT_FALSE(walk.Ok());
+}
+
+// The golden compare, on a file of its own.
+class GoldenTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    old_.isNull() ? qunsetenv("QM_UPDATE_GOLDEN") : qputenv("QM_UPDATE_GOLDEN", old_);
+  }
+  static QStringList Numbered(int n) {
+    QStringList lines;
+    for (int k = 1; k <= n; ++k) lines << QStringLiteral("line %1").arg(k);
+    return lines;
+  }
+  void WriteGolden(const QByteArray& bytes) {
+    QFile file(path_);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QTemporaryDir dir_;
+  QString path_ = dir_.filePath("walk.txt");
+  QByteArray old_ = qgetenv("QM_UPDATE_GOLDEN");
+};
+
+TEST_F(GoldenTest, TheSameLinesPassWhateverTheLineEnds) {
+  qunsetenv("QM_UPDATE_GOLDEN");
+  WriteGolden("line 1\r\nline 2\r\nline 3\r\n");
+  EXPECT_TRUE(CompareWithGolden(Numbered(3), path_).same);
+  WriteGolden("line 1\nline 2\nline 3");
+  EXPECT_TRUE(CompareWithGolden(Numbered(3), path_).same);
+}
+
+TEST_F(GoldenTest, AMismatchNamesTheFirstDifferingLineWithTenAroundIt) {
+  qunsetenv("QM_UPDATE_GOLDEN");
+  WriteGolden(Numbered(30).join('\n').toUtf8());
+  QStringList run = Numbered(30);
+  run[11] = "line twelve";
+  run[20] = "line twenty-one";
+  const GoldenResult result = CompareWithGolden(run, path_);
+  EXPECT_FALSE(result.same);
+  const QString message = QString::fromStdString(result.message);
+  EXPECT_TRUE(message.contains("at line 12")) << result.message;
+  EXPECT_TRUE(message.contains(">    12 line 12")) << result.message;
+  EXPECT_TRUE(message.contains(">    12 line twelve")) << result.message;
+  EXPECT_TRUE(message.contains("      7 line 7")) << result.message;
+  EXPECT_TRUE(message.contains("     17 line 17")) << result.message;
+  // Only the ten around the first difference.
+  EXPECT_FALSE(message.contains(" 6 line 6")) << result.message;
+  EXPECT_FALSE(message.contains(" 18 line 18")) << result.message;
+  EXPECT_FALSE(message.contains("twenty-one")) << result.message;
+}
+
+TEST_F(GoldenTest, ARunThatStopsShortOrGoesOnDiffers) {
+  qunsetenv("QM_UPDATE_GOLDEN");
+  WriteGolden(Numbered(5).join('\n').toUtf8());
+  const GoldenResult shorter = CompareWithGolden(Numbered(4), path_);
+  EXPECT_FALSE(shorter.same);
+  EXPECT_TRUE(QString::fromStdString(shorter.message).contains("at line 5")) << shorter.message;
+  EXPECT_TRUE(QString::fromStdString(shorter.message).contains("> (end)")) << shorter.message;
+  EXPECT_FALSE(CompareWithGolden(Numbered(6), path_).same);
+  EXPECT_FALSE(CompareWithGolden({}, path_).same);
+}
+
+TEST_F(GoldenTest, NoGoldenFileFailsAndUpdatingWritesIt) {
+  qunsetenv("QM_UPDATE_GOLDEN");
+  const GoldenResult missing = CompareWithGolden(Numbered(3), path_);
+  EXPECT_FALSE(missing.same);
+  EXPECT_TRUE(QString::fromStdString(missing.message).contains("QM_UPDATE_GOLDEN=1"));
+  qputenv("QM_UPDATE_GOLDEN", "1");
+  EXPECT_TRUE(CompareWithGolden(Numbered(3), path_).same);
+  qunsetenv("QM_UPDATE_GOLDEN");
+  EXPECT_TRUE(CompareWithGolden(Numbered(3), path_).same);
+  EXPECT_FALSE(CompareWithGolden(Numbered(2), path_).same);
 }
 
 }  // namespace

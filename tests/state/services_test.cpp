@@ -154,7 +154,8 @@ TEST(GiveItemToParty, FirstEmptySlotOfFirstMemberWithOne) {
     GameState g = PartyWithFullPacks(c.partySize);
     for (auto [k, j] : c.emptySlots) g.Member(k).Pack(j) = 0;
     GameState expected = g;
-    qm::GiveItemToParty(g, 7.91);
+    // True exactly when somebody received it.
+    EXPECT_EQ(qm::GiveItemToParty(g, 7.91), c.expectMember != 0);
     if (c.expectMember) expected.Member(c.expectMember).Pack(c.expectSlot) = 7.91;
     expected.CurrentMember = c.expectCurrentMember;
     expected.CurName = c.expectCurName;
@@ -175,7 +176,7 @@ TEST(GiveItemToParty, AnEmptyPartyChangesNothing) {
     g.PartySize = size;
     g.Member(1).Item.fill(0);
     const GameState before = g;
-    qm::GiveItemToParty(g, 90);
+    EXPECT_FALSE(qm::GiveItemToParty(g, 90)) << size;
     EXPECT_TRUE(g == before) << size;
     EXPECT_EQ(g.ItemInHand, 55) << size;
   }

@@ -1,9 +1,15 @@
 #include "support/walk_steps.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTest>
 #include <algorithm>
 
+#include "app/options.h"
+#include "state/game_state.h"
+#include "state/state_test_fields.h"
+#include "support/golden.h"
 #include "support/screen_driver.h"
 #include "ui/control.h"
 #include "ui/screen_manager.h"
@@ -25,6 +31,15 @@ ui::Control* ShowingCaption(const ui::Screen* screen, const QString& caption) {
 
 bool TakesClicks(const QString& screen) {
   return ui::Screens().IsVisible(screen) && ui::Screens().TakesInput(screen);
+}
+
+// The field of the game state with this name, or nullptr.
+const FieldRef* FieldNamed(const QString& name) {
+  static const std::vector<FieldRef> fields = AllGameStateFields();
+  for (const FieldRef& field : fields) {
+    if (QString::fromStdString(field.name) == name) return &field;
+  }
+  return nullptr;
 }
 
 QListWidgetItem* ItemOf(QListWidget* list, const QString& entry) {
@@ -161,26 +176,48 @@ void Walk::Enter(const QString& text) {
   services_.dialogs.QueueInput(text);
 }
 
-void Walk::Wait(int ms) {
-  if (!Begin(QStringLiteral("wait %1 ms").arg(ms))) return;
+bool Walk::PassTime(const std::function<bool()>& check, int maxMs) {
   constexpr int kSlice = 50;
-  for (int passed = 0; passed < ms; passed += kSlice) {
-    services_.timers.Advance(std::min(kSlice, ms - passed));
+  for (int passed = 0; !check(); passed += kSlice) {
+    if (passed >= maxMs) return false;
+    services_.timers.Advance(std::min(kSlice, maxMs - passed));
     Pump();
   }
+  return true;
+}
+
+void Walk::Wait(int ms) {
+  if (!Begin(QStringLiteral("wait %1 ms").arg(ms))) return;
+  PassTime([] { return false; }, ms);
 }
 
 void Walk::WaitUntil(const QString& what, const std::function<bool()>& check, int maxMs) {
   if (!Begin(QStringLiteral("wait until ") + what)) return;
-  constexpr int kSlice = 50;
-  for (int passed = 0; !check(); passed += kSlice) {
-    if (passed >= maxMs) {
-      Fail(QStringLiteral("Still not so after %1 ms: %2").arg(maxMs).arg(what));
-      return;
-    }
-    services_.timers.Advance(kSlice);
-    Pump();
+  if (!PassTime(check, maxMs))
+    Fail(QStringLiteral("Still not so after %1 ms: %2").arg(maxMs).arg(what));
+}
+
+void Walk::WaitForScreen(const QString& screen, int maxMs) {
+  if (!Begin(QStringLiteral("wait for screen ") + screen)) return;
+  if (!PassTime([&screen] { return TakesClicks(screen); }, maxMs)) {
+    Fail(QStringLiteral("%1 is still not up and taking input after %2 ms").arg(screen).arg(maxMs));
   }
+}
+
+void Walk::StartFrom(const QString& savedGame) {
+  if (!Begin(QStringLiteral("start from the saved game ") + savedGame)) return;
+  const QString path = QFileInfo(savedGame).isAbsolute()
+                           ? savedGame
+                           : FixturePath(QStringLiteral("saves/") + savedGame);
+  if (!QFile::exists(path)) {
+    Fail(QStringLiteral("No saved game ") + path);
+    return;
+  }
+  if (!qm::LoadGame(path, {})) {
+    Fail(QStringLiteral("The saved game %1 does not load").arg(path));
+    return;
+  }
+  Pump();
 }
 
 void Walk::ExpectScreen(const QString& screen) {
@@ -207,6 +244,28 @@ void Walk::ExpectCaption(const QString& screen, const QString& control, const QS
 void Walk::Expect(const QString& what, bool holds) {
   if (!Begin(QStringLiteral("expect ") + what)) return;
   if (!holds) Fail(QStringLiteral("Not so: ") + what);
+}
+
+void Walk::ExpectFlag(const QString& name, double value) {
+  if (!Begin(QStringLiteral("expect %1 = %2").arg(name).arg(value))) return;
+  const FieldRef* field = FieldNamed(name);
+  if (!field || !field->number) {
+    Fail(QStringLiteral("The game state has no number named ") + name);
+    return;
+  }
+  const double now = *field->number(qm::Game());
+  if (now != value) Fail(QStringLiteral("%1 is %2, not %3").arg(name).arg(now).arg(value));
+}
+
+void Walk::ExpectFlag(const QString& name, const QString& text) {
+  if (!Begin(QStringLiteral("expect %1 = \"%2\"").arg(name, text))) return;
+  const FieldRef* field = FieldNamed(name);
+  if (!field || !field->text) {
+    Fail(QStringLiteral("The game state has no text named ") + name);
+    return;
+  }
+  const QString now = *field->text(qm::Game());
+  if (now != text) Fail(QStringLiteral("%1 is \"%2\", not \"%3\"").arg(name, now, text));
 }
 
 }  // namespace qmtest

@@ -52,6 +52,13 @@ class Walk {
   void Wait(int ms);
   // Time passes until the check holds (at most maxMs).
   void WaitUntil(const QString& what, const std::function<bool()>& check, int maxMs = 60000);
+  // Time passes until the screen is up and takes input (at most maxMs).
+  void WaitForScreen(const QString& screen, int maxMs = 60000);
+
+  // The walk starts from a saved game: the file (a path, or a name under
+  // tests/fixtures/saves/) is loaded as the player loads one, and the map
+  // comes up. The game's screens must be registered.
+  void StartFrom(const QString& savedGame);
 
   // The screen is visible and takes input.
   void ExpectScreen(const QString& screen);
@@ -61,12 +68,19 @@ class Walk {
   void ExpectCaption(const QString& screen, const QString& control, const QString& text);
   // A check of the game, named for the transcript.
   void Expect(const QString& what, bool holds);
+  // A field of the game state, by its name ("OgreQuest", "TownNumber",
+  // "Member2HP"...), holds this value.
+  void ExpectFlag(const QString& name, double value);
+  void ExpectFlag(const QString& name, const QString& text);
 
   bool Ok() const { return ok_; }
 
  private:
   bool Begin(const QString& step);
   void Fail(const QString& why);
+  // Lets time pass in slices until the check holds; false when maxMs pass
+  // first.
+  bool PassTime(const std::function<bool()>& check, int maxMs);
 
   TestServices& services_;
   Transcript& transcript_;

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "combat/battle_screen.h"
 #include "map_test_fixture.h"
+#include "story/level_file.h"
+#include "story/story_screens.h"
+#include "ui/paths.h"
 #include "ui/pointer.h"
 
 namespace qmtest {
@@ -16,6 +21,26 @@ using qm::Point;
 
 class MapStoryTest : public MapTest {
  protected:
+  void SetUp() override {
+    MapTest::SetUp();
+    qm::RegisterDungeonScreens();
+    ui::SetInstalledDataDir(data_.path());
+    InstallCastle();
+  }
+  void TearDown() override {
+    ui::SetInstalledDataDir(QString());
+    MapTest::TearDown();
+  }
+  // The castle's first level: a start facing a wall, nothing else.
+  void InstallCastle(const QByteArray& bytes = {}) {
+    qm::LevelGrid level;
+    level.cells.fill(1);
+    level.Set(10, 10, 2);
+    QFile file(CastleFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.isEmpty() ? qm::LevelFileText(level) : bytes);
+  }
+  QString CastleFile() const { return data_.path() + "/SLYNN.MAP"; }
   void Tick(int n = 1) {
     for (int i = 0; i < n; ++i) {
       services.timers.Advance(qm::kFlightTickMs);
@@ -31,6 +56,9 @@ class MapStoryTest : public MapTest {
     const QRect r = c->DesignRect();
     return {r.left(), r.top()};
   }
+
+ private:
+  QTemporaryDir data_;
 };
 
 TEST_F(MapStoryTest, TheFlightTakesTwentyEightTicksAndEndsInTheMaze) {
@@ -73,10 +101,30 @@ TEST_F(MapStoryTest, TheFlightTakesTwentyEightTicksAndEndsInTheMaze) {
 }
 
 TEST_F(MapStoryTest, TheInstalledLevelIsFound) {
-  qm::GameState g;
-  g.GamePath = "/nowhere/game";
-  qm::FinishFlight(g);
-  EXPECT_TRUE(g.MazeFile.endsWith("/SLYNN.MAP"));
+  Game().ChickenFlight = 1;
+  Game().GamePath = "/nowhere/game";
+  ShowMap(14);
+  Tick(28);
+  EXPECT_EQ(Game().MazeFile, CastleFile());
+  EXPECT_EQ(Game().MazeFacing, 1);
+  EXPECT_TRUE(ui::Screens().IsVisible("MazeScreen"));
+}
+
+TEST_F(MapStoryTest, ADamagedCastleLevelEndsNoFlight) {
+  InstallCastle("1,1,1,\n");
+  Game().ChickenFlight = 1;
+  Game().GamePath = "/nowhere/game";
+  ShowMap(14);
+  Tick(28);
+  ASSERT_EQ(services.dialogs.Boxes().size(), 1u);
+  EXPECT_EQ(services.dialogs.Boxes()[0].icon, ui::Icon::Critical);
+  EXPECT_TRUE(services.dialogs.Boxes()[0].text.contains(CastleFile()));
+  EXPECT_EQ(Game().ChickenFlight, 1);
+  EXPECT_EQ(Game().MazeFile, "");
+  EXPECT_FALSE(ui::Screens().IsOpen("MazeScreen"));
+  EXPECT_TRUE(ui::Screens().IsVisible("MapScreen"));
+  EXPECT_TRUE(ui::Screens().TakesInput("MapScreen"));
+  EXPECT_EQ(services.timers.Running(), 0);
 }
 
 TEST_F(MapStoryTest, ANewActivationMidFlightDoesNotRestartIt) {

@@ -1,0 +1,20 @@
+// Which way the party faces in the cave and the dungeon maze: 1 north,
+// 2 east, 3 south, 4 west.
+#pragma once
+
+#include <QString>
+
+namespace qm {
+
+inline constexpr int kNorth = 1;
+inline constexpr int kEast = 2;
+inline constexpr int kSouth = 3;
+inline constexpr int kWest = 4;
+
+// A quarter turn; a value outside 1 to 4 comes back as the nearest end.
+int TurnedLeft(int facing);
+int TurnedRight(int facing);
+// The compass's letter, "N", "E", "S" or "W"; empty for any other value.
+QString CompassLetter(int facing);
+
+}  // namespace qm

@@ -1,0 +1,30 @@
+// The generic story screen: a caption, one long text and "Continue", which
+// plays the scene GenericEvent names (the rain, the keep's two fights, the
+// Borck camp).
+#pragma once
+
+#include "ui/screen.h"
+
+namespace ui {
+class CommandButton;
+}  // namespace ui
+
+namespace qm {
+
+class GenericScreen : public ui::Screen {
+  Q_OBJECT
+ public:
+  GenericScreen();
+  void OnActivate() override;
+
+ private:
+  void Continue();
+  bool continued_ = false;  // Continue acts once an opening
+};
+
+// Plays the scene of GenericEvent: 1 the rain, 2 and 3 the fights at
+// Golconda's Keep, 4 the Borck camp's chain of fights; any other value
+// nothing.
+void RunGenericEvent();
+
+}  // namespace qm

@@ -1,0 +1,365 @@
+#include "story/level_check.h"
+
+#include <array>
+#include <deque>
+#include <functional>
+
+namespace qm {
+
+namespace {
+
+using namespace level_rule;
+
+struct Cell {
+  int row, column;
+};
+
+constexpr int kRowStep[5] = {0, 1, 0, -1, 0};  // by facing 1 to 4
+constexpr int kColumnStep[5] = {0, 0, 1, 0, -1};
+
+bool Inside(int row, int column) {
+  return row >= 1 && row <= kLevelSide && column >= 1 && column <= kLevelSide;
+}
+
+// Cells the party can stand on; the walk to the exit may not use secret
+// passages.
+bool Walkable(int code) {
+  return code == kFloor || code == kStartCell || code == kSecretPassage || code == kRandomFight ||
+         code == kFixedFight;
+}
+bool WalkableInTheOpen(int code) {
+  return Walkable(code) && code != kSecretPassage;
+}
+
+// What each level asks for besides the common rules.
+enum class Need { None, Some, Any };
+enum class Near { Anywhere, Start, Exit };
+struct LevelNeeds {
+  const char* level;
+  Need randomFights;
+  Need restSpots;
+  Near restNear;
+  int within;  // steps from the start or the exit
+};
+constexpr LevelNeeds kNeeds[] = {
+    {"WELL1.MAP", Need::None, Need::Any, Near::Anywhere, 0},
+    {"WELL2.MAP", Need::Some, Need::Some, Near::Exit, 6},
+    {"Heart1.MAP", Need::Any, Need::Some, Near::Start, 6},
+    {"Heart2.MAP", Need::Some, Need::Any, Near::Anywhere, 0},
+    {"Heart3.MAP", Need::Some, Need::Any, Near::Anywhere, 0},
+    {"Heart4.MAP", Need::Some, Need::Any, Near::Anywhere, 0},
+    {"SLYNN.MAP", Need::Some, Need::Any, Near::Anywhere, 0},
+    {"SLYNN2.MAP", Need::Some, Need::Some, Near::Anywhere, 0},
+    {"SLYNN3.MAP", Need::Any, Need::Some, Near::Exit, 3},
+};
+
+const LevelNeeds* NeedsOf(const QString& name) {
+  for (const LevelNeeds& n : kNeeds) {
+    if (name == QLatin1String(n.level)) return &n;
+  }
+  return nullptr;
+}
+
+class Checker {
+ public:
+  Checker(const QString& name, const LevelGrid& level, LevelReport& report)
+      : name_(name), level_(level), report_(report) {}
+
+  void Run() {
+    const LevelLink* link = LevelByName(name_);
+    if (!link) {
+      Fault(kName, 0, 0, "\"" + name_ + "\" is none of the nine levels");
+      return;
+    }
+    report_.entryFacing = link->entryFacing;
+    Count();
+    CheckRing();
+    CheckStartAndEntrance();
+    CheckExit();
+    CheckReach();
+    CheckOneWide();
+    CheckPictures();
+    CheckNeeds();
+    FindWalk();
+  }
+
+ private:
+  int At(int row, int column) const { return ProbeMazeCell(level_, row, column); }
+  void Fault(const char* rule, int row, int column, const QString& detail = {}) {
+    report_.faults.push_back({rule, row, column, detail});
+  }
+  template <typename F>
+  void EachCell(F f) const {
+    for (int row = 1; row <= kLevelSide; ++row) {
+      for (int column = 1; column <= kLevelSide; ++column) f(row, column, level_.At(row, column));
+    }
+  }
+  std::vector<Cell> CellsOf(int code) const {
+    std::vector<Cell> cells;
+    EachCell([&](int r, int c, int v) {
+      if (v == code) cells.push_back({r, c});
+    });
+    return cells;
+  }
+
+  void Count() {
+    report_.randomFights = static_cast<int>(CellsOf(kRandomFight).size());
+    report_.fixedFights = static_cast<int>(CellsOf(kFixedFight).size());
+    report_.restSpots = static_cast<int>(CellsOf(kRestSpot).size());
+  }
+
+  void CheckRing() {
+    EachCell([&](int r, int c, int v) {
+      const bool edge = r == 1 || c == 1 || r == kLevelSide || c == kLevelSide;
+      if (edge && v != kWall) Fault(kRing, r, c, QString("holds %1").arg(v));
+    });
+  }
+
+  void CheckStartAndEntrance() {
+    const std::vector<Cell> starts = CellsOf(kStartCell);
+    for (size_t k = 1; k < starts.size(); ++k) Fault(kOneStart, starts[k].row, starts[k].column);
+    const int f = report_.entryFacing;
+    const Cell start{level_.startRow, level_.startColumn};
+    const Cell behind{start.row - kRowStep[f], start.column - kColumnStep[f]};
+    const Cell ahead{start.row + kRowStep[f], start.column + kColumnStep[f]};
+    if (At(behind.row, behind.column) != kEntranceDoor) Fault(kEntrance, behind.row, behind.column);
+    for (const Cell& e : CellsOf(kEntranceDoor)) {
+      if (e.row != behind.row || e.column != behind.column) {
+        Fault(kEntrance, e.row, e.column, "a second entrance door");
+      }
+    }
+    if (At(ahead.row, ahead.column) != kFloor) Fault(kFirstView, ahead.row, ahead.column);
+  }
+
+  void CheckExit() {
+    const std::vector<Cell> exits = CellsOf(kExitDoor);
+    if (exits.size() != 1) {
+      Fault(kOneExit, exits.empty() ? 0 : exits[1].row, exits.empty() ? 0 : exits[1].column,
+            QString("%1 exit doors").arg(exits.size()));
+    }
+    if (exits.empty()) return;
+    exit_ = exits[0];
+    // One way in, straight and two cells long, its sides closed.
+    int ways = 0;
+    for (int f = kNorth; f <= kWest; ++f) {
+      const int r = exit_.row - kRowStep[f], c = exit_.column - kColumnStep[f];
+      if (!Walkable(At(r, c))) continue;
+      ++ways;
+      approachFacing_ = f;
+    }
+    if (ways != 1) {
+      Fault(kDoorApproach, exit_.row, exit_.column, QString("%1 ways in").arg(ways));
+      approachFacing_ = 0;
+      return;
+    }
+    const int f = approachFacing_;
+    near_ = {exit_.row - kRowStep[f], exit_.column - kColumnStep[f]};
+    const Cell far{near_.row - kRowStep[f], near_.column - kColumnStep[f]};
+    const MazePlace atNear{near_.row, near_.column, f};
+    const MazePlace atFar{far.row, far.column, f};
+    const bool sidesClosed = !Walkable(At(near_.row + kRowStep[TurnedLeft(f)],
+                                          near_.column + kColumnStep[TurnedLeft(f)])) &&
+                             !Walkable(At(near_.row + kRowStep[TurnedRight(f)],
+                                          near_.column + kColumnStep[TurnedRight(f)]));
+    if (!sidesClosed || !WalkableInTheOpen(At(far.row, far.column)) ||
+        ChooseMazePicture(SettledView(level_, atFar, {})) != QString("DoorFar") ||
+        ChooseMazePicture(SettledView(level_, atNear, {})) != QString("Door2")) {
+      Fault(kDoorApproach, near_.row, near_.column);
+    }
+  }
+
+  // Cells reachable from the start, stepping through cells open(code).
+  std::vector<bool> Reach(const std::function<bool(int)>& open) const {
+    std::vector<bool> seen(kLevelCells, false);
+    if (!Inside(level_.startRow, level_.startColumn)) return seen;
+    std::deque<Cell> todo{{level_.startRow, level_.startColumn}};
+    seen[LevelGrid::Index(level_.startRow, level_.startColumn)] = true;
+    while (!todo.empty()) {
+      const Cell p = todo.front();
+      todo.pop_front();
+      for (int f = kNorth; f <= kWest; ++f) {
+        const Cell q{p.row + kRowStep[f], p.column + kColumnStep[f]};
+        if (!Inside(q.row, q.column) || !open(level_.At(q.row, q.column))) continue;
+        if (seen[LevelGrid::Index(q.row, q.column)]) continue;
+        seen[LevelGrid::Index(q.row, q.column)] = true;
+        todo.push_back(q);
+      }
+    }
+    return seen;
+  }
+  bool NextTo(const std::vector<bool>& reached, const Cell& cell) const {
+    for (int f = kNorth; f <= kWest; ++f) {
+      const int r = cell.row + kRowStep[f], c = cell.column + kColumnStep[f];
+      if (Inside(r, c) && reached[LevelGrid::Index(r, c)]) return true;
+    }
+    return false;
+  }
+
+  void CheckReach() {
+    reached_ = Reach(Walkable);
+    const std::vector<bool> inTheOpen = Reach(WalkableInTheOpen);
+    const std::vector<bool> unguarded =
+        Reach([](int v) { return WalkableInTheOpen(v) && v != kFixedFight; });
+    if (report_.entryFacing && exit_.row) {
+      if (!NextTo(inTheOpen, exit_)) Fault(kExitReachable, exit_.row, exit_.column);
+      if (NextTo(unguarded, exit_)) Fault(kFixedFightGuards, exit_.row, exit_.column);
+    }
+    for (const Cell& r : CellsOf(kRestSpot)) {
+      if (!NextTo(reached_, r)) Fault(kRestSpotFaced, r.row, r.column);
+    }
+    EachCell([&](int r, int c, int v) {
+      if (Walkable(v) && !reached_[LevelGrid::Index(r, c)]) Fault(kAllReachable, r, c);
+    });
+  }
+
+  void CheckOneWide() {
+    for (int row = 1; row < kLevelSide; ++row) {
+      for (int column = 1; column < kLevelSide; ++column) {
+        if (Walkable(At(row, column)) && Walkable(At(row + 1, column)) &&
+            Walkable(At(row, column + 1)) && Walkable(At(row + 1, column + 1))) {
+          Fault(kOneWide, row, column, "a 2 x 2 open block");
+        }
+      }
+    }
+  }
+
+  void CheckPictures() {
+    EachCell([&](int r, int c, int) {
+      if (!reached_[LevelGrid::Index(r, c)]) return;
+      for (int f = kNorth; f <= kWest; ++f) {
+        if (!ChooseMazePicture(SettledView(level_, {r, c, f}, {}))) {
+          Fault(kPicture, r, c, QString("facing %1").arg(CompassLetter(f)));
+        }
+      }
+    });
+  }
+
+  // Steps from a cell to the nearest cell next to target.
+  int StepsTo(const Cell& from, const Cell& target) const {
+    std::vector<int> dist(kLevelCells, -1);
+    std::deque<Cell> todo{from};
+    dist[LevelGrid::Index(from.row, from.column)] = 0;
+    while (!todo.empty()) {
+      const Cell p = todo.front();
+      todo.pop_front();
+      const int d = dist[LevelGrid::Index(p.row, p.column)];
+      if (std::abs(p.row - target.row) + std::abs(p.column - target.column) == 1) return d;
+      for (int f = kNorth; f <= kWest; ++f) {
+        const Cell q{p.row + kRowStep[f], p.column + kColumnStep[f]};
+        if (!Inside(q.row, q.column) || !Walkable(level_.At(q.row, q.column))) continue;
+        if (dist[LevelGrid::Index(q.row, q.column)] >= 0) continue;
+        dist[LevelGrid::Index(q.row, q.column)] = d + 1;
+        todo.push_back(q);
+      }
+    }
+    return -1;
+  }
+
+  void CheckNeeds() {
+    const LevelNeeds* needs = NeedsOf(name_);
+    if (!needs) return;
+    const auto counted = [](Need need, int n) {
+      return need == Need::Any || (need == Need::None) == (n == 0);
+    };
+    if (!counted(needs->randomFights, report_.randomFights)) {
+      Fault(kRandomFights, 0, 0, QString("%1 random-fight cells").arg(report_.randomFights));
+    }
+    if (!counted(needs->restSpots, report_.restSpots)) {
+      Fault(kRestSpots, 0, 0, QString("%1 rest spots").arg(report_.restSpots));
+    }
+    if (needs->restNear == Near::Anywhere || report_.restSpots == 0) return;
+    const Cell from =
+        needs->restNear == Near::Start ? Cell{level_.startRow, level_.startColumn} : near_;
+    if (!from.row) return;
+    bool close = false;
+    for (const Cell& r : CellsOf(kRestSpot)) {
+      const int steps = StepsTo(from, r);
+      close = close || (steps >= 0 && steps <= needs->within);
+    }
+    if (!close) {
+      Fault(kRestSpots, 0, 0,
+            QString("no rest spot within %1 steps of the %2")
+                .arg(needs->within)
+                .arg(needs->restNear == Near::Start ? "start" : "exit"));
+    }
+  }
+
+  // The shortest walk in clicks, by a search over cell and facing.
+  void FindWalk() {
+    if (!approachFacing_ || !Inside(level_.startRow, level_.startColumn)) return;
+    struct State {
+      int row, column, facing;
+    };
+    const auto index = [](const State& s) {
+      return (LevelGrid::Index(s.row, s.column)) * 4 + (s.facing - 1);
+    };
+    std::vector<int> from(kLevelCells * 4, -2);
+    std::vector<char> how(kLevelCells * 4, 0);
+    const State first{level_.startRow, level_.startColumn, report_.entryFacing};
+    std::deque<State> todo{first};
+    from[index(first)] = -1;
+    while (!todo.empty()) {
+      const State s = todo.front();
+      todo.pop_front();
+      if (s.row == near_.row && s.column == near_.column && s.facing == approachFacing_) {
+        QString walk = "M";
+        for (int i = index(s); from[i] != -1; i = from[i]) walk.prepend(QChar(how[i]));
+        report_.walk = walk;
+        return;
+      }
+      const State next[3] = {
+          {s.row + kRowStep[s.facing], s.column + kColumnStep[s.facing], s.facing},
+          {s.row, s.column, TurnedLeft(s.facing)},
+          {s.row, s.column, TurnedRight(s.facing)},
+      };
+      const char clicks[3] = {'M', 'L', 'R'};
+      for (int k = 0; k < 3; ++k) {
+        const State& n = next[k];
+        if (k == 0 && !WalkableInTheOpen(At(n.row, n.column))) continue;
+        if (from[index(n)] != -2) continue;
+        from[index(n)] = index(s);
+        how[index(n)] = clicks[k];
+        todo.push_back(n);
+      }
+    }
+  }
+
+  const QString& name_;
+  const LevelGrid& level_;
+  LevelReport& report_;
+  Cell exit_{0, 0};
+  Cell near_{0, 0};
+  int approachFacing_ = 0;
+  std::vector<bool> reached_ = std::vector<bool>(kLevelCells, false);
+};
+
+}  // namespace
+
+bool LevelReport::Breaks(const QString& rule) const {
+  for (const LevelFault& f : faults) {
+    if (f.rule == rule) return true;
+  }
+  return false;
+}
+
+LevelReport CheckLevel(const QString& name, const LevelGrid& level) {
+  LevelReport report;
+  Checker(name, level, report).Run();
+  return report;
+}
+
+QStringList NorthUp(const LevelGrid& level) {
+  static const char kMarks[] = ".#SXHErFR";  // each at its code
+  QStringList lines;
+  for (int row = kLevelSide; row >= 1; --row) {
+    QString line;
+    for (int column = 1; column <= kLevelSide; ++column) {
+      const int v = level.At(row, column);
+      line += (v >= 0 && v <= kHighestCellCode) ? QChar(kMarks[v]) : QChar('?');
+    }
+    lines << line;
+  }
+  return lines;
+}
+
+}  // namespace qm

@@ -1,1 +1,0 @@
-// Keeps the story's rule list from being empty until its first rule lands.

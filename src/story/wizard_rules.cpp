@@ -1,0 +1,87 @@
+#include "story/wizard_rules.h"
+
+#include "state/story_codes.h"
+#include "story/story_texts.h"
+#include "ui/services.h"
+
+namespace qm {
+
+namespace {
+
+namespace text = story_text;
+using ui::kEmptyTitle;
+
+const QString kCR = QStringLiteral("\r");
+
+Judgement Reject(GameState& g) {
+  g.WizardQuest = kWizardQuestRejected;
+  return Judgement::Return;
+}
+
+Judgement Destroy(GameState& g) {
+  g.GameOver = 1;
+  return Judgement::Defeat;
+}
+
+Judgement Glory(GameState& g) {
+  ui::Say(text::kGloryAnswerText, kEmptyTitle);
+  return Reject(g);
+}
+
+Judgement Pillage(GameState& g) {
+  ui::Say(text::kPillageAnswerText, kEmptyTitle);
+  ui::Say(text::kFireballText, QStringLiteral("Uh Oh!"));
+  return Destroy(g);
+}
+
+Judgement Fate(GameState&) {
+  ui::Say(text::kFateAnswerText, kEmptyTitle);
+  return Judgement::Stay;
+}
+
+Judgement Psycho(GameState& g) {
+  ui::Say(text::kPsychoAnswerText, kEmptyTitle);
+  return Destroy(g);
+}
+
+Judgement TheTest(GameState& g) {
+  const QString test =
+      QString(text::kTheTestFirst) + kCR + text::kTheTestSecond + kCR + text::kTheTestThird;
+  if (ui::Ask(test, QStringLiteral("The Test"))) {
+    g.WizardQuest = kWizardQuestAccepted;
+    return Judgement::Return;
+  }
+  ui::Say(text::kWimpsText, QStringLiteral("Wimps"));
+  return Reject(g);
+}
+
+struct AnswerRow {
+  ZalborAnswer answer;
+  Judgement (*judge)(GameState&);
+};
+
+const AnswerRow kAnswers[] = {
+    {ZalborAnswer::GloryandGold, Glory},
+    {ZalborAnswer::AidandProtect, TheTest},
+    {ZalborAnswer::PillageandPlunder, Pillage},
+    {ZalborAnswer::Fate, Fate},
+    {ZalborAnswer::Psycho, Psycho},
+};
+
+}  // namespace
+
+Judgement JudgeZalborAnswer(GameState& g, ZalborAnswer answer) {
+  for (const AnswerRow& row : kAnswers) {
+    if (row.answer == answer) return row.judge(g);
+  }
+  return Judgement::Stay;
+}
+
+void ReturnToTheDoor(GameState& g) {
+  g.CaveX = 1;
+  g.CaveY = 7;
+  g.CaveFacing = 2;
+  g.CaveRaining = 0;
+}
+
+}  // namespace qm

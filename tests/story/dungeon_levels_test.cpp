@@ -1,0 +1,205 @@
+// The nine shipped levels: the checker's rules, each shown failing on a
+// broken copy of a shipped level, and every level walked by clicks on the
+// real maze screen along the checker's shortest walk, into the next level or
+// the scene that follows.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "dungeon_test_support.h"
+#include "story/level_check.h"
+
+namespace qmtest {
+namespace {
+
+using namespace qm::level_rule;
+
+QString ShippedFile(const QString& name) {
+  return qEnvironmentVariable("QM_SOURCE_DIR") + "/data/" + name;
+}
+
+qm::LevelGrid Shipped(const QString& name) {
+  const qm::LevelLoad load = qm::ReadLevelFile(ShippedFile(name));
+  EXPECT_TRUE(load) << load.error.toStdString();
+  return load.level.value_or(qm::LevelGrid{});
+}
+
+std::string Faults(const qm::LevelReport& report) {
+  std::string text;
+  for (const qm::LevelFault& f : report.faults) {
+    text += f.rule.toStdString() + " at " + std::to_string(f.row) + "," + std::to_string(f.column) +
+            " " + f.detail.toStdString() + "\n";
+  }
+  return text;
+}
+
+constexpr const char* kShipped[] = {"WELL1.MAP",  "WELL2.MAP",  "Heart1.MAP",
+                                    "Heart2.MAP", "Heart3.MAP", "Heart4.MAP",
+                                    "SLYNN.MAP",  "SLYNN2.MAP", "SLYNN3.MAP"};
+
+TEST(DungeonLevels, EveryShippedLevelKeepsEveryRule) {
+  int wellWalk = 0;
+  for (const char* name : kShipped) {
+    const qm::LevelReport report = qm::CheckLevel(name, Shipped(name));
+    EXPECT_TRUE(report.Good()) << name << "\n" << Faults(report);
+    EXPECT_EQ(report.fixedFights, 1) << name;
+    ASSERT_FALSE(report.walk.isEmpty()) << name;
+    if (QString(name) == "WELL1.MAP") wellWalk = report.walk.size();
+    // The first level of the well is the shortest; the castle's are long.
+    EXPECT_GE(report.walk.size(), wellWalk) << name;
+    if (QString(name).startsWith("SLYNN")) EXPECT_GE(report.walk.size(), 60) << name;
+  }
+}
+
+// A change to a copy of the first well level (north up: the start at row 16,
+// column 12 facing south, the entrance behind it at row 17, the exit at row
+// 12, column 12 reached from the west, the goblins at row 13, column 6).
+struct Breakage {
+  const char* rule;
+  std::vector<std::array<int, 3>> cells;  // row, column, new code
+  const char* level = "WELL1.MAP";
+};
+
+TEST(DungeonLevels, EachBrokenRuleIsNamed) {
+  const Breakage cases[] = {
+      {kRing, {{1, 5, 0}}},
+      {kRing, {{20, 20, 4}}},
+      {kOneStart, {{16, 6, 2}}},
+      {kEntrance, {{12, 6, 5}}},
+      {kEntrance, {{17, 12, 1}}},
+      {kOneExit, {{12, 12, 1}}},
+      {kOneExit, {{16, 6, 3}}},
+      {kExitReachable, {{12, 8, 4}}},
+      {kFixedFightGuards, {{13, 6, 0}}},
+      {kRestSpotFaced, {{18, 3, 8}}},
+      {kAllReachable, {{18, 3, 0}}},
+      {kFirstView, {{15, 12, 7}}},
+      {kFirstView, {{15, 12, 6}}},
+      {kPicture, {{17, 8, 0}}},
+      {kDoorApproach, {{11, 11, 0}}},
+      {kOneWide, {{15, 7, 0}}},
+      {kRandomFights, {{14, 8, 6}}},
+      {kRestSpots, {{10, 13, 1}}, "WELL2.MAP"},
+      {kRestSpots, {{7, 12, 1}}, "Heart1.MAP"},
+  };
+  for (const Breakage& b : cases) {
+    qm::LevelGrid level = Shipped(b.level);
+    ASSERT_TRUE(qm::CheckLevel(b.level, level).Good()) << b.level;
+    for (const auto& [row, column, code] : b.cells) level.Set(row, column, code);
+    const qm::LevelReport report = qm::CheckLevel(b.level, level);
+    EXPECT_TRUE(report.Breaks(b.rule)) << b.rule << "\n" << Faults(report);
+  }
+}
+
+TEST(DungeonLevels, ALevelWithoutAStartIsRefusedByTheReader) {
+  QByteArray text = qm::LevelFileText(Shipped("WELL1.MAP"));
+  text.replace("2", "0");
+  const qm::LevelLoad load = qm::ParseLevelFile(text, "WELL1.MAP");
+  EXPECT_FALSE(load);
+  EXPECT_TRUE(load.error.contains("no start cell"));
+}
+
+TEST(DungeonLevels, ANameOutsideTheChainIsNamed) {
+  const qm::LevelReport report = qm::CheckLevel("well1.map", Shipped("WELL1.MAP"));
+  EXPECT_TRUE(report.Breaks(kName));
+}
+
+TEST(DungeonLevels, TheWalkCountsClicksFromTheStartThroughTheDoor) {
+  // The first well level by hand: two steps south, right (west), two steps,
+  // right (north), two, left (west), four, left (south), four past the
+  // goblins, left (east), five, and the step through the door.
+  const qm::LevelReport report = qm::CheckLevel("WELL1.MAP", Shipped("WELL1.MAP"));
+  EXPECT_EQ(report.walk, "MMRMMRMMLMMMMLMMMMLMMMMMM");
+}
+
+// Random numbers for the walk: 0.5 outside a fight (no random-fight roll
+// comes up 1; a fixed fight has N + Int(N / 2) foes), a fixed stream inside.
+class WalkRandom : public ui::Random {
+ public:
+  double Rnd() override {
+    const bool fighting =
+        ui::Screens().IsOpen("BattleScreen") || ui::Screens().IsOpen("RewardScreen");
+    if (!fighting) return 0.5;
+    return std::uniform_real_distribution<double>(0.0, 1.0)(stream_);
+  }
+  void Randomize(double) override {}
+
+ private:
+  std::mt19937 stream_{20261214};
+};
+
+struct WalkEnd {
+  const char* level;
+  const char* next;   // the level it leads to
+  const char* scene;  // or the scene
+};
+
+class DungeonLevelWalk : public DungeonTest {
+ protected:
+  void SetUp() override {
+    DungeonTest::SetUp();
+    ui::SetInstalledDataDir(qEnvironmentVariable("QM_SOURCE_DIR") + "/data");
+    for (int k = 1; k <= 2; ++k) g().Member(k).MaxHP = g().Member(k).HP = 999;
+    ui::Svc().random = &random_;
+  }
+  void TearDown() override {
+    ui::Svc().random = &services.random;
+    DungeonTest::TearDown();
+  }
+  // Wins a fight the last click started, and comes back to the maze.
+  int WinAnyFight() {
+    if (!ui::Screens().IsVisible("BattleScreen")) return 0;
+    g().MonsterGroupHP = 1;
+    PlayToEnd();
+    EXPECT_EQ(g().GameOver, 0);
+    Click("RewardScreen", "Command1");
+    Pump();
+    return 1;
+  }
+  WalkRandom random_;
+};
+
+TEST_F(DungeonLevelWalk, EachLevelIsWalkedAlongTheCheckersWayToWhatFollows) {
+  const WalkEnd ends[] = {
+      {"WELL1.MAP", "WELL2.MAP", nullptr},   {"WELL2.MAP", nullptr, "Dam"},
+      {"Heart1.MAP", "Heart2.MAP", nullptr}, {"Heart2.MAP", "Heart3.MAP", nullptr},
+      {"Heart3.MAP", "Heart4.MAP", nullptr}, {"Heart4.MAP", nullptr, "BorckArmy"},
+      {"SLYNN.MAP", "SLYNN2.MAP", nullptr},  {"SLYNN2.MAP", "SLYNN3.MAP", nullptr},
+      {"SLYNN3.MAP", nullptr, "Slynn"},
+  };
+  for (const WalkEnd& end : ends) {
+    SCOPED_TRACE(end.level);
+    ui::Screens().Reset();
+    Pump();
+    services.dialogs.Clear();
+    const qm::LevelReport report = qm::CheckLevel(end.level, Shipped(end.level));
+    ASSERT_FALSE(report.walk.isEmpty());
+    ASSERT_TRUE(Enter(end.level, report.entryFacing));
+    ASSERT_FALSE(ui::Screens().IsOpen("BattleScreen"));
+    if (QString(end.level) == "SLYNN3.MAP") services.dialogs.QueueNo();
+    int fights = 0;
+    qm::MazeScreen* maze = Maze();
+    for (int k = 0; k < report.walk.size(); ++k) {
+      ASSERT_EQ(Maze(), maze) << "left the level before the walk's end, at click " << k;
+      const QChar click = report.walk[k];
+      if (click == 'M') MoveForward();
+      if (click == 'L') TurnLeft();
+      if (click == 'R') TurnRight();
+      Pump();
+      fights += WinAnyFight();
+    }
+    EXPECT_EQ(fights, report.fixedFights);
+    if (end.next) {
+      ASSERT_NE(Maze(), nullptr);
+      EXPECT_NE(Maze(), maze);
+      EXPECT_TRUE(g().MazeFile.endsWith("/" + QString(end.next)));
+      EXPECT_EQ(g().MazeFacing, qm::LevelByName(end.next)->entryFacing);
+    } else {
+      EXPECT_FALSE(ui::Screens().IsOpen("MazeScreen"));
+      EXPECT_TRUE(ui::Screens().IsVisible(end.scene));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qmtest

@@ -118,6 +118,22 @@ TEST_F(InnTest, TheInnOfEachPlace) {
   }
 }
 
+TEST_F(InnTest, EveryPlaceHasItsOwnSlogan) {
+  const char* const slogans[] = {
+      "A Great Place to Stay", "Affordable Prices",    "Soft Pillows, Good Food",
+      "Excellent Service",     "For Food and Fun",     "Rest, Rest, Rest",
+      "Hey, why not?",         "The Best Inn in Town", "Adventurers' Delight",
+      "Nice Room, Nice View",  "We're Always Open",    "A Good Place to Sleep",
+      "A Place to Stay",       "Big People, Big Beds", "The Best Inn in the Crag",
+  };
+  for (int town = 1; town <= 15; ++town) {
+    SCOPED_TRACE(town);
+    ui::Screens().Reset();
+    OpenInn(town);
+    EXPECT_EQ(Caption("LocalInn", "InnLogo"), slogans[town - 1]);
+  }
+}
+
 TEST_F(InnTest, TheExitSaysGoodbyeAndClearsTheEnchantressFlag) {
   Game().AtEnchantress = 1;
   OpenInn(1);

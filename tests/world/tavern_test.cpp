@@ -231,5 +231,17 @@ TEST_F(TavernTest, TheNeonSignFlickers) {
   EXPECT_EQ(services.timers.Running(), 0);
 }
 
+TEST_F(TavernTest, TheTitleIsLargeBoldItalicRed) {
+  OpenTavern(2, 0);
+  ui::Screen* tavern = ui::Screens().Find("Tavern");
+  ASSERT_NE(tavern, nullptr);
+  auto* title = tavern->Find<ui::Label>("Label2");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->Caption(), " Gullus's Tavern");
+  EXPECT_TRUE(title->FontBold());
+  EXPECT_TRUE(title->FontItalic());
+  EXPECT_EQ(title->palette().color(QPalette::WindowText), ui::BgrColor(0x000000FF));
+}
+
 }  // namespace
 }  // namespace qm

@@ -138,7 +138,9 @@ void BattleScreen::OnLoad() {
   g.CurrentMember = 1;
   g.InCombat = 1;
   g.MockBattleLost = 0;
-  UpdateBattleBlock();
+  // Every other screen waits while the fight is on; the block lifts when
+  // this screen closes.
+  ui::Screens().Block(kBattleInputScreens, this);
   RunTurn(false);
 }
 
@@ -151,7 +153,6 @@ void BattleScreen::OnActivate() {
 void BattleScreen::OnUnload() {
   Game().BattleScreenOpen = 0;
   cheatTimer_->Stop();
-  UpdateBattleBlock();
 }
 
 void BattleScreen::SettleFirstTurn() {
@@ -233,15 +234,14 @@ void BattleScreen::OnInventory() {
                QStringLiteral("Ha Ha Ha!"));
     return;
   }
-  // The battle takes no input while the member's items are out; it is
-  // active again, on the same member, once the inventory has closed.
+  // The battle takes no input while the member's items are out (the
+  // inventory holds the screen it is opened over); it is active again, on
+  // the same member, once the inventory has closed.
   ui::Screens().Show("Inventory");
   if (!ui::Screens().IsVisible("Inventory")) return;
-  ui::Screens().SetEnabled(kBattleScreen, false);
   QPointer<BattleScreen> self(this);
   ui::WhenNoneVisible(this, {"Inventory"}, [self] {
     if (!self || !self->StillOn()) return;
-    ui::Screens().SetEnabled(kBattleScreen, true);
     ui::Screens().Show(kBattleScreen);
   });
 }

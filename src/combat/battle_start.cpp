@@ -15,46 +15,12 @@ const QStringList kBattleInputScreens = {
     "StatScreen",   "INVECHAR",     "GoodNight", "YOULOSE",   "REGSKORN",
 };
 
-namespace {
-
-// The defeat screen and the exit splash keep their own block.
-
-ui::BlockToken g_battleBlock = 0;
-
-void FillGroup(GameState& g, const MonsterGroupSpec& group) {
-  g.MonsterGroupName = group.name;
-  g.MonsterCount = group.count;
-  g.MonsterMaxHP = group.maxHP;
-  g.MonsterGroupHP = group.maxHP;
-  g.MonsterSpellPoints = group.spellPoints;
-  g.MonsterSpellType = group.spellType;
-  g.MonsterStrength = group.strength;
-  g.MonsterDefense = group.defense;
-}
-
-}  // namespace
-
-void UpdateBattleBlock() {
-  // One block for the battle and its reward screen, stacked over any other
-  // (the defeat screen's stays when this one lifts).
-  ui::ScreenManager& screens = ui::Screens();
-  const bool fighting = screens.IsOpen(kBattleScreen) || screens.IsOpen(kRewardScreen);
-  if (g_battleBlock && !screens.HasBlock(g_battleBlock)) g_battleBlock = 0;
-  if (fighting == (g_battleBlock != 0)) return;
-  if (fighting) {
-    g_battleBlock = screens.Block(kBattleInputScreens);
-  } else {
-    screens.Lift(g_battleBlock);
-    g_battleBlock = 0;
-  }
-}
-
 void StartBattle(const BattleStart& start) {
   GameState& g = Game();
   g.BattleKind = start.kind;
   if (start.kind != kMockCombat) g.StoryEvent = start.storyEvent;
   g.CurrentMember = 1;
-  if (start.group) FillGroup(g, *start.group);
+  if (start.group) SetMonsterGroup(g, *start.group);
   if (start.kind == kMockCombat) g.InCombat = 1;
   // A new fight replaces one still open (nothing should start one then).
   if (ui::Screens().IsOpen(kBattleScreen)) ui::Screens().Close(kBattleScreen);

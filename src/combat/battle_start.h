@@ -6,26 +6,14 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <optional>
+
+#include "combat/fight_data.h"
 
 namespace ui {
 class Screen;
 }  // namespace ui
 
 namespace qm {
-
-struct MonsterGroupSpec {
-  QString name;
-  double count = 0, maxHP = 0, spellPoints = 0, spellType = 0, strength = 0, defense = 0;
-};
-
-struct BattleStart {
-  double kind = 0;  // BattleKind: 0 random, 1 mock, 2 scripted
-  double storyEvent =
-      0;  // StoryEvent for kind 2 (0 for random / fixed maze fights); kind 1 leaves it
-  std::optional<MonsterGroupSpec> group;  // filled for kinds 1 and 2
-  QString picture;                        // MonPics/CharPics picture name; empty for random
-};
 
 // Sets BattleKind, StoryEvent (not for a mock combat), CurrentMember 1 and
 // the group (MonsterGroupHP = maxHP), loads the battle screen, settles the
@@ -39,10 +27,9 @@ void StartBattle(const BattleStart& start);
 // program ends.
 void WhenBattleOver(ui::Screen* owner, std::function<void(bool lost)> next);
 
-// The screens that take input while a battle or its reward screen is open.
+// The screens that take input while a battle or its reward screen is open:
+// each of the two holds a block of every other screen, owned by it, that
+// lifts when it closes.
 extern const QStringList kBattleInputScreens;
-// Blocks every other screen while the battle screen or the reward screen is
-// open, and lifts the block once both have closed (never a defeat's block).
-void UpdateBattleBlock();
 
 }  // namespace qm

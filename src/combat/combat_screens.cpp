@@ -19,6 +19,9 @@ void RegisterCombatScreens() {
   // The chooser holds the training hall it is opened over (no leaving under
   // a pending practice fight) and closes with it.
   screens.SetOwnedRule("ChooseOpponent", {true, ui::OnOwnerGone::Close});
+  // The spell menu holds the battle it is opened over and closes with it (a
+  // chained wave's battle screen is a new one, free of it).
+  screens.SetOwnedRule(kSpellMenu, {true, ui::OnOwnerGone::Close});
 }
 
 }  // namespace qm

@@ -5,6 +5,7 @@ qm_rules(
   battle_report.h
   battle_rules.cpp battle_rules.h
   call_animal.cpp call_animal.h
+  fight_data.cpp fight_data.h
   heal_party.cpp heal_party.h
   monster_names.cpp monster_names.h
   opponents.cpp opponents.h

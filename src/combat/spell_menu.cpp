@@ -44,7 +44,6 @@ SpellMenu::SpellMenu() : ui::Screen(kSpellMenu) {
 void SpellMenu::OnLoad() {
   const GameState& g = Game();
   SetCaption(SpellMenuCaption(g.CurSpellPoints));
-  ui::Screens().SetEnabled(kBattleScreen, false);
   for (int n = 1; n <= kSpellCount; ++n) {
     spells_[n - 1]->SetEnabled(SpellOffered(g.CurSpellPoints, n));
     spells_[n - 1]->SetCaption(SpellCaption(g.CurClass, n));
@@ -58,15 +57,14 @@ void SpellMenu::CastSpellNumber(int n) {
     // half, played with the menu still open.
     battle->PassTurn();
   }
-  // The battle screen open now (a chained wave's own) takes input again.
-  ui::Screens().SetEnabled(kBattleScreen, true);
+  // Closed, the menu no longer holds the battle (a spell that ended the
+  // fight has closed it with its battle already).
   ui::Screens().Close(Name());
 }
 
 void SpellMenu::Cancel() {
   // The battle screen's activation fills the panel again for the same
   // member, with its own class.
-  ui::Screens().SetEnabled(kBattleScreen, true);
   ui::Screens().Close(Name());
 }
 

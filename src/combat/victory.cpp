@@ -276,7 +276,9 @@ RewardScreen::RewardScreen() : ui::Screen(kRewardScreen) {
 }
 
 void RewardScreen::OnLoad() {
-  UpdateBattleBlock();
+  // The reward screen holds its own block (the battle's lifts as the battle
+  // screen closes under it).
+  ui::Screens().Block(kBattleInputScreens, this);
   BoxReport report;
   const RewardText reward = GrantVictoryReward(Game(), report);
   if (reward.heading) heading_->SetCaption(*reward.heading);
@@ -285,10 +287,6 @@ void RewardScreen::OnLoad() {
 
 void RewardScreen::OnActivate() {
   ui::SetPointer(ui::Pointer::Arrow);
-}
-
-void RewardScreen::OnUnload() {
-  UpdateBattleBlock();
 }
 
 }  // namespace qm

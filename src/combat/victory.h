@@ -64,7 +64,6 @@ class RewardScreen : public ui::Screen {
   RewardScreen();
   void OnLoad() override;
   void OnActivate() override;
-  void OnUnload() override;
 
  private:
   ui::Label* heading_;

@@ -10,6 +10,7 @@
 #include "story/story_texts.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
@@ -20,19 +21,43 @@ namespace qm {
 
 namespace {
 
+using namespace cave;
 using ui::Screens;
 
-// The move buttons and the inventory: name, caption, place.
-struct ButtonRow {
-  const char* name;
-  const char* caption;
-  QRect twips;
-};
-constexpr ButtonRow kButtons[] = {
-    {"Command2", "Move Forward", {600, 2880, 2775, 495}},
-    {"Command3", "Turn Left", {600, 3480, 1335, 495}},
-    {"Command4", "Turn Right", {2040, 3480, 1335, 495}},
-    {"Command1", "Inventory", {360, 4260, 3255, 495}},
+// The view, its compass, the three move buttons in their rounded frame,
+// and the inventory.
+const ui::ControlRow kMazeRows[] = {
+    {.kind = ui::Kind::Image, .name = "PIC", .twips = {360, 120, 3255, 2535}, .flags = ui::kBorder},
+    {.kind = ui::Kind::Label,
+     .name = "COMPASS",
+     .twips = {360, 120, 315, 315},
+     .caption = "N",
+     .points = 12,
+     .fore = ui::kWhite,
+     .back = ui::kBlue,
+     .flags = ui::kCentre},
+    {.kind = ui::Kind::Shape,
+     .name = "Shape1",
+     .twips = {360, 2760, 3255, 1335},
+     .back = ui::kGrey,
+     .shape = ui::ShapeKind::RoundedRectangle,
+     .fill = ui::FillStyle::Solid},
+    {.kind = ui::Kind::Button,
+     .name = "Command2",
+     .twips = {600, 2880, 2775, 495},
+     .caption = "Move Forward"},
+    {.kind = ui::Kind::Button,
+     .name = "Command3",
+     .twips = {600, 3480, 1335, 495},
+     .caption = "Turn Left"},
+    {.kind = ui::Kind::Button,
+     .name = "Command4",
+     .twips = {2040, 3480, 1335, 495},
+     .caption = "Turn Right"},
+    {.kind = ui::Kind::Button,
+     .name = "Command1",
+     .twips = {360, 4260, 3255, 495},
+     .caption = "Inventory"},
 };
 
 class Maze : public ui::Screen {
@@ -67,29 +92,15 @@ Maze::Maze() : ui::Screen(screen::kCave) {
   CenterInDesign();
   SetBackColor(ui::kGrey);
 
-  pic_ = new ui::Image(this, "PIC", QRect(360, 120, 3255, 2535));
-  pic_->SetBorder(true);
-  compass_ = new ui::Label(this, "COMPASS", QRect(360, 120, 315, 315), "N");
-  compass_->SetForeColor(ui::kWhite);
-  compass_->SetBackColor(ui::kBlue);
-  compass_->SetAlignment(ui::Align::Center);
-  compass_->SetFontSize(12);
-
-  auto* frame =
-      new ui::Shape(this, "Shape1", QRect(360, 2760, 3255, 1335), ui::ShapeKind::RoundedRectangle);
-  frame->SetFillStyle(ui::FillStyle::Solid);
-  frame->SetFillColor(ui::kGrey);
-
-  const std::function<void()> handlers[] = {
-      [this] { MoveForward(); },
-      [this] { Turn(TurnedLeft(pos_.facing)); },
-      [this] { Turn(TurnedRight(pos_.facing)); },
-      [] { Screens().Show(screen::kInventoryPicker); },
+  const ui::Form form = ui::PlaceRows(this, kMazeRows);
+  pic_ = form.Get<ui::Image>("PIC");
+  compass_ = form.Get<ui::Label>("COMPASS");
+  form.Get<ui::CommandButton>("Command2")->onClick = [this] { MoveForward(); };
+  form.Get<ui::CommandButton>("Command3")->onClick = [this] { Turn(TurnedLeft(pos_.facing)); };
+  form.Get<ui::CommandButton>("Command4")->onClick = [this] { Turn(TurnedRight(pos_.facing)); };
+  form.Get<ui::CommandButton>("Command1")->onClick = [] {
+    Screens().Show(screen::kInventoryPicker);
   };
-  for (int i = 0; i < 4; ++i) {
-    auto* b = new ui::CommandButton(this, kButtons[i].name, kButtons[i].twips, kButtons[i].caption);
-    b->onClick = handlers[i];
-  }
 
   timer_ = new ui::Timer(this, "Timer1", 500, true);
   timer_->onTick = [this] { RainTick(); };

@@ -5,7 +5,7 @@
 #include "combat/battle_rules.h"
 #include "state/story_codes.h"
 
-namespace qm {
+namespace qm::cave {
 
 namespace {
 
@@ -163,4 +163,4 @@ BattleStart UghBattle(const GameState& g) {
   return BattleStart{kScriptedFight, kStoryUgh, group, "Ugh"};
 }
 
-}  // namespace qm
+}  // namespace qm::cave

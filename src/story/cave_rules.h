@@ -14,7 +14,9 @@
 #include "story/facing.h"
 #include "ui/services.h"
 
-namespace qm {
+// The cave's rules; facings, turns and the compass are the dungeon maze's too
+// (story/facing.h).
+namespace qm::cave {
 
 // x grows to the east, y to the north.
 
@@ -154,4 +156,4 @@ DoorDecision DecideWizardDoor(const GameState& g);
 // each.
 BattleStart UghBattle(const GameState& g);
 
-}  // namespace qm
+}  // namespace qm::cave

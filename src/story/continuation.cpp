@@ -7,6 +7,7 @@
 #include "state/services.h"
 #include "state/story_codes.h"
 #include "story/continuation_rules.h"
+#include "story/office.h"
 #include "story/story_texts.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -145,22 +146,9 @@ void SardonisIsSaved() {
   Screens().Show(screen::kSardonisSwords);
 }
 
-void TheOfficeAfterBorcks() {
-  ShowOfficeAfterFight(kStoryOfficeBorcks);
-}
-void TheOfficeAfterCloakers() {
-  ShowOfficeAfterFight(kStoryOfficeCloakers);
-}
-void TheOfficeAfterSedrick() {
-  ShowOfficeAfterFight(kStoryOfficeSedrick);
-}
-
-void TheClerkReturns() {
-  Screens().Hide(screen::kRewardScreen);
-  Game().StoryEvent = kStoryOfficeApparition;
-  Say(text::kGoReznickText, QString(text::kGoReznickTitle));
-  Say(text::kClerkReturnsText, QString(text::kClerkReturnsTitle));
-  ShowOfficeAfterFight(kStoryOfficeEliteBorcks);
+// The office's fights lead back to the office, dressed for the next scene.
+void BackToTheOffice() {
+  ReturnToOffice(Game().StoryEvent);
 }
 
 struct ContinuationRow {
@@ -181,17 +169,13 @@ const ContinuationRow kContinuations[] = {
     {kStoryDamCommander, TheCommanderFalls},
     {kStoryGocorSlain, TheWellIsCleared},
     {kStoryMercenaries, SardonisIsSaved},
-    {kStoryOfficeBorcks, TheOfficeAfterBorcks},
-    {kStoryOfficeCloakers, TheOfficeAfterCloakers},
-    {kStoryOfficeSedrick, TheOfficeAfterSedrick},
-    {kStoryOfficeEliteBorcks, TheClerkReturns},
+    {kStoryOfficeBorcks, BackToTheOffice},
+    {kStoryOfficeCloakers, BackToTheOffice},
+    {kStoryOfficeSedrick, BackToTheOffice},
+    {kStoryOfficeEliteBorcks, BackToTheOffice},
 };
 
 }  // namespace
-
-void ShowOfficeAfterFight(int /*code*/) {
-  Screens().Show(screen::kOffice);
-}
 
 void ContinueStory() {
   for (const ContinuationRow& row : kContinuations) {

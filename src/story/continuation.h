@@ -12,7 +12,4 @@ void ContinueStory();
 // Installs ContinueStory as the reward screen's story continuation.
 void InstallStoryContinuation();
 
-// The War Blade office after its fights 22, 23, 24 and 26.
-void ShowOfficeAfterFight(int code);
-
 }  // namespace qm

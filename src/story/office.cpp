@@ -13,6 +13,7 @@
 #include "story/story_screens.h"
 #include "story/story_texts.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
@@ -23,8 +24,8 @@ namespace {
 
 using ui::Screens;
 
-constexpr std::uint32_t kOfficeRed = 0x00000080;
-constexpr std::uint32_t kExplodeGrey = 0x00808080;
+constexpr std::uint32_t kOfficeRed = ui::kDarkRed;
+constexpr std::uint32_t kExplodeGrey = ui::kDarkGrey;
 
 constexpr const char* kCounterGreeting =
     "     Hello.  Welcome to the Main Office of the War Blade Weapon Shops.  How can I help you?";
@@ -140,16 +141,35 @@ void StartOfficeFight(double code) {
 
 // ---- The office.
 
-struct OfficeButton {
-  const char* name;
-  int left, top, width;
-  const char* caption;
+const ui::ControlRow kOfficeRows[] = {
+    {.kind = ui::Kind::Label,
+     .name = "Label1",
+     .twips = {120, 120, 3975, 5295},
+     .caption = kCounterGreeting,
+     .points = 12,
+     .fore = ui::kWhite,
+     .flags = ui::kTransparent | ui::kWordWrap},
+    {.kind = ui::Kind::Image,
+     .name = "Clerk",
+     .twips = {4200, 120, 2760, 2745},
+     .flags = ui::kBorder},
+    {.kind = ui::Kind::Button,
+     .name = "Command1",
+     .twips = {120, 3120, 6855, 615},
+     .caption = "Ask about customer service",
+     .points = 13.5},
+    {.kind = ui::Kind::Button,
+     .name = "Command2",
+     .twips = {600, 3960, 5895, 615},
+     .caption = "Ask to speak with Mr. WarBlade",
+     .points = 13.5},
+    {.kind = ui::Kind::Button,
+     .name = "Command3",
+     .twips = {1080, 4800, 4935, 615},
+     .caption = kExitCaption,
+     .points = 13.5},
 };
-constexpr OfficeButton kOfficeButtons[] = {
-    {"Command1", 120, 3120, 6855, "Ask about customer service"},
-    {"Command2", 600, 3960, 5895, "Ask to speak with Mr. WarBlade"},
-    {"Command3", 1080, 4800, 4935, kExitCaption},
-};
+constexpr const char* kOfficeButtons[] = {"Command1", "Command2", "Command3"};
 
 class Office : public ui::Screen {
  public:
@@ -159,7 +179,7 @@ class Office : public ui::Screen {
   void Dress(const OfficeScene& scene);
 
  private:
-  ui::CommandButton* Button(int i) const { return Find<ui::CommandButton>(kOfficeButtons[i].name); }
+  ui::CommandButton* Button(int i) const { return Find<ui::CommandButton>(kOfficeButtons[i]); }
   void AnswerOffer(const char* text, double storyEvent);
   void Command1Clicked();
   void Command2Clicked();
@@ -178,24 +198,11 @@ Office::Office() : ui::Screen(screen::kOffice) {
   CenterInDesign();
   SetBackColor(kOfficeRed);
 
-  label_ = new ui::Label(this, "Label1", QRect(120, 120, 3975, 5295), kCounterGreeting);
-  label_->SetFontSize(12);
-  label_->SetForeColor(ui::kWhite);
-  label_->SetTransparent(true);
-  label_->SetWordWrap(true);
-  auto* clerk = new ui::Image(this, "Clerk", QRect(4200, 120, 2760, 2745));
-  clerk->SetBorder(true);
-
-  const std::function<void()> handlers[] = {[this] { Command1Clicked(); },
-                                            [this] { Command2Clicked(); },
-                                            [this] { AdvanceOfficeScene(); }};
-  for (int i = 0; i < 3; ++i) {
-    const OfficeButton& b = kOfficeButtons[i];
-    auto* button =
-        new ui::CommandButton(this, b.name, QRect(b.left, b.top, b.width, 615), b.caption);
-    button->SetFontSize(13.5);
-    button->onClick = handlers[i];
-  }
+  const ui::Form form = ui::PlaceRows(this, kOfficeRows);
+  label_ = form.Get<ui::Label>("Label1");
+  form.Get<ui::CommandButton>("Command1")->onClick = [this] { Command1Clicked(); };
+  form.Get<ui::CommandButton>("Command2")->onClick = [this] { Command2Clicked(); };
+  form.Get<ui::CommandButton>("Command3")->onClick = [this] { AdvanceOfficeScene(); };
 }
 
 void Office::OnLoad() {
@@ -331,6 +338,25 @@ void Office::RefusalChain() {
 
 // ---- The explosion.
 
+const ui::ControlRow kExplodeRows[] = {
+    {.kind = ui::Kind::Image,
+     .name = "Image1",
+     .twips = {120, 120, 7920, 4170},
+     .caption = "Explode_Image1"},
+    {.kind = ui::Kind::Label,
+     .name = "Label1",
+     .twips = {240, 4320, 7815, 1575},
+     .caption = story_text::kExplodeFarewell,
+     .points = 9.75,
+     .fore = ui::kWhite,
+     .flags = ui::kTransparent | ui::kWordWrap},
+    {.kind = ui::Kind::Button,
+     .name = "Command1",
+     .twips = {2520, 5880, 3015, 495},
+     .caption = kContinue,
+     .points = 13.5},
+};
+
 class Explode : public ui::Screen {
  public:
   Explode();
@@ -347,16 +373,8 @@ Explode::Explode() : ui::Screen(screen::kExplode) {
   CenterInDesign();
   SetBackColor(kExplodeGrey);
 
-  new ui::Image(this, "Image1", QRect(120, 120, 7920, 4170), "Explode_Image1");
-  auto* label =
-      new ui::Label(this, "Label1", QRect(240, 4320, 7815, 1575), story_text::kExplodeFarewell);
-  label->SetFontSize(9.75);
-  label->SetForeColor(ui::kWhite);
-  label->SetTransparent(true);
-  label->SetWordWrap(true);
-  auto* next = new ui::CommandButton(this, "Command1", QRect(2520, 5880, 3015, 495), kContinue);
-  next->SetFontSize(13.5);
-  next->onClick = [this] { Continue(); };
+  const ui::Form form = ui::PlaceRows(this, kExplodeRows);
+  form.Get<ui::CommandButton>("Command1")->onClick = [this] { Continue(); };
 }
 
 void Explode::Continue() {

@@ -11,6 +11,7 @@
 #include "story/story_screens.h"
 #include "story/story_texts.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/geometry.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -24,21 +25,61 @@ namespace {
 
 using ui::Screens;
 
-constexpr std::uint32_t kRezPurple = 0x00800080;
+constexpr std::uint32_t kRezPurple = ui::kPurple;
 constexpr QRect kLabelRect(120, 120, 4215, 5295);
 constexpr double kLabelPoints = 9.75;
 
 // The three questions. Each design caption starts with the blank that
 // follows the subject put in front of it on load.
-struct QuestionButton {
+struct Question {
   const char* name;
-  int top;
   const char* designCaption;
 };
-constexpr QuestionButton kQuestions[] = {
-    {"Command1", 3600, " wish to find the causes of the war that is going on."},
-    {"Command2", 4200, " want to know about the Borcks."},
-    {"Command3", 4800, " wish to know where to find the Great Asymphix."},
+constexpr Question kQuestions[] = {
+    {"Command1", " wish to find the causes of the war that is going on."},
+    {"Command2", " want to know about the Borcks."},
+    {"Command3", " wish to know where to find the Great Asymphix."},
+};
+
+// The picture and the label, under the patch; the buttons above it.
+const ui::ControlRow kBelowPatch[] = {
+    {.kind = ui::Kind::Image,
+     .name = "RezPic",
+     .twips = {4440, 120, 2655, 2655},
+     .flags = ui::kBorder},
+    {.kind = ui::Kind::Label,
+     .name = "Label1",
+     .twips = kLabelRect,
+     .caption = story_text::kReznickGreeting,
+     .points = kLabelPoints,
+     .fore = ui::kWhite,
+     .flags = ui::kTransparent | ui::kWordWrap | ui::kHidden},
+};
+const ui::ControlRow kButtons[] = {
+    {.kind = ui::Kind::Button,
+     .name = "Command1",
+     .twips = {120, 3600, 7095, 495},
+     .caption = kQuestions[0].designCaption,
+     .points = 12,
+     .flags = ui::kHidden},
+    {.kind = ui::Kind::Button,
+     .name = "Command2",
+     .twips = {120, 4200, 7095, 495},
+     .caption = kQuestions[1].designCaption,
+     .points = 12,
+     .flags = ui::kHidden},
+    {.kind = ui::Kind::Button,
+     .name = "Command3",
+     .twips = {120, 4800, 7095, 495},
+     .caption = kQuestions[2].designCaption,
+     .points = 12,
+     .flags = ui::kHidden},
+    {.kind = ui::Kind::Button,
+     .name = "Command4",
+     .twips = {4560, 4920, 2655, 615},
+     .caption = "Continue",
+     .points = 13.5,
+     .flags = ui::kHidden},
 };
 
 constexpr const char* kBorcksAnswer =
@@ -118,38 +159,25 @@ Rez::Rez() : ui::Screen(screen::kRez) {
   CenterInDesign();
   SetBackColor(kRezPurple);
 
-  auto* picture = new ui::Image(this, "RezPic", QRect(4440, 120, 2655, 2655));
-  picture->SetBorder(true);
-  label_ = new ui::Label(this, "Label1", kLabelRect, story_text::kReznickGreeting);
-  label_->SetFontSize(kLabelPoints);
-  label_->SetForeColor(ui::kWhite);
-  label_->SetTransparent(true);
-  label_->SetWordWrap(true);
-  label_->SetVisible(false);
+  const ui::Form below = ui::PlaceRows(this, kBelowPatch);
+  label_ = below.Get<ui::Label>("Label1");
   patch_ = new PluralPatch(this);
-
-  const std::function<void()> handlers[] = {
-      [this] { Bargain(); },
-      [this] { Answer("Command2", kBorcksAnswer); },
-      [this] { Answer("Command3", kAsymphixAnswer); },
+  const ui::Form buttons = ui::PlaceRows(this, kButtons);
+  buttons.Get<ui::CommandButton>("Command1")->onClick = [this] { Bargain(); };
+  buttons.Get<ui::CommandButton>("Command2")->onClick = [this] {
+    Answer("Command2", kBorcksAnswer);
   };
-  for (int i = 0; i < 3; ++i) {
-    const QuestionButton& q = kQuestions[i];
-    auto* b = new ui::CommandButton(this, q.name, QRect(120, q.top, 7095, 495), q.designCaption);
-    b->SetFontSize(12);
-    b->SetVisible(false);
-    b->onClick = handlers[i];
-  }
-  continue_ = new ui::CommandButton(this, "Command4", QRect(4560, 4920, 2655, 615), "Continue");
-  continue_->SetFontSize(13.5);
-  continue_->SetVisible(false);
+  buttons.Get<ui::CommandButton>("Command3")->onClick = [this] {
+    Answer("Command3", kAsymphixAnswer);
+  };
+  continue_ = buttons.Get<ui::CommandButton>("Command4");
   continue_->onClick = [this] { AdvanceReznickTale(); };
 }
 
 void Rez::OnLoad() {
   Find<ui::Image>("RezPic")->SetPicture("Reznick");
   const QString subject = Game().PartySize == 1 ? "I" : "We";
-  for (const QuestionButton& q : kQuestions) {
+  for (const Question& q : kQuestions) {
     Find<ui::CommandButton>(q.name)->SetCaption(subject + q.designCaption);
   }
 }
@@ -163,7 +191,7 @@ void Rez::OnActivate() {
   ui::Say(story_text::kReznickLooks, ui::kEmptyTitle);
   label_->SetVisible(true);
   if (Game().PartySize == 1) patch_->SetVisible(true);
-  for (const QuestionButton& q : kQuestions) FindControl(q.name)->SetVisible(true);
+  for (const Question& q : kQuestions) FindControl(q.name)->SetVisible(true);
   FindControl("Command1")->Widget()->setFocus();  // for the keyboard
 }
 
@@ -191,7 +219,7 @@ void Rez::Bargain() {
 void Rez::StrikeBargain() {
   Game().ReznickDeal = kReznickBargained;
   continue_->SetVisible(true);
-  for (const QuestionButton& q : kQuestions) FindControl(q.name)->SetVisible(false);
+  for (const Question& q : kQuestions) FindControl(q.name)->SetVisible(false);
   Game().StoryEvent = 0;
   ShowPage(story_text::kReznickPage0);
   continue_->setFocus();
@@ -211,7 +239,7 @@ void Rez::AdvanceReznickTale() {
     EndTale();
     return;
   }
-  if (page->message) ui::Say(page->message, page->title);
+  if (page->message) ui::Say(page->message, QString(page->title));
   ShowPage(page->page);
 }
 

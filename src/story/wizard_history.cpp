@@ -1,6 +1,7 @@
 // The wizard's study: Zalbor3, where the party reports and reads the history
 // of the Light Lancers, and Zalbor4, where the wizard asks for its pledge.
 #include <memory>
+#include <vector>
 
 #include "state/game_state.h"
 #include "state/screen_names.h"
@@ -10,6 +11,7 @@
 #include "story/wizard_history_rules.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
@@ -22,10 +24,49 @@ using ui::Screens;
 
 constexpr std::uint32_t kPledgeBack = 0x00FFFFC0;
 
-ui::Image* ZalborPicture(ui::Screen* screen) {
-  auto* picture = new ui::Image(screen, "ZalborPicture", QRect(4080, 240, 2760, 2745));
-  picture->SetBorder(true);
-  return picture;
+// Both screens show the wizard beside their text.
+constexpr ui::ControlRow kZalborPictureRow = {.kind = ui::Kind::Image,
+                                              .name = "ZalborPicture",
+                                              .twips = {4080, 240, 2760, 2745},
+                                              .flags = ui::kBorder};
+
+const ui::ControlRow kSpeaksRows[] = {
+    {.kind = ui::Kind::Label,
+     .name = "Label1",
+     .twips = {120, 120, 3855, 5415},
+     .caption = story_text::kHistoryPage0,
+     .points = 9.75,
+     .flags = ui::kTransparent | ui::kWordWrap | ui::kHidden},
+    kZalborPictureRow,
+    {.kind = ui::Kind::Button,
+     .name = "Command1",
+     .twips = {4080, 4920, 2775, 615},
+     .caption = "Continue",
+     .points = 13.5,
+     .flags = ui::kHidden},
+};
+
+// The request, the wizard, and the four answers with their captions for a
+// party (a party of one gets its own on load).
+std::vector<ui::ControlRow> PledgeRows() {
+  std::vector<ui::ControlRow> rows = {
+      {.kind = ui::Kind::Label,
+       .name = "Label1",
+       .twips = {120, 120, 3855, 3375},
+       .caption = story_text::kPleaseDestroyHim,
+       .points = 12,
+       .flags = ui::kTransparent | ui::kWordWrap},
+      kZalborPictureRow,
+  };
+  for (int i = 0; i < 4; ++i) {
+    rows.push_back({.kind = ui::Kind::Button,
+                    .name = kPledgeAnswers[i].button,
+                    .twips = {480, 3600 + 600 * i, 6015, 495},
+                    .caption = kPledgeAnswers[i].party,
+                    .points = 8.25,
+                    .flags = ui::kWordWrap});
+  }
+  return rows;
 }
 
 // ---------------------------------------------------------------- Zalbor3
@@ -46,15 +87,9 @@ ZalborSpeaks::ZalborSpeaks() : ui::Screen(screen::kZalbor3) {
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7035, 5700);
   CenterInDesign();
-  page_ = new ui::Label(this, "Label1", QRect(120, 120, 3855, 5415), HistoryPage(0));
-  page_->SetFontSize(9.75);
-  page_->SetTransparent(true);
-  page_->SetWordWrap(true);
-  page_->SetVisible(false);
-  ZalborPicture(this);
-  continue_ = new ui::CommandButton(this, "Command1", QRect(4080, 4920, 2775, 615), "Continue");
-  continue_->SetFontSize(13.5);
-  continue_->SetVisible(false);
+  const ui::Form form = ui::PlaceRows(this, kSpeaksRows);
+  page_ = form.Get<ui::Label>("Label1");
+  continue_ = form.Get<ui::CommandButton>("Command1");
   continue_->onClick = [this] { AdvanceZalborHistory(); };
 }
 
@@ -97,21 +132,11 @@ ThePledge::ThePledge() : ui::Screen(screen::kZalbor4) {
   SetClientSize(7035, 5970);
   CenterInDesign();
   SetBackColor(kPledgeBack);
-  auto* request =
-      new ui::Label(this, "Label1", QRect(120, 120, 3855, 3375), story_text::kPleaseDestroyHim);
-  request->SetFontSize(12);
-  request->SetTransparent(true);
-  request->SetWordWrap(true);
-  ZalborPicture(this);
+  const ui::Form form = ui::PlaceRows(this, PledgeRows());
   const std::function<void()> handlers[] = {[this] { Retirement(); }, [this] { Insult(); },
                                             [this] { ThePrice(); }, [this] { AcceptPledge(); }};
   for (int i = 0; i < 4; ++i) {
-    const PledgeAnswer& answer = kPledgeAnswers[i];
-    auto* b = new ui::CommandButton(this, answer.button, QRect(480, 3600 + 600 * i, 6015, 495),
-                                    answer.party);
-    b->SetFontSize(8.25);
-    b->SetWordWrap(true);
-    b->onClick = handlers[i];
+    form.Get<ui::CommandButton>(kPledgeAnswers[i].button)->onClick = handlers[i];
   }
 }
 

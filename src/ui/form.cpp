@@ -37,6 +37,7 @@ CommandButton* PlaceButton(Screen* screen, const ControlRow& row) {
   auto* button = new CommandButton(screen, row.name, row.twips, row.caption);
   if (HasColour(row.back)) button->SetBackColor(row.back);
   if (Has(row, kDefault)) button->SetDefault(true);
+  if (Has(row, kWordWrap)) button->SetWordWrap(true);
   return button;
 }
 

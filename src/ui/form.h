@@ -46,7 +46,7 @@ enum RowFlag : unsigned {
   kBorder = 1u << 3,       // a label or image with a border
   kCentre = 1u << 4,       // a label's text centred
   kRight = 1u << 5,        // a label's text to the right
-  kWordWrap = 1u << 6,     // a label's text wraps
+  kWordWrap = 1u << 6,     // a label's or a button's text wraps
   kAutoSize = 1u << 7,     // a label sized to its text
   kDefault = 1u << 8,      // the screen's default button (Enter presses it)
   kPlain = 1u << 9,        // not bold (the layer's font is bold)

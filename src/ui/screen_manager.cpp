@@ -294,13 +294,12 @@ void ScreenManager::Close(const QString& name) {
   for (Control* control : screen->Controls()) control->ScreenClosed();
   screen->hide();
   Bury(screen);
-  LiftBlocksOf(screen);
+  const bool lifted = LiftBlocksOf(screen);
   OwnerGone(screen, true);
   OwnedClosed(screen);
-  if (active_ == name) {
-    active_.clear();
-    ActivateNext();
-  }
+  if (active_ == name) active_.clear();
+  // The next screen, or after a lifted block the topmost that takes input.
+  if (active_.isEmpty() || lifted) ActivateNext();
   emit Changed();
 }
 
@@ -407,6 +406,9 @@ bool ScreenManager::IsEnabled(const QString& name) const {
 }
 
 BlockToken ScreenManager::Block(const QStringList& allowed, Screen* owner) {
+  // A block whose owner has already closed would stand with nobody to lift
+  // it: refused.
+  if (owner && Find(owner->Name()) != owner) return 0;
   const BlockToken token = nextBlock_++;
   blocks_[token] =
       BlockEntry{QSet<QString>(allowed.begin(), allowed.end()), owner, owner != nullptr};
@@ -419,11 +421,13 @@ BlockToken ScreenManager::Block(const QStringList& allowed, Screen* owner) {
 void ScreenManager::Lift(BlockToken token) {
   if (blocks_.erase(token) == 0) return;
   ApplyInputStateToAll();
-  if (active_.isEmpty()) ActivateNext();
+  // The topmost screen that takes input again is the active one (and has
+  // the keyboard), not one below it that the block had let through.
+  ActivateNext();
   emit Changed();
 }
 
-void ScreenManager::LiftBlocksOf(Screen* owner) {
+bool ScreenManager::LiftBlocksOf(Screen* owner) {
   bool lifted = false;
   for (auto it = blocks_.begin(); it != blocks_.end();) {
     if (it->second.owned && (!it->second.owner || it->second.owner == owner)) {
@@ -434,6 +438,7 @@ void ScreenManager::LiftBlocksOf(Screen* owner) {
     }
   }
   if (lifted) ApplyInputStateToAll();
+  return lifted;
 }
 
 bool ScreenManager::IsBlocked(const QString& name) const {

@@ -105,11 +105,14 @@ class ScreenManager : public QObject {
   bool IsEnabled(const QString& name) const;
   // Blocks input to every screen but the allowed ones (message boxes always
   // take input). Blocks stack: a screen takes input only if every active
-  // block allows it. A block with an owner lifts when the owner closes.
+  // block allows it. A block with an owner lifts when the owner closes; one
+  // whose owner has already closed is refused (token 0, never in force).
   BlockToken Block(const QStringList& allowed, Screen* owner = nullptr);
+  // Lifting a block activates the topmost screen that takes input.
   void Lift(BlockToken token);
   // Whether the block is still in force (Reset lifts every block).
   bool HasBlock(BlockToken token) const { return blocks_.count(token) > 0; }
+  int BlockCount() const { return static_cast<int>(blocks_.size()); }
   bool IsBlocked(const QString& name) const;
 
   // Owned screens. A screen with a rule gets as its owner the screen that is
@@ -197,7 +200,7 @@ class ScreenManager : public QObject {
   void ApplyInputStateToAll();
   void OwnerGone(Screen* owner, bool closed);
   void OwnedClosed(Screen* owned);
-  void LiftBlocksOf(Screen* owner);
+  bool LiftBlocksOf(Screen* owner);
   void RaiseToTop(const QString& name);
   void Bury(Screen* screen);
   void PurgeGraveyard();

@@ -2,7 +2,6 @@
 // the visit to the Red Mage's castle.
 #include "state/services.h"
 #include "state/story_codes.h"
-#include "story/dungeon_maze.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -46,7 +45,7 @@ void MapScreen::FlightTick() {
   ui::SetPointer(ui::Pointer::Arrow);
   // The castle's first level is checked and entered first: with a bad one
   // the flight has not ended (it starts again on the map's next activation).
-  if (!EnterMazeLevel(QStringLiteral("SLYNN.MAP"), kNorth)) {
+  if (!EnterCastleLevel()) {
     ui::Screens().SetEnabled(kMap, true);
     return;
   }

@@ -1,6 +1,7 @@
 // The battle rules without a window: the monsters' choices and rolls in
 // their order, the blows both ways, the turn order and the flight.
 #include "combat/battle_rules.h"
+#include "combat/fight_data.h"
 
 #include <gtest/gtest.h>
 
@@ -89,14 +90,7 @@ class BattleRulesTest : public ::testing::Test {
   }
   void Group(const QString& name, double count, double maxHP, double strength, double defense,
              double sp = 0, double caster = 0) {
-    g.MonsterGroupName = name;
-    g.MonsterCount = count;
-    g.MonsterMaxHP = maxHP;
-    g.MonsterGroupHP = maxHP;
-    g.MonsterStrength = strength;
-    g.MonsterDefense = defense;
-    g.MonsterSpellPoints = sp;
-    g.MonsterSpellType = caster;
+    qm::SetMonsterGroup(g, {name, count, maxHP, sp, caster, strength, defense});
     g.MonstersStanding = count;
   }
   void Actor(int k) {
@@ -574,6 +568,21 @@ TEST(BattleCheat, RestoresEverySlotFallenIncluded) {
   EXPECT_EQ(g.Member(1).HP, 20);
   EXPECT_EQ(g.Member(2).HP, 25);
   EXPECT_EQ(g.Member(3).HP, 0);
+}
+
+TEST(MonsterGroup, SetMonsterGroupFillsTheGroupAtFullHitPoints) {
+  qm::GameState g;
+  g.MonstersStanding = 9;
+  qm::SetMonsterGroup(g, {"~The Red Mage", 1, 44, 55, qm::kCasterMage, 5, 8});
+  EXPECT_EQ(g.MonsterGroupName, "~The Red Mage");
+  EXPECT_EQ(g.MonsterCount, 1);
+  EXPECT_EQ(g.MonsterMaxHP, 44);
+  EXPECT_EQ(g.MonsterGroupHP, 44);
+  EXPECT_EQ(g.MonsterSpellPoints, 55);
+  EXPECT_EQ(g.MonsterSpellType, qm::kCasterMage);
+  EXPECT_EQ(g.MonsterStrength, 5);
+  EXPECT_EQ(g.MonsterDefense, 8);
+  EXPECT_EQ(g.MonstersStanding, 9);  // the monster panel counts who stands
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "combat/battle_rules.h"
+#include "combat/fight_data.h"
 #include "state/game_state.h"
 
 namespace qmtest {
@@ -11,13 +12,7 @@ namespace qmtest {
 // A full group of count monsters, all standing.
 inline void SetGroup(qm::GameState& g, const QString& name, double count, double maxHP,
                      double strength, double defense, double caster = qm::kCasterMage) {
-  g.MonsterGroupName = name;
-  g.MonsterCount = count;
-  g.MonsterMaxHP = maxHP;
-  g.MonsterGroupHP = maxHP;
-  g.MonsterStrength = strength;
-  g.MonsterDefense = defense;
-  g.MonsterSpellType = caster;
+  qm::SetMonsterGroup(g, {name, count, maxHP, g.MonsterSpellPoints, caster, strength, defense});
   g.MonstersStanding = count;
 }
 

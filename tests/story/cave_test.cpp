@@ -5,16 +5,21 @@
 #include <set>
 #include <tuple>
 
+#include "app/picture_names.h"
 #include "state/game_state.h"
 #include "state/screen_names.h"
+#include "state/story_codes.h"
 #include "story/cave_rules.h"
 #include "support/battle_harness.h"
 #include "ui/controls.h"
+#include "ui/picture_store.h"
 #include "ui/pointer.h"
+#include "world/town_options.h"
 
 namespace qm {
 namespace {
 
+using namespace cave;
 using qmtest::Caption;
 using qmtest::Click;
 using qmtest::Pump;
@@ -611,6 +616,79 @@ TEST_F(CaveTest, Screenshots) {
   EXPECT_TRUE(window->grab().save(out + "/zalbor3.png"));
   for (int i = 0; i < 5; ++i) Click(screen::kZalbor3, "Command1");
   EXPECT_TRUE(window->grab().save(out + "/zalbor4.png"));
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+using namespace cave;
+
+// Every picture the cave can ask for is one of the maze pictures, and the
+// picture store holds it.
+TEST(CavePicturesTest, EveryPictureTheCaveCanAskForExists) {
+  QSet<QString> listed;
+  for (const char* name : kMazePictureNames) listed.insert(name);
+  QStringList asked;
+  for (const CaveViewRow& row : CaveViewTable) {
+    for (const char* view : row.view) asked << view;
+    if (row.southInRain) asked << row.southInRain;
+  }
+  for (const char* view : CavePassableViews) asked << view;
+  for (const RainFrames& frames : kCaveRainFrames) asked << frames.first << frames.second;
+  EXPECT_GE(asked.size(), 88);
+  for (const QString& name : asked) {
+    EXPECT_TRUE(listed.contains(name)) << name.toStdString();
+    EXPECT_TRUE(ui::HasPicture(name)) << name.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// From the rain scene into the cave, to the door, the Ugh fought and won by
+// clicks, the reward taken; the rain is over and the cave stays closed.
+TEST_F(CaveTest, FromTheRainThroughTheUghToTheWizardsQuestion) {
+  qmtest::SetParty(g(), {{7, 0, 10, "Ann", 18, 16, 60, 60, 6.4, 7.7},
+                         {7, 0, 10, "Bo", 18, 16, 60, 60, 6.4, 7.7}});
+  g().TownNumber = 1;
+  services.random.ThenSeeded(5);
+  ui::RunHandler([] {
+    Game().GenericEvent = kSceneRain;
+    ShowScene(screen::kGenericScreen, "It is raining.", 12, "It's Raining!");
+  });
+  Pump();
+  Click(screen::kGenericScreen, "Command1");
+  Pump();
+  ASSERT_TRUE(Visible(kMaze));
+  EXPECT_TRUE(Boxes().last().endsWith("|Wow!"));
+  Walk("F F F R F L F F R F F L F F L F F F L F R F F");
+  ASSERT_TRUE(Visible(screen::kBattleScreen));
+  EXPECT_FALSE(Open(kMaze));
+  g().MonsterGroupHP = 1;  // one blow ends it
+  qmtest::PlayToEnd();
+  EXPECT_EQ(g().CaveRaining, 0);
+  ASSERT_TRUE(Visible(screen::kRewardScreen));
+  Click(screen::kRewardScreen, "Command1");
+  Pump();
+  EXPECT_FALSE(Open(kMaze));
+  EXPECT_TRUE(Visible(screen::kTalkToZalbor));
+  EXPECT_EQ(g().CaveX, 1);
+  EXPECT_EQ(g().CaveY, 7);
+  EXPECT_EQ(g().CaveFacing, 2);
+
+  // Sent back into the cave from the wizard's question: outside his door,
+  // dry, looking away from it.
+  ui::Screens().Close(screen::kTalkToZalbor);
+  ui::Screens().Show(kMaze);
+  Pump();
+  EXPECT_EQ(Compass(), "E");
+  EXPECT_EQ(Pic(), "farturnleft");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "story/office.h"
 
 #include <QFontMetrics>
+#include <QPalette>
 
 #include "app/game.h"
 #include "combat/battle_screen.h"
@@ -11,6 +12,7 @@
 #include "story/story_screens.h"
 #include "story/story_texts.h"
 #include "support/battle_harness.h"
+#include "support/text_fit.h"
 #include "ui/controls.h"
 #include "ui/geometry.h"
 #include "world/town_test_fixture.h"
@@ -142,13 +144,9 @@ class OfficeTest : public TownTest {
     qmtest::PlayToEnd();
     Pump();
     ASSERT_TRUE(Visible("RewardScreen"));
-    const double code = Game().StoryEvent;
     Click("RewardScreen", "Command1");
-    // Until the reward screen's Continue leads back here itself.
-    if (Visible("RewardScreen") || !Visible("Office")) {
-      ui::RunHandler([code] { ReturnToOffice(code); });
-    }
     Pump();
+    EXPECT_FALSE(Open("RewardScreen"));
   }
   void ExpectOfferScene() {
     EXPECT_EQ(OfficeCaption(), "Doomsblade");
@@ -172,6 +170,53 @@ class OfficeTest : public TownTest {
     EXPECT_EQ(Caption("Office", "Clerk"), "DoomsBlade");
   }
 };
+
+// ---------------------------------------------------------------- the screens
+
+struct DesignRow {
+  const char* control;
+  QRect twips;
+  double points;
+};
+
+void ExpectDesign(const QString& screen, std::initializer_list<DesignRow> rows) {
+  for (const DesignRow& r : rows) {
+    SCOPED_TRACE(r.control);
+    const ui::Control* c = ControlOf(screen, r.control);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->DesignRect(), r.twips);
+    EXPECT_EQ(c->FontSize(), r.points);
+    EXPECT_TRUE(c->FontBold());
+  }
+  auto* label = dynamic_cast<ui::Label*>(ControlOf(screen, "Label1"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_FALSE(label->autoFillBackground());  // transparent
+  EXPECT_TRUE(label->wordWrap());
+}
+
+TEST_F(OfficeTest, TheOfficeAndTheExplosionAsDesigned) {
+  EnterOffice();
+  const ui::Screen* office = ui::Screens().Find("Office");
+  EXPECT_EQ(office->ClientSizeTw(), QSize(7110, 5520));
+  EXPECT_EQ(office->BackColor(), 0x00000080u);
+  ExpectDesign("Office", {{"Label1", {120, 120, 3975, 5295}, 12},
+                          {"Clerk", {4200, 120, 2760, 2745}, 8.25},
+                          {"Command1", {120, 3120, 6855, 615}, 13.5},
+                          {"Command2", {600, 3960, 5895, 615}, 13.5},
+                          {"Command3", {1080, 4800, 4935, 615}, 13.5}});
+
+  ui::Screens().Show("Explode");
+  Pump();
+  const ui::Screen* explode = ui::Screens().Find("Explode");
+  EXPECT_EQ(explode->Caption(), "Ka-BOOM!");
+  EXPECT_EQ(explode->ClientSizeTw(), QSize(8175, 6435));
+  EXPECT_EQ(explode->BackColor(), 0x00808080u);
+  ExpectDesign("Explode", {{"Image1", {120, 120, 7920, 4170}, 8.25},
+                           {"Label1", {240, 4320, 7815, 1575}, 9.75},
+                           {"Command1", {2520, 5880, 3015, 495}, 13.5}});
+  EXPECT_EQ(Caption("Explode", "Command1"), "Continue");
+}
 
 // ---------------------------------------------------------------- the counter
 
@@ -256,6 +301,24 @@ TEST_F(OfficeTest, ExitTheOfficeGoesBackToMedianAndChangesNothingElse) {
   EnterOffice();
   Click("Office", "Command3");
   EXPECT_TRUE(Visible("GenericTown"));
+}
+
+TEST_F(OfficeTest, TheKeyboardWorksTheCounterAndTheChain) {
+  qmtest::ShowMainWindow();
+  EnterOffice();
+  services.random.QueueRoll(3, 4);
+  qmtest::Type(Qt::Key_Return);  // the first button has the focus
+  Pump();
+  EXPECT_EQ(Label(), kCustomerService[2]);
+
+  ui::Screens().Reset();
+  Game().StoryEvent = 22;
+  ui::RunHandler([] { ReturnToOffice(22); });
+  Pump();
+  qmtest::Type(Qt::Key_Return);  // "Continue", the only button
+  Pump();
+  EXPECT_EQ(Game().StoryEvent, 23);
+  EXPECT_TRUE(Visible("BattleScreen"));
 }
 
 // ---------------------------------------------------------------- the fights
@@ -478,6 +541,11 @@ TEST_F(OfficeTest, TheChainByClicksFromTheCounterToMedian) {
       Caption("Explode", "Label1")
           .startsWith("     \"You fools!  It is much too late to stop me and my brethren."));
   EXPECT_TRUE(Caption("Explode", "Label1").endsWith("Slynndar the Defiler has left."));
+  auto* farewell = dynamic_cast<ui::Label*>(ControlOf("Explode", "Label1"));
+  EXPECT_TRUE(qmtest::TextFitsLabel(*farewell));
+  ui::Screens().SetScaleFactor(2.0);
+  EXPECT_TRUE(qmtest::TextFitsLabel(*farewell));
+  ui::Screens().SetScaleFactor(1.0);
 
   services.dialogs.Clear();
   services.random.QueueRoll(2, 3);

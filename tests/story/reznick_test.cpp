@@ -2,10 +2,12 @@
 // answers, the bargain's questions, the tale and the price he takes.
 #include <QFontMetrics>
 #include <QImage>
+#include <QPalette>
 
 #include "state/story_codes.h"
 #include "story/reznick_rules.h"
 #include "story/story_screens.h"
+#include "support/text_fit.h"
 #include "ui/controls.h"
 #include "ui/geometry.h"
 #include "ui/shapes.h"
@@ -120,6 +122,40 @@ class ReznickTest : public TownTest {
 };
 
 // ---------------------------------------------------------------- load and greeting
+
+TEST_F(ReznickTest, TheScreenAsDesigned) {
+  MeetReznick(2);
+  const ui::Screen* rez = ui::Screens().Find("Rez");
+  EXPECT_EQ(rez->Caption(), "Reznick Firesbane");
+  EXPECT_EQ(rez->ClientSizeTw(), QSize(7335, 5610));
+  EXPECT_EQ(rez->BackColor(), 0x00800080u);
+  EXPECT_EQ(rez->BorderStyle(), ui::Border::FixedSingle);
+  struct Row {
+    const char* control;
+    QRect twips;
+    double points;
+  };
+  const Row rows[] = {
+      {"RezPic", {4440, 120, 2655, 2655}, 8.25}, {"Label1", {120, 120, 4215, 5295}, 9.75},
+      {"Command1", {120, 3600, 7095, 495}, 12},  {"Command2", {120, 4200, 7095, 495}, 12},
+      {"Command3", {120, 4800, 7095, 495}, 12},  {"Command4", {4560, 4920, 2655, 615}, 13.5},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.control);
+    const ui::Control* c = ControlOf("Rez", r.control);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->DesignRect(), r.twips);
+    EXPECT_EQ(c->FontSize(), r.points);
+    EXPECT_TRUE(c->FontBold());
+  }
+  auto* label = dynamic_cast<ui::Label*>(ControlOf("Rez", "Label1"));
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_FALSE(label->autoFillBackground());  // transparent
+  EXPECT_TRUE(label->wordWrap());
+  auto* patch = dynamic_cast<ui::Shape*>(ControlOf("Rez", "Shape1"));
+  ASSERT_NE(patch, nullptr);
+  EXPECT_EQ(patch->Fill(), ui::FillStyle::Solid);
+}
 
 TEST_F(ReznickTest, QuestionsSpeakForTheParty) {
   struct Case {
@@ -594,6 +630,10 @@ TEST_F(ReznickTest, TheTextsFitWhereTheyAreShown) {
   Click("Rez", "Command1");
   for (int page = 0; page < 5; ++page) {
     EXPECT_LE(height(Label()), label->height()) << page;
+    EXPECT_TRUE(qmtest::TextFitsLabel(*label)) << page;
+    ui::Screens().SetScaleFactor(2.0);
+    EXPECT_TRUE(qmtest::TextFitsLabel(*label)) << page;
+    ui::Screens().SetScaleFactor(1.0);
     if (page < 4) Click("Rez", "Command4");
   }
 }

@@ -8,6 +8,7 @@
 #include "state/screen_names.h"
 #include "story/wizard_history_rules.h"
 #include "support/battle_harness.h"
+#include "support/text_fit.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "world/inn_training_rules.h"
@@ -479,23 +480,28 @@ TEST_F(WizardHistoryTest, TheCavesDoorOpensOnTheStudyAfterTheOffice) {
 namespace qm {
 namespace {
 
-// The text a label shows, wrapped at its width, fits its height.
-bool TextFits(const QString& screen, const QString& control) {
-  auto* label = dynamic_cast<QLabel*>(ui::Screens().Find(screen)->FindControl(control)->Widget());
-  return label && label->heightForWidth(label->width()) <= label->height();
-}
-
+// Each page of the history, and the wizard's request, fits its label at
+// both scales.
 TEST_F(WizardHistoryTest, EveryPageFitsItsLabel) {
-  Warriors(1);
-  ui::Screens().Show(kSpeaks);
-  Pump();
-  EXPECT_TRUE(TextFits(kSpeaks, "Label1")) << 0;
-  for (int page = 1; page <= 4; ++page) {
+  for (double scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    ui::Screens().Reset();
+    ui::Screens().Window()->FixScale(scale);
+    Warriors(1);
+    ui::Screens().Show(kSpeaks);
+    Pump();
+    auto* page = ui::Screens().Find(kSpeaks)->Find<ui::Label>("Label1");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(qmtest::TextFitsLabel(*page)) << 0;
+    for (int n = 1; n <= 4; ++n) {
+      Click(kSpeaks, "Command1");
+      EXPECT_TRUE(qmtest::TextFitsLabel(*page)) << n;
+    }
     Click(kSpeaks, "Command1");
-    EXPECT_TRUE(TextFits(kSpeaks, "Label1")) << page;
+    auto* request = ui::Screens().Find(kPledge)->Find<ui::Label>("Label1");
+    ASSERT_NE(request, nullptr);
+    EXPECT_TRUE(qmtest::TextFitsLabel(*request));
   }
-  Click(kSpeaks, "Command1");
-  EXPECT_TRUE(TextFits(kPledge, "Label1"));
 }
 
 }  // namespace

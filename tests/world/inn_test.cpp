@@ -46,6 +46,7 @@ TEST_F(InnTest, RentingByTheGoldThePartyHas) {
       EXPECT_EQ(LastText(),
                 "I'm sorry, you have no gold to pay for the room.  I'll have to ask "
                 "you to leave.");
+      ASSERT_GT(services.dialogs.Boxes().size(), 0u);
       EXPECT_EQ(services.dialogs.Boxes()[0].title, std::nullopt);
       EXPECT_TRUE(ui::Screens().TakesInput("LocalInn"));
     }

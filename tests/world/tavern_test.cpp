@@ -123,6 +123,7 @@ TEST_F(TavernTest, TheGoblinSourKnocksOutOrIsDeclinedForFree) {
   OpenTavern(2, 30);
   services.dialogs.QueueNo();
   Order("Command7");
+  ASSERT_GT(services.dialogs.Boxes().size(), 0u);
   EXPECT_EQ(services.dialogs.Boxes()[0].title, QString("A Goblin Sour and Tonic?  Wow!"));
   EXPECT_EQ(LastText(), "Good choice.  Those are much too powerful for the likes of you.");
   EXPECT_EQ(Game().PartyGold, 30);
@@ -203,6 +204,7 @@ TEST_F(TavernTest, AloneTheProclamationSaysMe) {
   services.random.Queue(0.1);
   OpenTavern(1, 0);
   Click("Tavern", "Command3");
+  ASSERT_GT(services.dialogs.Boxes().size(), 1u);
   EXPECT_EQ(services.dialogs.Boxes()[1].text, "Ann triumphantly proclaims, \"Sardonis sent me.\"");
 }
 

@@ -62,6 +62,7 @@ void EndAnyFight() {
 struct Timing {
   std::vector<double> ms;     // wall
   std::vector<double> cpuMs;  // this thread's processor time: what a busy machine does not inflate
+  double doorMs = 0;  // the last click, through the exit door: a new level or scene, not a step
   bool ended = true;
 };
 
@@ -101,6 +102,11 @@ Timing WalkLevel(const QString& name, ui::MainWindow& window) {
     timing.ms.push_back(clock.nsecsElapsed() / 1e6);
     EndAnyFight();
     QCoreApplication::processEvents();
+  }
+  if (timing.ended && !timing.ms.empty()) {
+    timing.doorMs = timing.ms.back();
+    timing.ms.pop_back();
+    timing.cpuMs.pop_back();
   }
   return timing;
 }
@@ -150,15 +156,17 @@ int main(int argc, char** argv) {
   }
   bool allEnded = true;
   double slowest = 0, slowestCpu = 0;
-  std::printf("milliseconds a click (turn or step, view redrawn): wall, then processor time\n");
+  std::printf(
+      "milliseconds a click (turn or step, view redrawn): wall / processor time; then the last "
+      "click, through the exit door, wall\n");
   for (const QString& name : levels) {
     const Timing t = WalkLevel(name, *window);
     const double worst = Max(t.ms), worstCpu = Max(t.cpuMs);
     slowest = std::max(slowest, worst);
     slowestCpu = std::max(slowestCpu, worstCpu);
-    std::printf("%-11s %3zu clicks: median %.2f / %.2f, slowest %.2f / %.2f%s\n", qPrintable(name),
-                t.ms.size(), Median(t.ms), Median(t.cpuMs), worst, worstCpu,
-                t.ended ? "" : "  (did not finish)");
+    std::printf("%-11s %3zu clicks: median %.2f / %.2f, slowest %.2f / %.2f; the door %.2f%s\n",
+                qPrintable(name), t.ms.size(), Median(t.ms), Median(t.cpuMs), worst, worstCpu,
+                t.doorMs, t.ended ? "" : "  (did not finish)");
     allEnded = allEnded && t.ended;
     ui::Screens().Close("MazeScreen");
   }

@@ -85,7 +85,6 @@ inline constexpr const char* kKings = "Kings";
 inline constexpr const char* kZalRez = "ZalRez";
 
 inline constexpr const char* kExplode = "Explode";
-inline constexpr const char* kExplode = "Explode";
 // Screens a later part of the game builds. Until then the registry shows a
 // plain placeholder for them; showing any other unregistered name is a
 // mistake (the tests fail on it). Take a name off when its screen is built.

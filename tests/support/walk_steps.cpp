@@ -134,6 +134,32 @@ void Walk::Pick(const QString& screen, const QString& list, const QString& entry
   Pump();
 }
 
+void Walk::Route(const QString& screen, const QString& route) {
+  if (!Begin(QStringLiteral("walk %1 on %2").arg(route.simplified(), screen))) return;
+  static const std::pair<QChar, const char*> kButtons[] = {
+      {u'F', "Move Forward"}, {u'L', "Turn Left"}, {u'R', "Turn Right"}};
+  int done = 0;
+  for (const QChar step : route) {
+    if (step.isSpace()) continue;
+    const auto button = std::find_if(std::begin(kButtons), std::end(kButtons),
+                                     [step](const auto& b) { return b.first == step; });
+    if (button == std::end(kButtons)) {
+      Fail(QStringLiteral("The route holds \"%1\", not F, L or R").arg(step));
+      return;
+    }
+    ui::Screen* s = ui::Screens().Find(screen);
+    ui::Control* c = s && TakesClicks(screen) ? ShowingCaption(s, button->second) : nullptr;
+    if (!c) {
+      Fail(QStringLiteral("%1 left or stopped taking clicks after %2 moves of the route")
+               .arg(screen)
+               .arg(done));
+      return;
+    }
+    qmtest::Click(screen, c->Name());
+    ++done;
+  }
+}
+
 void Walk::ClickWhileUp(const QString& caption, const QString& screen,
                         std::optional<ui::Answer> answering, int maxClicks) {
   QString step = QStringLiteral("click \"%1\" while %2 is up").arg(caption, screen);

@@ -34,6 +34,11 @@ class Walk {
   // Picks an entry of a list box by its text.
   void Pick(const QString& screen, const QString& list, const QString& entry);
 
+  // Walks a maze (the cave or a level) by its buttons: F "Move Forward",
+  // L "Turn Left", R "Turn Right", blanks ignored. The route may end by
+  // leaving the screen (a door, a hole); leaving it earlier fails the step.
+  void Route(const QString& screen, const QString& route);
+
   // Clicks the caption again and again while the screen is up (at most
   // maxClicks times): a fight fought to its end. With an answer, each click
   // is followed by one Yes/No box answered so.

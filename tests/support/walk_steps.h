@@ -39,6 +39,16 @@ class Walk {
   // leaving the screen (a door, a hole); leaving it earlier fails the step.
   void Route(const QString& screen, const QString& route);
 
+  // A fight fought to its end by clicking "Attack": one line for the
+  // transcript with the foes, the attacks made and the outcome. With the
+  // hidden cheat the party's health comes back every ten seconds, and ten
+  // seconds pass after each attack.
+  void Fight(bool cheating = false, int maxRounds = 200);
+
+  // Opens the hidden Cheats menu of the main menu by its chord on "Exit" and
+  // takes the entry of that caption ("&" marks ignored).
+  void Cheat(const QString& caption);
+
   // Clicks the caption again and again while the screen is up (at most
   // maxClicks times): a fight fought to its end. With an answer, each click
   // is followed by one Yes/No box answered so.

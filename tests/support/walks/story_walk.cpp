@@ -1,0 +1,134 @@
+#include "support/walks/story_walk.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "app/game.h"
+#include "state/game_state.h"
+#include "support/failure_sink.h"
+#include "support/golden.h"
+#include "support/screen_driver.h"
+#include "ui/pointer.h"
+#include "ui/screen_manager.h"
+
+namespace qmtest {
+
+namespace {
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+void CleanSlate() {
+  ui::Screens().Reset();
+  Pump();
+  ui::Screens().ForgetRegistrations();
+  ui::ResetProgramEnding();
+  qm::Game() = qm::GameState{};
+}
+
+}  // namespace
+
+WalkWorld::WalkWorld() {
+  CleanSlate();
+  ui::Screens().Window()->FixScale(1.0);
+  ui::SetPointer(ui::Pointer::Arrow);
+  if (!home_.isValid()) return;
+  config_ = std::make_unique<ScopedEnv>("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+  data_ = std::make_unique<ScopedEnv>("XDG_DATA_HOME", home_.filePath("data").toUtf8());
+  const QString game = GamePath();
+  const QString settings = home_.filePath("config/quellmark");
+  ready_ = QDir().mkpath(game + "/SAVE") && QDir().mkpath(game + "/CHARS") &&
+           WriteFile(game + "/INTRO.WAV", "RIFF") && QDir().mkpath(settings) &&
+           WriteFile(settings + "/QMK.INI", game.toUtf8() + "\r\n");
+  qm::Game().GamePath = game;
+  qm::RegisterScreens();
+}
+
+WalkWorld::~WalkWorld() {
+  CleanSlate();
+}
+
+StoryRun::StoryRun(const QString& name)
+    : transcript(world.services, name), w(world.services, transcript) {
+  transcript.KeepStoryDetail();
+  if (!world.Ready()) w.Expect("a temporary home for the game", false);
+}
+
+void StoryRun::ToTheMainMenu() {
+  qm::StartGame();
+  Pump();
+  w.ExpectScreen("TITLE1");
+  w.Click("Begin");
+  w.ExpectScreen("MainMenu");
+}
+
+void StoryRun::State(const QString& when) {
+  const qm::GameState& g = qm::Game();
+  transcript.Add(
+      QStringLiteral("state  %1: PartySize %2, PartyGold %3, TownNumber %4, StoryEvent %5, "
+                     "WizardQuest %6, WellQuest %7, SardonisQuest %8, ReznickDeal %9, "
+                     "MainQuestStage %10, BorckCampOutcome %11, HarpQuest %12, GameOver %13")
+          .arg(when)
+          .arg(g.PartySize)
+          .arg(g.PartyGold)
+          .arg(g.TownNumber)
+          .arg(g.StoryEvent)
+          .arg(g.WizardQuest)
+          .arg(g.WellQuest)
+          .arg(g.SardonisQuest)
+          .arg(g.ReznickDeal)
+          .arg(g.MainQuestStage)
+          .arg(g.BorckCampOutcome)
+          .arg(g.HarpQuest)
+          .arg(g.GameOver));
+}
+
+void StoryRun::ExpectDefeat() {
+  w.ExpectScreen("YOULOSE");
+  w.ExpectFlag("GameOver", 1);
+  State("defeated");
+  w.Click("Exit");
+  ExpectSplashAndEnd();
+}
+
+void StoryRun::ExpectSplashAndEnd() {
+  w.ExpectScreen("REGSKORN");
+  TestServices& s = world.services;
+  w.WaitUntil("the program has ended", [&s] { return s.terminator.calls == 1; });
+}
+
+QString StoryRun::Member(int k) const {
+  return qm::Game().Member(k).Name;
+}
+
+QString StoryWalkFile(const StoryWalk& walk) {
+  return FixturePath(QStringLiteral("story/%1.txt").arg(QString::fromUtf8(walk.name)));
+}
+
+WalkResult PlayStoryWalk(const StoryWalk& walk) {
+  WalkResult result;
+  int reported = 0;
+  const FailureSink outer = SetFailureSink(nullptr);
+  // Faults found on the way still go where the caller sends them; they are
+  // counted here as well.
+  SetFailureSink([&reported, &outer](const std::string& message) {
+    ++reported;
+    outer ? outer(message) : ReportFailureToTest(message);
+  });
+  {
+    StoryRun run(QString::fromUtf8(walk.name));
+    run.world.services.random.ThenSeeded(walk.seed);
+    walk.play(run);
+    result.lines = run.transcript.Lines();
+    result.ok = run.w.Ok();
+  }
+  SetFailureSink(outer);
+  result.ok = result.ok && reported == 0;
+  const GoldenResult golden = CompareWithGolden(result.lines, StoryWalkFile(walk));
+  if (!golden.same) result.golden = golden.message;
+  return result;
+}
+
+}  // namespace qmtest

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 #include "app/game.h"
 #include "state/game_state.h"
@@ -10,6 +11,7 @@
 #include "support/screen_driver.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
+#include "world/world_model.h"
 
 namespace qmtest {
 
@@ -97,6 +99,35 @@ void StoryRun::ExpectSplashAndEnd() {
   w.ExpectScreen("REGSKORN");
   TestServices& s = world.services;
   w.WaitUntil("the program has ended", [&s] { return s.terminator.calls == 1; });
+}
+
+void StoryRun::Travel(std::initializer_list<const char*> places) {
+  const char* last = *(places.end() - 1);
+  for (const char* name : places) {
+    const auto place =
+        std::find_if(qm::kPlaces.begin(), qm::kPlaces.end(), [name](const qm::Place& p) {
+          return QString::fromUtf8(p.name) == QString::fromUtf8(name);
+        });
+    if (place == qm::kPlaces.end()) {
+      w.Expect(QStringLiteral("a place named %1").arg(name), false);
+      return;
+    }
+    w.Press("MapScreen", QString::fromUtf8(place->hotSpot));
+    for (int fights = 0; w.Ok(); ++fights) {
+      w.WaitUntil(QStringLiteral("arrived at %1 or fighting on the road").arg(name), [] {
+        return ui::Screens().TakesInput("TownOptions") || ui::Screens().IsVisible("BattleScreen") ||
+               !ui::Screens().IsVisible("MapScreen");
+      });
+      if (!ui::Screens().IsVisible("BattleScreen")) break;
+      FightAndContinue();
+    }
+    if (name != last) w.Click("Keep Moving");
+  }
+}
+
+void StoryRun::FightAndContinue(bool cheating) {
+  w.Fight(cheating);
+  w.Click("Continue");
 }
 
 QString StoryRun::Member(int k) const {

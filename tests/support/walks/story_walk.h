@@ -56,6 +56,12 @@ class StoryRun {
   void ExpectDefeat();
   // The exit splash and the program's end (an ending without a defeat).
   void ExpectSplashAndEnd();
+  // Along the map from place to place by their names (neighbours, each the
+  // next's), "Keep Moving" at each place on the way; the last place's
+  // arrival is left up. Fights on the road are fought to their end.
+  void Travel(std::initializer_list<const char*> places);
+  // A fight fought and its reward taken ("Continue").
+  void FightAndContinue(bool cheating = false);
   // A party member's name, as the walks write it.
   QString Member(int k) const;
 

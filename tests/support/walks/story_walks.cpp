@@ -60,10 +60,108 @@ void S1(StoryRun& r) {
   r.State("out of the cave");
 }
 
+// Harkus refused: he fights, the wizard comes for the party and cannot be
+// beaten.
+void D4(StoryRun& r) {
+  Walk& w = r.w;
+  r.ToTheMainMenu();
+  w.Cheat("Start at Harkus's Shop");
+  w.ExpectScreen("HarkusWeapons");
+  w.Click("Talk to Harkus");
+  w.ExpectScreen("TalkWithHarkus");
+  w.Click("Who is Zalborius?");
+  w.Click("What is the problem?");
+  w.Click("How was it destroyed?");
+  w.Click("What was in the well?");
+  w.Click("What was done about it?");
+  w.Click("Who were these great warriors?");
+  w.Click("You mean that we're the great warriors?");
+  w.Click("Zalborius didn't send us.  We can't help you.");
+  w.ExpectBox("I WILL DESTROY YOU!");
+  r.FightAndContinue(true);
+  r.State("Harkus beaten");
+  w.Fight();
+  r.ExpectDefeat();
+}
+
+// In the well: the slaves left in their cages, the last wave leaves one
+// member standing with 3 hit points or fewer, and the dagger finds them.
+void ToTheLastWave(StoryRun& r, Answer slaves) {
+  Walk& w = r.w;
+  r.ToTheMainMenu();
+  w.NextRolls({0.1});  // who hears the water
+  w.Cheat("Start in the Well");
+  w.ExpectBox("the sound of water");
+  w.ExpectScreen("Dam");
+  w.Click("Continue");
+  r.FightAndContinue(true);
+  r.FightAndContinue(true);
+  w.Answer(slaves);
+  r.FightAndContinue(true);
+  w.Fight(true);
+  w.ExpectScreen("RewardScreen");
+}
+
+void D5(StoryRun& r) {
+  Walk& w = r.w;
+  ToTheLastWave(r, Answer::No);
+  r.transcript.Add("---- the last wave left M Brask at 2 hit points and Tobin Carrow fallen");
+  qm::Game().Member(1).HP = 2;
+  qm::Game().Member(2).HP = 0;
+  w.NextRolls({0.25});  // the dagger finds member 1
+  w.Click("Continue");
+  w.ExpectBox("dagger");
+  r.ExpectDefeat();
+}
+
+// The slaves set free, Gocor slain, the Dragonpoint in hand.
+void ToTheDragonpoint(StoryRun& r) {
+  Walk& w = r.w;
+  ToTheLastWave(r, Answer::Yes);
+  w.Click("Continue");
+  w.ExpectScreen("Gocor");
+  w.Click("Turn and Run");
+  w.ExpectScreen("DeadGocor");
+  w.Click("Continue");
+  w.ExpectBox("Dragonpoint");
+  w.ExpectScreen("RewardScreen");
+  w.Click("Continue");
+  w.ExpectScreen("MapScreen");
+  w.ExpectFlag("WellQuest", 2);
+  r.State("the well cleared");
+}
+
+void D6(StoryRun& r) {
+  Walk& w = r.w;
+  ToTheDragonpoint(r);
+  r.Travel({"Saletes"});
+  w.Click("Enter Saletes");
+  w.Click("Harkus's Weapons");
+  w.ExpectScreen("HarkusWeapons");
+  w.Click("Inventory");
+  w.Click("M Brask");
+  w.ExpectScreen("Inventory");
+  w.Click("Sell an Item");
+  w.Click("Dragonpoint");
+  w.ExpectBox("UNGRATEFUL SCUM!");
+  r.ExpectDefeat();
+}
+
+void D7(StoryRun& r) {
+  Walk& w = r.w;
+  ToTheDragonpoint(r);
+  r.Travel({"Carrowsville", "Wenbury"});
+  w.Click("Enter the Cave");
+  w.ExpectScreen("Maze");
+  w.Route("Maze", kEntranceToDoor);
+  w.ExpectScreen("Zalbor2");
+  w.Click("No.  It is much too difficult.");
+  r.ExpectDefeat();
+}
+
 constexpr StoryWalk kWalks[] = {
-    {"d2", 2, D2},
-    {"d3", 3, D3},
-    {"s1", 101, S1},
+    {"d4", 4, D4}, {"d5", 5, D5}, {"d6", 6, D6},   {"d7", 7, D7},
+    {"d2", 2, D2}, {"d3", 3, D3}, {"s1", 101, S1},
 };
 
 }  // namespace

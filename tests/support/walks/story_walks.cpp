@@ -159,7 +159,84 @@ void D7(StoryRun& r) {
   r.ExpectDefeat();
 }
 
+// "Start on Quest Two": to Median, Sardonis saved from his fight, the
+// tavern's keeper sends the party to Reznick.
+void ToReznick(StoryRun& r) {
+  Walk& w = r.w;
+  r.ToTheMainMenu();
+  w.Cheat("Start on Quest Two");
+  w.ExpectScreen("GenericTown");
+  w.Click("Out of the Town");
+  r.Travel({"Carrowsville", "Median"});
+  w.Click("Enter Median");
+  w.ExpectScreen("GenericTown");
+  w.Answer(Answer::Yes);
+  w.Click("Sardonis's Swords");
+  w.ExpectScreen("SardonisSwords");
+  w.ExpectFlag("SardonisQuest", 1);
+  w.Click("Leave the Shop");
+  w.Click("Gullus's Tavern");
+  w.Click("We want some information.");
+  w.ExpectScreen("Rez");
+}
+
+// Reznick's bargain struck, his tale told, the party drugged and robbed;
+// Median's office and its three fights, up to Doomsblade's offer.
+void ToDoomsbladesOffer(StoryRun& r) {
+  Walk& w = r.w;
+  ToReznick(r);
+  w.Answer(Answer::Yes);
+  w.Click("We wish to find the causes of the war that is going on.");
+  for (int page = 1; page <= 5; ++page) w.Click("Continue");
+  w.ExpectFlag("ReznickDeal", 1);
+  w.ExpectScreen("GenericTown");
+  r.State("Reznick's tale");
+  w.Answer(Answer::Yes);
+  w.Click("War Blade Main Office");
+  w.ExpectScreen("Office");
+  w.Click("Ask to speak with Mr. WarBlade");
+  r.FightAndContinue();
+  w.Click("Continue");
+  r.FightAndContinue();
+  w.Click("Continue");
+  r.FightAndContinue(true);
+}
+
+void E1(StoryRun& r) {
+  Walk& w = r.w;
+  ToDoomsbladesOffer(r);
+  w.Click("How much are you willing to pay?");
+  w.ExpectFlag("StoryEvent", 666);
+  w.Click("Continue");
+  r.State("the pact");
+  r.ExpectSplashAndEnd();
+}
+
+// No, Yes, Yes: Reznick's bargain turned down; the office's manager never
+// comes.
+void S2(StoryRun& r) {
+  Walk& w = r.w;
+  ToReznick(r);
+  w.Answer(Answer::No);
+  w.Answer(Answer::Yes);
+  w.Answer(Answer::Yes);
+  w.Click("We wish to find the causes of the war that is going on.");
+  w.ExpectFlag("ReznickDeal", 99);
+  w.ExpectScreen("GenericTown");
+  w.Answer(Answer::Yes);
+  w.Click("War Blade Main Office");
+  w.ExpectScreen("Office");
+  w.Click("Ask to speak with the manager");
+  w.ExpectScreen("Office");
+  w.Click("Ask to speak with the manager");
+  w.ExpectScreen("Office");
+  w.ExpectFlag("StoryEvent", 0);
+  r.State("the manager never comes");
+}
+
 constexpr StoryWalk kWalks[] = {
+    {"e1", 21, E1},
+    {"s2", 102, S2},
     {"d4", 4, D4}, {"d5", 5, D5}, {"d6", 6, D6},   {"d7", 7, D7},
     {"d2", 2, D2}, {"d3", 3, D3}, {"s1", 101, S1},
 };

@@ -1,8 +1,12 @@
 // The walks, one step a line. Routes through the cave: from its entrance in
 // the rain to the wizard's door, and from the door (facing east) out of the
 // exit hole.
+#include "app/start_points.h"
+#include "files/saved_game.h"
 #include "state/game_state.h"
+#include "support/screen_driver.h"
 #include "support/walks/story_walk.h"
+#include "ui/screen_manager.h"
 
 namespace qmtest {
 
@@ -234,11 +238,87 @@ void S2(StoryRun& r) {
   r.State("the manager never comes");
 }
 
+// From the door of the wizard's cave at the third quest: the report, the
+// study and the four pages of the history, to the wizard's question.
+void ThroughTheHistory(StoryRun& r) {
+  Walk& w = r.w;
+  w.Route("Maze", kEntranceToDoor);
+  w.ExpectScreen("Zalbor3");
+  for (int page = 1; page <= 5; ++page) w.Click("Continue");
+  w.ExpectScreen("Zalbor4");
+}
+
+void ToThePledge(StoryRun& r) {
+  Walk& w = r.w;
+  r.ToTheMainMenu();
+  w.Cheat("Start at Zalbor's Cave - Quest Three");
+  w.ExpectScreen("Maze");
+  ThroughTheHistory(r);
+}
+
+// The million asked for (and the gold taken), then retirement.
+void E2(StoryRun& r) {
+  Walk& w = r.w;
+  ToThePledge(r);
+  w.Answer(Answer::Yes);
+  w.Click("We will destroy Slynndar for 1,000,000 gold pieces.");
+  w.ExpectFlag("PartyGold", 0);
+  w.Expect("the million is asked for only once",
+           !IsEnabled("Zalbor4", "Command3") || !IsShown("Zalbor4", "Command3"));
+  w.Click("No, we have seen enough death and destruction.");
+  w.ExpectFlag("PartySize", 0);
+  r.State("retired");
+  r.ExpectSplashAndEnd();
+}
+
+void D8(StoryRun& r) {
+  Walk& w = r.w;
+  ToThePledge(r);
+  w.Click("Your cause is the true evil!  Die Zalbor, you son of an Ettin.");
+  r.ExpectDefeat();
+}
+
+// A party of six saved on the way to the pledge and loaded from the main
+// menu: the golem has no slot to join, and the program ends at once.
+void E0(StoryRun& r) {
+  Walk& w = r.w;
+  {
+    qm::GameState g;
+    for (const qm::StartPoint& point : qm::kStartPoints) {
+      if (QString::fromUtf8(point.menuName) == QLatin1String("mnuQuestThree"))
+        qm::ApplyStartPoint(g, point);
+    }
+    const char* names[] = {"Ardo", "Bera", "Cuth", "Dwin"};
+    for (int k = 3; k <= qm::kPartySlots; ++k) {
+      g.Member(k) = g.Member(k % 2 + 1);
+      g.Member(k).Name = QString::fromUtf8(names[k - 3]);
+    }
+    g.PartySize = qm::kPartySlots;
+    const QString path = r.world.GamePath() + QStringLiteral("/SAVE/six.GAM");
+    w.Expect("a party of six saved", qm::WriteSavedGameFile(path, g).ok);
+  }
+  r.ToTheMainMenu();
+  w.Click("Load a Saved Game");
+  w.Pick("CHOOSEGAME", "FILLIST", "six.GAM");
+  w.Click("OK");
+  w.ExpectBox("Game Loaded Successfully!");
+  w.ExpectScreen("MapScreen");
+  w.ExpectFlag("PartySize", 6);
+  r.Travel({"Carrowsville", "Wenbury"});
+  w.Click("Enter the Cave");
+  ThroughTheHistory(r);
+  w.Click(
+      "Yes, we pledge ourselves to the protection and preservation of Dramere, and to the "
+      "destruction of any who seek to harm it.");
+  TestServices& s = r.world.services;
+  w.Expect("the program has ended at once", s.terminator.calls == 1);
+  w.Expect("without the exit splash", !ui::Screens().IsOpen("REGSKORN"));
+  r.State("a seventh member");
+}
+
 constexpr StoryWalk kWalks[] = {
-    {"e1", 21, E1},
-    {"s2", 102, S2},
-    {"d4", 4, D4}, {"d5", 5, D5}, {"d6", 6, D6},   {"d7", 7, D7},
-    {"d2", 2, D2}, {"d3", 3, D3}, {"s1", 101, S1},
+    {"e0", 30, E0}, {"e2", 32, E2}, {"d8", 8, D8}, {"e1", 21, E1}, {"s2", 102, S2}, {"d4", 4, D4},
+    {"d5", 5, D5},  {"d6", 6, D6},  {"d7", 7, D7}, {"d2", 2, D2},  {"d3", 3, D3},   {"s1", 101, S1},
 };
 
 }  // namespace

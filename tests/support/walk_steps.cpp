@@ -139,7 +139,8 @@ void Walk::Pick(const QString& screen, const QString& list, const QString& entry
   Pump();
 }
 
-void Walk::Route(const QString& screen, const QString& route) {
+void Walk::Route(const QString& screen, const QString& route,
+                 const std::function<bool()>& whenHeld) {
   if (!Begin(QStringLiteral("walk %1 on %2").arg(route.simplified(), screen))) return;
   static const std::pair<QChar, const char*> kButtons[] = {
       {u'F', "Move Forward"}, {u'L', "Turn Left"}, {u'R', "Turn Right"}};
@@ -154,6 +155,11 @@ void Walk::Route(const QString& screen, const QString& route) {
     }
     ui::Screen* s = ui::Screens().Find(screen);
     ui::Control* c = s && TakesClicks(screen) ? ShowingCaption(s, button->second) : nullptr;
+    if (!c && whenHeld && ok_ && whenHeld() && ok_) {
+      s = ui::Screens().Find(screen);
+      c = s && TakesClicks(screen) ? ShowingCaption(s, button->second) : nullptr;
+    }
+    if (!ok_) return;
     if (!c) {
       Fail(QStringLiteral("%1 left or stopped taking clicks after %2 moves of the route")
                .arg(screen)

@@ -37,7 +37,11 @@ class Walk {
   // Walks a maze (the cave or a level) by its buttons: F "Move Forward",
   // L "Turn Left", R "Turn Right", blanks ignored. The route may end by
   // leaving the screen (a door, a hole); leaving it earlier fails the step.
-  void Route(const QString& screen, const QString& route);
+  // With whenHeld: when the maze stops taking clicks before the route's end
+  // (a fight on the way), whenHeld is called to get past it and the route
+  // goes on if the maze takes clicks again.
+  void Route(const QString& screen, const QString& route,
+             const std::function<bool()>& whenHeld = nullptr);
 
   // A fight fought to its end by clicking "Attack": one line for the
   // transcript with the foes, the attacks made and the outcome. With the

@@ -9,6 +9,7 @@
 #include "support/failure_sink.h"
 #include "support/golden.h"
 #include "support/screen_driver.h"
+#include "ui/paths.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "world/world_model.h"
@@ -45,11 +46,14 @@ WalkWorld::WalkWorld() {
            WriteFile(game + "/INTRO.WAV", "RIFF") && QDir().mkpath(settings) &&
            WriteFile(settings + "/QMK.INI", game.toUtf8() + "\r\n");
   qm::Game().GamePath = game;
+  // The level files and sounds of the build.
+  ui::SetInstalledDataDir(qEnvironmentVariable("QM_DATA_DIR"));
   qm::RegisterScreens();
 }
 
 WalkWorld::~WalkWorld() {
   CleanSlate();
+  ui::SetInstalledDataDir(QString());
 }
 
 StoryRun::StoryRun(const QString& name)
@@ -128,6 +132,32 @@ void StoryRun::Travel(std::initializer_list<const char*> places) {
 void StoryRun::FightAndContinue(bool cheating) {
   w.Fight(cheating);
   w.Click("Continue");
+}
+
+namespace {
+
+QString LevelRoute(const QString& level) {
+  QFile file(FixturePath(QStringLiteral("story/routes.txt")));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+  while (!file.atEnd()) {
+    const QStringList parts = QString::fromUtf8(file.readLine()).simplified().split(QLatin1Char(' '));
+    if (parts.size() == 2 && parts[0] == level) return parts[1];
+  }
+  return QString();
+}
+
+}  // namespace
+
+void StoryRun::WalkLevel(const QString& level) {
+  const QString route = LevelRoute(level);
+  w.Expect(QStringLiteral("a route through %1").arg(level), !route.isEmpty());
+  w.ExpectScreen("MazeScreen");
+  w.Route("MazeScreen", route, [this] {
+    if (!ui::Screens().IsVisible("BattleScreen")) return false;
+    FightAndContinue(true);
+    w.WaitForScreen("MazeScreen", 5000);
+    return true;
+  });
 }
 
 QString StoryRun::Member(int k) const {

@@ -62,6 +62,10 @@ class StoryRun {
   void Travel(std::initializer_list<const char*> places);
   // A fight fought and its reward taken ("Continue").
   void FightAndContinue(bool cheating = false);
+  // Through a level of the maze along its route (tests/fixtures/story/
+  // routes.txt), the fights on the way fought (with the hidden cheat) and
+  // their rewards taken.
+  void WalkLevel(const QString& level);
   // A party member's name, as the walks write it.
   QString Member(int k) const;
 

@@ -316,7 +316,59 @@ void E0(StoryRun& r) {
   r.State("a seventh member");
 }
 
+// Kaizar flattered: he sees through it and fights.
+void D9(StoryRun& r) {
+  Walk& w = r.w;
+  r.ToTheMainMenu();
+  w.Cheat("Start after the Heart of Dramere");
+  w.ExpectScreen("BorckArmy");
+  w.Click("Continue");
+  w.ExpectScreen("Kaizar");
+  w.Click("We are sorry we entered your lands uninvited, oh mighty Kaizar.  You are obviously the "
+          "greatest warrior to ever walk on Dramere.");
+  w.Click("Continue");
+  w.Fight(true);
+  w.ExpectScreen("RewardScreen");
+  w.Click("Continue");
+  w.ExpectBox("");
+  r.ExpectDefeat();
+}
+
+// "Start on Kintukki": the flight to the castle and its three levels, to the
+// question in the antechamber.
+void ToTheAntechamber(StoryRun& r, Answer join) {
+  Walk& w = r.w;
+  r.ToTheMainMenu();
+  w.Cheat("Start on Kintukki");
+  w.Expect("the map is up, held by the flight",
+           ui::Screens().IsVisible("MapScreen") && !ui::Screens().TakesInput("MapScreen"));
+  w.WaitForScreen("MazeScreen", 60000);
+  w.ExpectFlag("ChickenFlight", 2);
+  r.WalkLevel("SLYNN.MAP");
+  r.WalkLevel("SLYNN2.MAP");
+  w.Answer(join);
+  r.WalkLevel("SLYNN3.MAP");
+}
+
+void E3(StoryRun& r) {
+  ToTheAntechamber(r, Answer::Yes);
+  r.State("joined");
+  r.ExpectSplashAndEnd();
+}
+
+void E4(StoryRun& r) {
+  Walk& w = r.w;
+  ToTheAntechamber(r, Answer::No);
+  w.ExpectScreen("Slynn");
+  w.Click("Beg for the forgiveness of the great Slynndar the Defiler.");
+  r.State("begged");
+  r.ExpectSplashAndEnd();
+}
+
 constexpr StoryWalk kWalks[] = {
+    {"d9", 9, D9},
+    {"e3", 33, E3},
+    {"e4", 34, E4},
     {"e0", 30, E0}, {"e2", 32, E2}, {"d8", 8, D8}, {"e1", 21, E1}, {"s2", 102, S2}, {"d4", 4, D4},
     {"d5", 5, D5},  {"d6", 6, D6},  {"d7", 7, D7}, {"d2", 2, D2},  {"d3", 3, D3},   {"s1", 101, S1},
 };

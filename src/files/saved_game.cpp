@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "files/file_reading.h"
 #include "files/file_writing.h"
 #include "ui/paths.h"
 
@@ -281,7 +282,7 @@ SavedGameLoad TryReadSavedGame(const QString& path) {
     load.result = FileResult::Failure(Damaged(path, file.errorString()));
     return load;
   }
-  return ParseSavedGame(file.read(kMaxSavedGameBytes + 1), path);
+  return ParseSavedGame(ReadAtMost(file, kMaxSavedGameBytes + 1), path);
 }
 
 FileResult ReadSavedGameFile(const QString& path, GameState& g) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "files/file_reading.h"
 #include "files/file_writing.h"
 
 namespace qm {
@@ -78,7 +79,7 @@ QByteArray SettingsFileBytes(const QString& gamePath, const QByteArray& rest) {
 std::optional<QString> ReadSettingsLine(const QString& settingsFile) {
   QFile file(settingsFile);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return QString::fromUtf8(FirstLineBytes(file.read(kMaxSettingsBytes)));
+  return QString::fromUtf8(FirstLineBytes(ReadAtMost(file, kMaxSettingsBytes)));
 }
 
 FileResult ReadSettingsFile(GameState& g, const GameFolders& folders) {
@@ -94,7 +95,7 @@ FileResult ReadSettingsFile(GameState& g, const GameFolders& folders) {
         FileResult::Failure(QString("The settings file \"%1\" could not be read: %2")
                                 .arg(settingsFile, file.errorString())));
   }
-  const QByteArray bytes = file.read(kMaxSettingsBytes + 1);
+  const QByteArray bytes = ReadAtMost(file, kMaxSettingsBytes + 1);
   file.close();
   const QString home = folders.home.isEmpty() ? QDir::homePath() : folders.home;
   const SettingsRead read = ParseSettings(bytes, home);

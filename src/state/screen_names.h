@@ -2,6 +2,7 @@
 // that shows, closes or asks about another screen uses these constants.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace qm::screen {
@@ -83,13 +84,13 @@ inline constexpr const char* kTattoo = "Tattoo";
 inline constexpr const char* kKaizar = "Kaizar";
 inline constexpr const char* kKings = "Kings";
 inline constexpr const char* kZalRez = "ZalRez";
-
 inline constexpr const char* kExplode = "Explode";
+
 // Screens a later part of the game builds. Until then the registry shows a
 // plain placeholder for them; showing any other unregistered name is a
 // mistake (the tests fail on it). Take a name off when its screen is built.
-inline constexpr std::string_view kScreensStillToBuild[] = {
-};
+// Every screen of the game is built now.
+inline constexpr std::array<std::string_view, 0> kScreensStillToBuild{};
 
 // Whether a screen of that name is still to be built.
 constexpr bool StillToBuild(std::string_view name) {

@@ -14,8 +14,8 @@
 #include "story/facing.h"
 #include "ui/services.h"
 
-// The cave's rules live in their own namespace: the dungeon maze has facings
-// and a compass of its own.
+// The cave's rules; facings, turns and the compass are the dungeon maze's too
+// (story/facing.h).
 namespace qm::cave {
 
 // x grows to the east, y to the north.

@@ -7,8 +7,10 @@
 
 #include "combat/battle_start.h"
 #include "state/screen_names.h"
+#include "story/evil_ending.h"
 #include "story/story_screens.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/keys.h"
 #include "ui/paths.h"
 #include "ui/screen_manager.h"
@@ -22,28 +24,50 @@ namespace {
 
 using namespace screen;
 
-struct ButtonRow {
-  const char* name;
-  int left, top, width, height;
-  const char* caption;
+// The view with the compass over its corner, the three moving buttons in
+// their rounded frame below it, the inventory under them, the rest spot's
+// button across the bottom of the view and the small debug button.
+const ui::ControlRow kMazeRows[] = {
+    {.kind = ui::Kind::Shape,
+     .name = "Shape1",
+     .twips = {480, 2760, 3015, 1290},
+     .back = ui::kDarkGrey,
+     .shape = ui::ShapeKind::RoundedRectangle,
+     .fill = ui::FillStyle::Solid},
+    {.kind = ui::Kind::Image, .name = "PIC", .twips = {360, 120, 3255, 2535}, .flags = ui::kBorder},
+    {.kind = ui::Kind::Label,
+     .name = "Compass",
+     .twips = {360, 120, 255, 285},
+     .points = 12,
+     .fore = ui::kWhite,
+     .back = ui::kBlue,
+     .flags = ui::kCentre},
+    {.kind = ui::Kind::Button,
+     .name = "Command2",
+     .twips = {720, 2880, 2535, 495},
+     .caption = "Move Forward"},
+    {.kind = ui::Kind::Button,
+     .name = "Command3",
+     .twips = {720, 3435, 1215, 495},
+     .caption = "Turn Left"},
+    {.kind = ui::Kind::Button,
+     .name = "Command1",
+     .twips = {2040, 3435, 1215, 495},
+     .caption = "Turn Right"},
+    {.kind = ui::Kind::Button,
+     .name = "Command5",
+     .twips = {1080, 4140, 1815, 495},
+     .caption = "Inventory"},
+    {.kind = ui::Kind::Button,
+     .name = "Rest",
+     .twips = {360, 2295, 3255, 360},
+     .caption = "Rest",
+     .flags = ui::kHidden},
+    {.kind = ui::Kind::Button,
+     .name = "Command6",
+     .twips = {3600, 4560, 255, 195},
+     .flags = ui::kHidden},
 };
-
-// The buttons in their rounded frame below the view, the inventory under it,
-// the rest spot's button across the bottom of the view and the small debug
-// button in the corner.
-constexpr ButtonRow kMoveForward = {"Command2", 720, 2880, 2535, 495, "Move Forward"};
-constexpr ButtonRow kTurnLeft = {"Command3", 720, 3435, 1215, 495, "Turn Left"};
-constexpr ButtonRow kTurnRight = {"Command1", 2040, 3435, 1215, 495, "Turn Right"};
-constexpr ButtonRow kInventoryButton = {"Command5", 1080, 4140, 1815, 495, "Inventory"};
-constexpr ButtonRow kRest = {"Rest", 360, 2295, 3255, 360, "Rest"};
-constexpr ButtonRow kDebug = {"Command6", 3600, 4560, 255, 195, ""};
-constexpr QRect kPicRect(360, 120, 3255, 2535);
-constexpr QRect kCompassRect(360, 120, 255, 285);
-constexpr QRect kFrameRect(480, 2760, 3015, 1290);
-
-QRect RectOf(const ButtonRow& row) {
-  return QRect(row.left, row.top, row.width, row.height);
-}
 
 void SayBadLevel(const QString& error) {
   ui::MsgBox(error, ui::Buttons::Ok, ui::Icon::Critical, ui::kNoTitle);
@@ -84,34 +108,28 @@ MazeScreen::MazeScreen() : ui::Screen(kMazeScreen) {
 }
 
 void MazeScreen::BuildControls() {
-  auto* frame = new ui::Shape(this, "Shape1", kFrameRect, ui::ShapeKind::RoundedRectangle);
-  frame->SetFillStyle(ui::FillStyle::Solid);
-  frame->SetFillColor(ui::kDarkGrey);
-  pic_ = new ui::Image(this, "PIC", kPicRect);
-  pic_->SetBorder(true);
-  compass_ = new ui::Label(this, "Compass", kCompassRect);
-  compass_->SetForeColor(ui::kWhite);
-  compass_->SetBackColor(ui::kBlue);
-  compass_->SetAlignment(ui::Align::Center);
-  compass_->SetFontSize(12);
-  auto button = [this](const ButtonRow& row, std::function<void()> click) {
-    auto* b = new ui::CommandButton(this, row.name, RectOf(row), row.caption);
-    b->onClick = [this, click = std::move(click)] {
+  const ui::Form form = ui::PlaceRows(this, kMazeRows);
+  pic_ = form.Get<ui::Image>("PIC");
+  compass_ = form.Get<ui::Label>("Compass");
+  rest_ = form.Get<ui::CommandButton>("Rest");
+  debug_ = form.Get<ui::CommandButton>("Command6");
+  // Every button does nothing while a fight or its reward screen is open.
+  const std::pair<const char*, std::function<void()>> clicks[] = {
+      {"Command2", [this] { MoveClicked(); }},
+      {"Command3", [this] { Turn(TurnedLeft(at_.facing)); }},
+      {"Command1", [this] { Turn(TurnedRight(at_.facing)); }},
+      {"Command5", [] { ui::Screens().Show(kInventoryPicker); }},
+      {"Rest", [this] { RestClicked(); }},
+      {"Command6", [this] { ShowDebugBoxes(); }},
+  };
+  for (const auto& [name, click] : clicks) {
+    form.Get<ui::CommandButton>(name)->onClick = [this, click] {
       if (!Busy()) click();
     };
-    return b;
-  };
-  auto* move = button(kMoveForward, [this] { MoveClicked(); });
-  move->onKeyDown = [this](QKeyEvent* e) {
+  }
+  form.Get<ui::CommandButton>("Command2")->onKeyDown = [this](QKeyEvent* e) {
     if (ui::IsHiddenChord(e)) debug_->SetVisible(true);
   };
-  button(kTurnLeft, [this] { Turn(TurnedLeft(at_.facing)); });
-  button(kTurnRight, [this] { Turn(TurnedRight(at_.facing)); });
-  button(kInventoryButton, [] { ui::Screens().Show(kInventoryPicker); });
-  rest_ = button(kRest, [this] { RestClicked(); });
-  rest_->SetVisible(false);
-  debug_ = button(kDebug, [this] { ShowDebugBoxes(); });
-  debug_->SetVisible(false);
 }
 
 QString MazeScreen::Picture() const {
@@ -211,8 +229,7 @@ void MazeScreen::MazeDoor(const LevelLink& link) {
     case Handover::Antechamber:
       screens.Close(kMazeScreen);
       if (AskToJoinSlynndar()) {
-        ShowJoinedSlynndar(Game());
-        screens.Show(kRegskorn);
+        PlayEvilEnding(EvilEnding::JoinInAntechamber);
       } else {
         ShowRefusedSlynndar();
         screens.Show(kSlynn);

@@ -269,12 +269,6 @@ bool AskToJoinSlynndar() {
   return ui::Ask(kJoinQuestion, QString(kJoinTitle));
 }
 
-void ShowJoinedSlynndar(const GameState& g) {
-  ui::Say(kInitiatedText,
-          QString("Evil %1, Light Lancers 0").arg(static_cast<long long>(g.PartySize)));
-  ui::Say(kEvilRulesText, QString(kEvilRulesTitle));
-}
-
 void ShowRefusedSlynndar() {
   ui::Say(kRefuseText, QString(kRefuseTitle));
   ui::Say(kThroneRoomText, QString(kThroneRoomTitle));

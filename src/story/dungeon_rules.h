@@ -80,8 +80,6 @@ enum class MoveOutcome { Stepped, ThroughDoor, Refused, Stayed };
 // message). Anything else leaves the party where it stands.
 MoveOutcome MoveForward(MazePlace& at, const MazeView& view);
 
-// "N", "E", "S" or "W".
-
 // ---------------------------------------------------------------- the chain
 
 // Where a level's exit door leads.
@@ -113,9 +111,6 @@ void ShowWellMessage(const GameState& g);
 
 // The antechamber's speech and question; true when the party joins.
 bool AskToJoinSlynndar();
-// The boxes after joining (the evil ending), with the party's size in the
-// first title.
-void ShowJoinedSlynndar(const GameState& g);
 // The boxes after refusing, before the throne room.
 void ShowRefusedSlynndar();
 

@@ -315,7 +315,9 @@ class Checker {
       const char clicks[3] = {'M', 'L', 'R'};
       for (int k = 0; k < 3; ++k) {
         const State& n = next[k];
-        if (k == 0 && !WalkableInTheOpen(At(n.row, n.column))) continue;
+        // The walk keeps to the level: the rows beyond it are no way out.
+        if (k == 0 && (!Inside(n.row, n.column) || !WalkableInTheOpen(At(n.row, n.column))))
+          continue;
         if (from[index(n)] != -2) continue;
         from[index(n)] = index(s);
         how[index(n)] = clicks[k];

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "files/file_reading.h"
 #include "files/file_writing.h"
 
 namespace qm {
@@ -145,11 +146,7 @@ LevelLoad ReadLevelFile(const QString& path) {
     load.error = Damaged(path, file.errorString());
     return load;
   }
-  // Only what the file holds is read: a regular file by its size, anything
-  // else up to one byte past the limit.
-  const qint64 want =
-      file.isSequential() ? kMaxLevelFileBytes + 1 : std::min(file.size(), kMaxLevelFileBytes) + 1;
-  return ParseLevelFile(file.read(want), path);
+  return ParseLevelFile(ReadAtMost(file, kMaxLevelFileBytes + 1), path);
 }
 
 QByteArray LevelFileText(const LevelGrid& level) {

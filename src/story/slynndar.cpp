@@ -8,6 +8,7 @@
 #include "state/screen_names.h"
 #include "state/services.h"
 #include "state/story_codes.h"
+#include "story/evil_ending.h"
 #include "story/slynndar_rules.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
@@ -217,7 +218,7 @@ class Slynn : public ui::Screen {
   }
   static void Beg() {
     TellBegging();
-    // TODO evil ending
+    PlayEvilEnding(EvilEnding::BegForgiveness);
   }
 
   ui::Image* picture_;

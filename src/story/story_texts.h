@@ -211,18 +211,6 @@ inline constexpr const char* kAntechamberTitle = "Welcome to Slynndar's Antecham
 inline constexpr const char* kJoinQuestion =
     "Do you join Slynndar the Defiler and his evil minions?";
 inline constexpr const char* kJoinTitle = "Wow.  What an offer!";
-inline constexpr const char* kInitiatedText =
-    "     You are initiated by disgusting rituals into Slynndar's evil cult.  You are later "
-    "given control of one of the great Demon armies.";
-inline constexpr const char* kEvilRulesText =
-    "     You and your vast Demon armies are some of the first troops sent by Slynndar to begin "
-    "the takeover of Dramere.  First, you capture Median, then Wenbury, and then all of the "
-    "other cities on the continent.  A portal to an alternate dimension is opened and hundreds "
-    "of demons are brought into the land.  Slynndar's armies, led by you and Doomsblade, "
-    "eventually defeat Zalbor and the few remaining Light Lancers.  You and your elite forces "
-    "go down in history as some of the most powerful troops ever to set foot on Dramere, and as "
-    "the bringers of darkness into the land.";
-inline constexpr const char* kEvilRulesTitle = "Evil Rules Supreme";
 inline constexpr const char* kRefuseText =
     "     \"We shall never join you or your evil army.  If you defeat us in combat it doesn't "
     "matter;  the good people of this land will never live under your tyranny!\"  you sternly "

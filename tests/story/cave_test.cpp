@@ -8,11 +8,13 @@
 #include "app/picture_names.h"
 #include "state/game_state.h"
 #include "state/screen_names.h"
+#include "state/story_codes.h"
 #include "story/cave_rules.h"
 #include "support/battle_harness.h"
 #include "ui/controls.h"
 #include "ui/picture_store.h"
 #include "ui/pointer.h"
+#include "world/town_options.h"
 
 namespace qm {
 namespace {
@@ -641,6 +643,52 @@ TEST(CavePicturesTest, EveryPictureTheCaveCanAskForExists) {
     EXPECT_TRUE(listed.contains(name)) << name.toStdString();
     EXPECT_TRUE(ui::HasPicture(name)) << name.toStdString();
   }
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// From the rain scene into the cave, to the door, the Ugh fought and won by
+// clicks, the reward taken; the rain is over and the cave stays closed.
+TEST_F(CaveTest, FromTheRainThroughTheUghToTheWizardsQuestion) {
+  qmtest::SetParty(g(), {{7, 0, 10, "Ann", 18, 16, 60, 60, 6.4, 7.7},
+                         {7, 0, 10, "Bo", 18, 16, 60, 60, 6.4, 7.7}});
+  g().TownNumber = 1;
+  services.random.ThenSeeded(5);
+  ui::RunHandler([] {
+    Game().GenericEvent = kSceneRain;
+    ShowScene(screen::kGenericScreen, "It is raining.", 12, "It's Raining!");
+  });
+  Pump();
+  Click(screen::kGenericScreen, "Command1");
+  Pump();
+  ASSERT_TRUE(Visible(kMaze));
+  EXPECT_TRUE(Boxes().last().endsWith("|Wow!"));
+  Walk("F F F R F L F F R F F L F F L F F F L F R F F");
+  ASSERT_TRUE(Visible(screen::kBattleScreen));
+  EXPECT_FALSE(Open(kMaze));
+  g().MonsterGroupHP = 1;  // one blow ends it
+  qmtest::PlayToEnd();
+  EXPECT_EQ(g().CaveRaining, 0);
+  ASSERT_TRUE(Visible(screen::kRewardScreen));
+  Click(screen::kRewardScreen, "Command1");
+  Pump();
+  EXPECT_FALSE(Open(kMaze));
+  EXPECT_TRUE(Visible(screen::kTalkToZalbor));
+  EXPECT_EQ(g().CaveX, 1);
+  EXPECT_EQ(g().CaveY, 7);
+  EXPECT_EQ(g().CaveFacing, 2);
+
+  // Sent back into the cave from the wizard's question: outside his door,
+  // dry, looking away from it.
+  ui::Screens().Close(screen::kTalkToZalbor);
+  ui::Screens().Show(kMaze);
+  Pump();
+  EXPECT_EQ(Compass(), "E");
+  EXPECT_EQ(Pic(), "farturnleft");
 }
 
 }  // namespace

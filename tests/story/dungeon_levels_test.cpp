@@ -64,6 +64,8 @@ TEST(DungeonLevels, EachBrokenRuleIsNamed) {
   const Breakage cases[] = {
       {kRing, {{1, 5, 0}}},
       {kRing, {{20, 20, 4}}},
+      // A way out through the northern edge: the walk stays inside.
+      {kRing, {{17, 6, 0}, {18, 6, 0}, {19, 6, 0}, {20, 6, 0}}},
       {kOneStart, {{16, 6, 2}}},
       {kEntrance, {{12, 6, 5}}},
       {kEntrance, {{17, 12, 1}}},

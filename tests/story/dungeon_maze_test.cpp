@@ -277,6 +277,26 @@ TEST_F(DungeonMazeTest, ASecretPassageLooksLikeAWallButLetsThePartyThrough) {
   EXPECT_EQ(Picture(), "noturn");
 }
 
+TEST_F(DungeonMazeTest, ALevelOpenToTheNorthLetsThePartyOnlyThreeRowsBeyondIt) {
+  // A corridor running north out of the level: the rows beyond are floor,
+  // and past them lies wall.
+  qm::LevelGrid level = DrawnLevel({"#.##", "#.##", "#S##", "#E##"});
+  PutLevel("SLYNN.MAP", level);
+  ASSERT_TRUE(Enter("SLYNN.MAP", qm::kNorth));
+  for (int k = 0; k < 8; ++k) MoveForward();
+  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{23, 2, qm::kNorth}));
+  EXPECT_EQ(Maze()->View().up, qm::kWall);
+  // Facing west: floor beyond the level to column 1, then wall.
+  TurnLeft();
+  EXPECT_EQ(Maze()->View().left, qm::kFloor);  // row 22
+  EXPECT_EQ(Maze()->View().right, qm::kWall);  // row 24
+  EXPECT_EQ(Maze()->View().up2, qm::kWall);    // column 0
+  MoveForward();
+  MoveForward();
+  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{23, 1, qm::kWest}));
+  EXPECT_EQ(Maze()->View().up, qm::kWall);
+}
+
 TEST_F(DungeonMazeTest, TheHiddenChordShowsTheDebugButtonAndItsSixBoxes) {
   // Facing north a door lies two ahead; facing east a plain wall.
   PutLevel("SLYNN.MAP", DrawnLevel({"#####", "#X###", "#.###", "#S###", "#E###"}));
@@ -381,9 +401,18 @@ TEST_F(DungeonMazeTest, EachExitDoorLeadsOnAsTheChainSays) {
 TEST_F(DungeonMazeTest, TheLastMineDoorHandsOverToTheBorckArmy) {
   PutLevel("Heart4.MAP", DoorsAllRound());
   ASSERT_TRUE(Enter("Heart4.MAP", qm::kWest));
+  // The door has no words of its own: any box comes from the scene, with the
+  // maze already hidden.
+  int boxesBeforeTheScene = 0;
+  services.dialogs.onRecord = [&](const BoxRecord&) {
+    if (!ui::Screens().IsOpen("BorckArmy") || ui::Screens().IsVisible("MazeScreen")) {
+      ++boxesBeforeTheScene;
+    }
+  };
   MoveForward();
   Pump();
-  EXPECT_TRUE(services.dialogs.Boxes().empty());
+  services.dialogs.onRecord = nullptr;
+  EXPECT_EQ(boxesBeforeTheScene, 0);
   EXPECT_TRUE(ui::Screens().IsVisible("BorckArmy"));
   EXPECT_FALSE(ui::Screens().IsOpen("MazeScreen"));
 }

@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "state/game_state.h"
+#include "story/story_screens.h"
 #include "support/screen_driver.h"
 #include "ui/screen_manager.h"
 
@@ -119,6 +120,30 @@ TEST_F(EvilEndingTest, TheTellingAloneChangesNothingAndShowsNoScreen) {
   EXPECT_EQ(services.dialogs.Texts(), QStringList({kSlynndarInitiation, kDemonConquest}));
   EXPECT_TRUE(ui::Screens().StackingOrder().isEmpty());
   EXPECT_EQ(EvilEndingTitle(Game()), "Evil 6, Light Lancers 0");
+}
+
+TEST_F(EvilEndingTest, BeggingSlynndarEndsThroughTheSplash) {
+  RegisterSlynndarScreens();
+  Game().PartySize = 3;
+  ui::Screens().Show("Slynn");
+  qmtest::Pump();
+  services.dialogs.Clear();
+  qmtest::Click("Slynn", "Command3");
+  qmtest::Pump();
+  const auto& boxes = services.dialogs.Boxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].text,
+            "     You get on your knees and beg for Slynndar's forgiveness.  You pledge your "
+            "loyalty to Slynndar's evil cause.  He decides to allow you to join his vile hordes.");
+  EXPECT_EQ(boxes[0].title, ui::kEmptyTitle);
+  EXPECT_EQ(boxes[1].text, kSlynndarInitiation);
+  EXPECT_EQ(boxes[1].title, ui::Title("Evil 3, Light Lancers 0"));
+  EXPECT_EQ(boxes[2].text, kDemonConquest);
+  EXPECT_EQ(boxes[2].title, ui::Title("Evil Rules Supreme"));
+  EXPECT_TRUE(ui::Screens().IsVisible("REGSKORN"));
+  EXPECT_EQ(Game().GameOver, 0);
+  services.timers.Advance(2000);
+  EXPECT_EQ(services.terminator.calls, 1);
 }
 
 }  // namespace

@@ -200,8 +200,9 @@ class BorckCampTest : public GenericScreenTest {
     // The level the mine opens on, in the game folder.
     ASSERT_TRUE(gameDir.isValid());
     Game().GamePath = gameDir.path();
-    QFile level(gameDir.filePath("Heart1.MAP"));
-    ASSERT_TRUE(level.open(QIODevice::WriteOnly));
+    // The shipped first mine level (the maze checks what it opens).
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("QM_SOURCE_DIR") + "/data/Heart1.MAP",
+                            gameDir.filePath("Heart1.MAP")));
     Game().PartyGold = 250;
     Game().StoryEvent = 103;  // left over from the Red Mage
     services.dialogs.onRecord = [this](const BoxRecord& box) {

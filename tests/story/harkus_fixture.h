@@ -11,6 +11,7 @@
 #include "state/game_state.h"
 #include "support/battle_harness.h"
 #include "support/screen_driver.h"
+#include "ui/paths.h"
 #include "ui/screen_manager.h"
 
 namespace qm {
@@ -25,12 +26,15 @@ class HarkusTest : public qmtest::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     RegisterScreens();
+    // The shipped levels, for the scenes that open the maze.
+    ui::SetInstalledDataDir(qEnvironmentVariable("QM_SOURCE_DIR") + "/data");
     Party(3);
     QObject::connect(&ui::Screens(), &ui::ScreenManager::Shown, &counter_,
                      [this](const QString& name) { ++shown_[name]; });
   }
   void TearDown() override {
     QObject::disconnect(&ui::Screens(), nullptr, &counter_, nullptr);
+    ui::SetInstalledDataDir(QString());
     ScreenTest::TearDown();
   }
 

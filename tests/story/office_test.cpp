@@ -303,6 +303,24 @@ TEST_F(OfficeTest, ExitTheOfficeGoesBackToMedianAndChangesNothingElse) {
   EXPECT_TRUE(Visible("GenericTown"));
 }
 
+TEST_F(OfficeTest, TheKeyboardWorksTheCounterAndTheChain) {
+  qmtest::ShowMainWindow();
+  EnterOffice();
+  services.random.QueueRoll(3, 4);
+  qmtest::Type(Qt::Key_Return);  // the first button has the focus
+  Pump();
+  EXPECT_EQ(Label(), kCustomerService[2]);
+
+  ui::Screens().Reset();
+  Game().StoryEvent = 22;
+  ui::RunHandler([] { ReturnToOffice(22); });
+  Pump();
+  qmtest::Type(Qt::Key_Return);  // "Continue", the only button
+  Pump();
+  EXPECT_EQ(Game().StoryEvent, 23);
+  EXPECT_TRUE(Visible("BattleScreen"));
+}
+
 // ---------------------------------------------------------------- the fights
 
 TEST_F(OfficeTest, TheFourFightsByPartySize) {

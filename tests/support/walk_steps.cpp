@@ -197,7 +197,9 @@ void Walk::Fight(bool cheating, int maxRounds) {
     qmtest::Click(battle, c->Name());
     if (cheating && ui::Screens().IsVisible(battle)) PassTime([] { return false; }, 10000);
   }
-  const char* outcome = TakesClicks(QStringLiteral("RewardScreen"))          ? "won"
+  // Won when the foes are down, whatever follows (a reward, a scene, a
+  // scripted defeat).
+  const char* outcome = qm::Game().MonsterGroupHP < 1                        ? "won"
                         : ui::Screens().IsVisible(QStringLiteral("YOULOSE")) ? "lost"
                                                                              : "over";
   transcript_.Add(QStringLiteral("fight  %1: %2 attacks, %3").arg(group).arg(rounds).arg(outcome));

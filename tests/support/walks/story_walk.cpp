@@ -140,7 +140,8 @@ QString LevelRoute(const QString& level) {
   QFile file(FixturePath(QStringLiteral("story/routes.txt")));
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
   while (!file.atEnd()) {
-    const QStringList parts = QString::fromUtf8(file.readLine()).simplified().split(QLatin1Char(' '));
+    const QStringList parts =
+        QString::fromUtf8(file.readLine()).simplified().split(QLatin1Char(' '));
     if (parts.size() == 2 && parts[0] == level) return parts[1];
   }
   return QString();

@@ -324,13 +324,12 @@ void D9(StoryRun& r) {
   w.ExpectScreen("BorckArmy");
   w.Click("Continue");
   w.ExpectScreen("Kaizar");
-  w.Click("We are sorry we entered your lands uninvited, oh mighty Kaizar.  You are obviously the "
-          "greatest warrior to ever walk on Dramere.");
+  w.Click(
+      "We are sorry we entered your lands uninvited, oh mighty Kaizar.  You are obviously the "
+      "greatest warrior to ever walk on Dramere.");
   w.Click("Continue");
   w.Fight(true);
-  w.ExpectScreen("RewardScreen");
-  w.Click("Continue");
-  w.ExpectBox("");
+  w.ExpectBox("Your vanity in thinking that you could defeat the whole Borck army");
   r.ExpectDefeat();
 }
 
@@ -366,11 +365,9 @@ void E4(StoryRun& r) {
 }
 
 constexpr StoryWalk kWalks[] = {
-    {"d9", 9, D9},
-    {"e3", 33, E3},
-    {"e4", 34, E4},
-    {"e0", 30, E0}, {"e2", 32, E2}, {"d8", 8, D8}, {"e1", 21, E1}, {"s2", 102, S2}, {"d4", 4, D4},
-    {"d5", 5, D5},  {"d6", 6, D6},  {"d7", 7, D7}, {"d2", 2, D2},  {"d3", 3, D3},   {"s1", 101, S1},
+    {"d9", 9, D9}, {"e3", 33, E3}, {"e4", 34, E4},  {"e0", 30, E0}, {"e2", 32, E2},
+    {"d8", 8, D8}, {"e1", 21, E1}, {"s2", 102, S2}, {"d4", 4, D4},  {"d5", 5, D5},
+    {"d6", 6, D6}, {"d7", 7, D7},  {"d2", 2, D2},   {"d3", 3, D3},  {"s1", 101, S1},
 };
 
 }  // namespace

@@ -364,7 +364,31 @@ void E4(StoryRun& r) {
   r.ExpectSplashAndEnd();
 }
 
+// Pintaria: three times out of the inn without a word of thanks, and the
+// Sprite guards stop the party at the gate.
+void D10(StoryRun& r) {
+  Walk& w = r.w;
+  r.ToTheMainMenu();
+  w.Cheat("Quick Start");
+  w.ExpectScreen("GenericTown");
+  w.Click("Out of the Town");
+  r.Travel({"Pintaria"});
+  w.Click("Enter Pintaria");
+  w.ExpectScreen("GenericTown");
+  for (int visit = 1; visit <= 3; ++visit) {
+    w.Click("Brign's Inn");
+    w.Click("Exit the Inn");
+    w.ExpectBox("Because you did not thank the Inn Master");
+    w.ExpectFlag("RudenessCount", visit);
+  }
+  w.ExpectScreen("GenericTown");
+  w.Click("Out of the Town");
+  w.ExpectBox("Have A Nice Day!");
+  r.ExpectDefeat();
+}
+
 constexpr StoryWalk kWalks[] = {
+    {"d10", 10, D10},
     {"d9", 9, D9}, {"e3", 33, E3}, {"e4", 34, E4},  {"e0", 30, E0}, {"e2", 32, E2},
     {"d8", 8, D8}, {"e1", 21, E1}, {"s2", 102, S2}, {"d4", 4, D4},  {"d5", 5, D5},
     {"d6", 6, D6}, {"d7", 7, D7},  {"d2", 2, D2},   {"d3", 3, D3},  {"s1", 101, S1},

@@ -18,7 +18,10 @@ QString TitleText(const ui::Title& title) {
 QString BoxLine(const BoxRecord& box) {
   const QString kind = box.isInput ? QStringLiteral("input ") : QStringLiteral("box   ");
   QString text = box.text;
-  text.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QStringLiteral(" / "));
+  // A CR alone breaks a box's line as CR LF does.
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  text.replace(QLatin1Char('\n'), QStringLiteral(" / "));
   return kind + TitleText(box.title) + text;
 }
 

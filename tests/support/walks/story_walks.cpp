@@ -387,7 +387,63 @@ void D10(StoryRun& r) {
   r.ExpectDefeat();
 }
 
+// The character generator's hidden phrase: a Human Warrior named Ksarb with
+// the hit points typed, saved to the CHARS folder.
+void MakeKsarb(StoryRun& r, const QString& hitPoints) {
+  Walk& w = r.w;
+  w.Click("Create a New Character");
+  w.Click("Human");
+  w.Click("Male");
+  w.Click("Warrior");
+  w.Type("QUIET XYLEM GRAVEL");
+  w.Key(Qt::Key_Return);
+  w.ExpectBox("QXG Cheat Installed.");
+  w.ExpectScreen("CHARGEN5");
+  w.Enter(hitPoints);
+  w.Press("CHARGEN5", "Command5");  // the hidden "Hit Points" button
+  w.ExpectCaption("CHARGEN5", "Label16", hitPoints);
+  w.Answer(Answer::No);
+  w.Click("Save Character");
+  w.ExpectScreen("MainMenu");
+}
+
+// Out of the main menu into Wenbury, the War Blade visited, the break-in and
+// the rain, into the cave.
+void IntoTheRain(StoryRun& r) {
+  Walk& w = r.w;
+  w.Click("Begin Adventuring");
+  w.Click("Continue");
+  w.Click("Begin");
+  w.ExpectScreen("GenericTown");
+  w.Click("War Blade Weapon Shop");
+  w.Click("Leave the Shop");
+  w.ExpectScreen("BreakinScreen");
+  w.Click("Continue");
+  w.ExpectScreen("GenericScreen");
+  w.Click("Continue");
+  w.ExpectBox("no ordinary cave");
+  w.ExpectScreen("Maze");
+}
+
+// A party of one with a single hit point meets the Ugh.
+void D1(StoryRun& r) {
+  Walk& w = r.w;
+  r.ToTheMainMenu();
+  MakeKsarb(r, "1");
+  w.Click("Add Character to Party");
+  w.Pick("CHOOSECHAR", "FILLIST", "Ksarb.CHA");
+  w.Answer(Answer::No);
+  w.Click("OK");
+  w.ExpectBox("Add another character?");
+  w.ExpectFlag("PartySize", 1);
+  IntoTheRain(r);
+  w.Route("Maze", kEntranceToDoor);
+  w.Fight();
+  r.ExpectDefeat();
+}
+
 constexpr StoryWalk kWalks[] = {
+    {"d1", 1, D1},
     {"d10", 10, D10},
     {"d9", 9, D9}, {"e3", 33, E3}, {"e4", 34, E4},  {"e0", 30, E0}, {"e2", 32, E2},
     {"d8", 8, D8}, {"e1", 21, E1}, {"s2", 102, S2}, {"d4", 4, D4},  {"d5", 5, D5},

@@ -161,6 +161,22 @@ void StoryRun::WalkLevel(const QString& level) {
   });
 }
 
+void StoryRun::FightOnUntil(const QString& screen, int maxFights) {
+  for (int fights = 0; w.Ok(); ++fights) {
+    w.WaitUntil(QStringLiteral("%1 up, or a fight").arg(screen), [&screen] {
+      return ui::Screens().TakesInput(screen) || ui::Screens().IsVisible("BattleScreen") ||
+             ui::Screens().IsVisible("YOULOSE");
+    });
+    if (!ui::Screens().IsVisible("BattleScreen")) break;
+    if (fights == maxFights) {
+      w.Expect(QStringLiteral("at most %1 fights before %2").arg(maxFights).arg(screen), false);
+      return;
+    }
+    FightAndContinue(true);
+  }
+  w.ExpectScreen(screen);
+}
+
 QString StoryRun::Member(int k) const {
   return qm::Game().Member(k).Name;
 }

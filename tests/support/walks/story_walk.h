@@ -66,6 +66,9 @@ class StoryRun {
   // routes.txt), the fights on the way fought (with the hidden cheat) and
   // their rewards taken.
   void WalkLevel(const QString& level);
+  // Fights fought (with the hidden cheat) and their rewards taken as they
+  // come, until the screen is up and takes input.
+  void FightOnUntil(const QString& screen, int maxFights = 10);
   // A party member's name, as the walks write it.
   QString Member(int k) const;
 

@@ -442,7 +442,162 @@ void D1(StoryRun& r) {
   r.ExpectDefeat();
 }
 
+// The good ending, the whole story from a party made at the main menu.
+void GoodEnding(StoryRun& r) {
+  Walk& w = r.w;
+  r.ToTheMainMenu();
+  MakeKsarb(r, "255");
+  w.Click("Add Character to Party");
+  w.Pick("CHOOSECHAR", "FILLIST", "Ksarb.CHA");
+  w.Answer(Answer::Yes);
+  w.Click("OK");
+  w.Answer(Answer::Yes);
+  w.Click("Add Milo Brask");
+  w.Answer(Answer::No);
+  w.Click("Add Tobin Carrow");
+  w.ExpectFlag("PartySize", 3);
+  // The wizard's test.
+  IntoTheRain(r);
+  w.Route("Maze", kEntranceToDoor);
+  r.FightAndContinue();
+  w.ExpectScreen("TalkToZalbor");
+  w.Click("\"To aid and protect the sick, poor, and weak,");
+  w.Answer(Answer::Yes);
+  w.Click("State Your Answer");
+  w.ExpectScreen("Maze");
+  w.Route("Maze", kDoorToExit);
+  w.ExpectScreen("MapScreen");
+  r.State("the wizard's test taken");
+  // Harkus and the well.
+  r.Travel({"Carrowsville", "Saletes"});
+  w.Click("Enter Saletes");
+  w.Click("Harkus's Weapons");
+  w.Click("Talk to Harkus");
+  w.Click("Who is Zalborius?");
+  w.Click("What is the problem?");
+  w.Click("How was it destroyed?");
+  w.Click("What was in the well?");
+  w.Click("What was done about it?");
+  w.Click("Who were these great warriors?");
+  w.Click("You mean that we're the great warriors?");
+  w.Click("Yes.  The evil will be destroyed.");
+  w.ExpectFlag("WellQuest", 1);
+  w.Click("Visit the Well");
+  w.Click("Continue");
+  r.FightAndContinue();
+  w.ExpectScreen("Tattoo");
+  w.Click("Continue");
+  r.WalkLevel("WELL1.MAP");
+  r.WalkLevel("WELL2.MAP");
+  w.ExpectScreen("Dam");
+  w.Click("Continue");
+  r.FightAndContinue();
+  r.FightAndContinue();
+  w.Answer(Answer::Yes);
+  r.FightAndContinue();
+  r.FightAndContinue();
+  w.ExpectScreen("Gocor");
+  w.Click("Rush and Attack");
+  w.ExpectScreen("DeadGocor");
+  w.Click("Continue");
+  w.ExpectScreen("RewardScreen");
+  w.Click("Continue");
+  w.ExpectFlag("WellQuest", 2);
+  r.State("the well cleared");
+  r.Travel({"Carrowsville", "Wenbury"});
+  w.Click("Enter the Cave");
+  w.Route("Maze", kEntranceToDoor);
+  w.ExpectScreen("Zalbor2");
+  w.Click("Yes.  Evil will Perish.");
+  w.ExpectFlag("WizardQuest", 2);
+  w.ExpectScreen("MapScreen");
+  r.State("the first quest done");
+  // Median: a saved game and its load, Sardonis, Reznick, the office.
+  r.Travel({"Carrowsville", "Median"});
+  w.Click("Enter Median");
+  w.Press("GenericTown", "Image2");
+  w.ExpectScreen("Options");
+  w.Enter("median");
+  w.Click("Save Game");
+  w.ExpectBox("Game Saved Successfully!");
+  w.Enter("median");
+  w.Click("Load Game");
+  w.ExpectBox("Game Loaded Successfully!");
+  w.ExpectScreen("MapScreen");
+  w.ExpectFlag("TownNumber", 3);
+  w.ExpectFlag("WizardQuest", 2);
+  r.State("saved and loaded in Median");
+  r.Travel({"Carrowsville", "Median"});
+  w.Click("Enter Median");
+  w.Answer(Answer::Yes);
+  w.Click("Sardonis's Swords");
+  w.ExpectScreen("SardonisSwords");
+  w.Click("Leave the Shop");
+  w.Click("Gullus's Tavern");
+  w.Click("We want some information.");
+  w.ExpectScreen("Rez");
+  w.Answer(Answer::Yes);
+  w.Click("We wish to find the causes of the war that is going on.");
+  for (int page = 1; page <= 5; ++page) w.Click("Continue");
+  w.ExpectFlag("ReznickDeal", 1);
+  w.Answer(Answer::Yes);
+  w.Click("War Blade Main Office");
+  w.Click("Ask to speak with Mr. WarBlade");
+  r.FightAndContinue();
+  w.Click("Continue");
+  r.FightAndContinue();
+  w.Click("Continue");
+  r.FightAndContinue(true);
+  w.Click("Never!  The Light Lancers fight only for good.");
+  w.Click("Continue");
+  r.FightAndContinue(true);
+  w.Click("Continue");
+  w.ExpectScreen("Explode");
+  w.Click("Continue");
+  w.ExpectFlag("SardonisQuest", 2);
+  w.ExpectScreen("GenericTown");
+  r.State("the second quest done");
+  // The pledge.
+  w.Click("Out of the City");
+  r.Travel({"Carrowsville", "Wenbury"});
+  w.Click("Enter the Cave");
+  w.Route("Maze", kEntranceToDoor);
+  w.ExpectScreen("Zalbor3");
+  for (int page = 1; page <= 5; ++page) w.Click("Continue");
+  w.Click("Yes, we pledge ourselves to the protection and preservation of Dramere, and to the "
+          "destruction of any who seek to harm it.");
+  w.ExpectFlag("PartySize", 4);
+  w.ExpectFlag("MainQuestStage", 1);
+  w.ExpectScreen("MapScreen");
+  r.State("pledged");
+  // The guide, the Borck camps, the Heart of Dramere, Kaizar.
+  r.Travel({"Carrowsville", "Median", "Wallydoodle", "Guggldyzow"});
+  w.Click("Enter Guggldyzow");
+  w.Click("Guides");
+  w.Click("We'd like to hire a guide.");
+  r.FightOnUntil("GenericScreen");
+  w.Click("Continue");
+  w.Answer(Answer::Yes);  // Tarmac's question
+  w.Answer(Answer::Yes);  // spare the women and children
+  r.FightOnUntil("MazeScreen");
+  w.ExpectFlag("BorckCampOutcome", 1);
+  r.WalkLevel("Heart1.MAP");
+  r.WalkLevel("Heart2.MAP");
+  r.WalkLevel("Heart3.MAP");
+  r.WalkLevel("Heart4.MAP");
+  w.ExpectScreen("BorckArmy");
+  w.Click("Continue");
+  w.ExpectScreen("Kaizar");
+  w.Click("It was necessary for us to enter your lands, mighty Kaizar.  An evil demon seeks to "
+          "destroy our world, and many believe that your people are involved.");
+  w.Click("Continue");
+  w.Click("We accept your offer.  Your womenfolk will be set free.");
+  w.ExpectFlag("MainQuestStage", 3);
+  r.State("Kaizar's pact");
+}
+
 constexpr StoryWalk kWalks[] = {
+    {"good-ending", 20261214, GoodEnding},
     {"d1", 1, D1},
     {"d10", 10, D10},
     {"d9", 9, D9}, {"e3", 33, E3}, {"e4", 34, E4},  {"e0", 30, E0}, {"e2", 32, E2},

@@ -564,8 +564,9 @@ void GoodEnding(StoryRun& r) {
   w.Route("Maze", kEntranceToDoor);
   w.ExpectScreen("Zalbor3");
   for (int page = 1; page <= 5; ++page) w.Click("Continue");
-  w.Click("Yes, we pledge ourselves to the protection and preservation of Dramere, and to the "
-          "destruction of any who seek to harm it.");
+  w.Click(
+      "Yes, we pledge ourselves to the protection and preservation of Dramere, and to the "
+      "destruction of any who seek to harm it.");
   w.ExpectFlag("PartySize", 4);
   w.ExpectFlag("MainQuestStage", 1);
   w.ExpectScreen("MapScreen");
@@ -588,21 +589,92 @@ void GoodEnding(StoryRun& r) {
   w.ExpectScreen("BorckArmy");
   w.Click("Continue");
   w.ExpectScreen("Kaizar");
-  w.Click("It was necessary for us to enter your lands, mighty Kaizar.  An evil demon seeks to "
-          "destroy our world, and many believe that your people are involved.");
+  w.Click(
+      "It was necessary for us to enter your lands, mighty Kaizar.  An evil demon seeks to "
+      "destroy our world, and many believe that your people are involved.");
   w.Click("Continue");
   w.Click("We accept your offer.  Your womenfolk will be set free.");
   w.ExpectFlag("MainQuestStage", 3);
   r.State("Kaizar's pact");
+  // The Vorn weapons forged in Saletes; Ksarb wields his.
+  w.Press("GenericTown", "LEAVE");
+  r.Travel({"Wallydoodle", "Median", "Carrowsville", "Saletes"});
+  w.Click("Enter Saletes");
+  w.Click("Harkus's Weapons");
+  w.Click("Talk to Harkus");
+  w.ExpectScreen("ChooseYourWeapon");
+  w.Click("Vorn Long Sword");
+  w.Click("Vorn Battle Axe");
+  w.Click("Vorn Morningstar");
+  w.ExpectFlag("MainQuestStage", 4);
+  w.ExpectScreen("HarkusWeapons");
+  w.Click("Inventory");
+  w.Click("Ksarb");
+  w.ExpectScreen("Inventory");
+  w.Click("Equip");
+  w.Click("Vorn Long Sword");
+  w.ExpectCaption("Inventory", "WEAPONNAME", "Vorn Long Sword");
+  w.Click("Exit");
+  w.Click("Leave the Shop");
+  w.Press("Saletes", "LEAVE");
+  r.State("the Vorn weapons forged");
+  // The castle rises; Kintukki flies the party there.
+  r.Travel({"Carrowsville"});
+  w.Click("Enter Carrowsville");
+  w.WaitForScreen("Raise", 5000);
+  w.WaitUntil("the castle has risen",
+              [] { return ui::Screens().TakesInput("Raise") && IsShown("Raise", "Command1"); });
+  w.Click("Continue");
+  w.ExpectScreen("MapScreen");
+  w.ExpectFlag("MainQuestStage", 5);
+  r.Travel({"Median", "Wallydoodle", "Bulton", "Merse"});
+  w.Click("Enter Merse");
+  w.Click("Kintukki's House");
+  w.ExpectScreen("Kintukki");
+  w.Click("Continue");
+  w.WaitForScreen("MazeScreen", 60000);
+  r.WalkLevel("SLYNN.MAP");
+  r.WalkLevel("SLYNN2.MAP");
+  w.Answer(Answer::No);
+  r.WalkLevel("SLYNN3.MAP");
+  w.ExpectScreen("Slynn");
+  r.State("before Slynndar");
+  // Slynndar attacked once, then the stone smashed.
+  w.Click("Attack Slynndar for his disrespect of the elderly people of Dramere.");
+  w.Fight(true);
+  w.ExpectBox("The Defiling Stone grants me immortality!");
+  w.WaitForScreen("Slynn", 5000);
+  w.Click("Smash the Defiling Stone.");
+  w.Fight(true);
+  for (const char* page : {"NoSlynn", "Kings", "ZalRez"}) {
+    w.WaitForScreen(page, 5000);
+    w.ClickOn(page, "Continue");
+  }
+  w.WaitForScreen("TheEnd", 5000);
+  r.State("the end");
+  w.Click("The End");
+  r.ExpectSplashAndEnd();
 }
 
 constexpr StoryWalk kWalks[] = {
     {"good-ending", 20261214, GoodEnding},
     {"d1", 1, D1},
     {"d10", 10, D10},
-    {"d9", 9, D9}, {"e3", 33, E3}, {"e4", 34, E4},  {"e0", 30, E0}, {"e2", 32, E2},
-    {"d8", 8, D8}, {"e1", 21, E1}, {"s2", 102, S2}, {"d4", 4, D4},  {"d5", 5, D5},
-    {"d6", 6, D6}, {"d7", 7, D7},  {"d2", 2, D2},   {"d3", 3, D3},  {"s1", 101, S1},
+    {"d9", 9, D9},
+    {"e3", 33, E3},
+    {"e4", 34, E4},
+    {"e0", 30, E0},
+    {"e2", 32, E2},
+    {"d8", 8, D8},
+    {"e1", 21, E1},
+    {"s2", 102, S2},
+    {"d4", 4, D4},
+    {"d5", 5, D5},
+    {"d6", 6, D6},
+    {"d7", 7, D7},
+    {"d2", 2, D2},
+    {"d3", 3, D3},
+    {"s1", 101, S1},
 };
 
 }  // namespace

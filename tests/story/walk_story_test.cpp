@@ -13,7 +13,7 @@ class StoryWalkTest : public ::testing::TestWithParam<StoryWalk> {};
 TEST_P(StoryWalkTest, PlaysToItsEndAsItsTranscriptSays) {
   const WalkResult result = PlayStoryWalk(GetParam());
   EXPECT_TRUE(result.ok);
-  EXPECT_EQ(result.golden, "");
+  EXPECT_TRUE(result.golden.empty()) << result.golden;
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, StoryWalkTest, ::testing::ValuesIn(StoryWalks()),

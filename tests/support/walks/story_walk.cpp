@@ -186,6 +186,10 @@ QString StoryWalkFile(const StoryWalk& walk) {
 }
 
 WalkResult PlayStoryWalk(const StoryWalk& walk) {
+  return PlayStoryWalk(walk, StoryWalkFile(walk));
+}
+
+WalkResult PlayStoryWalk(const StoryWalk& walk, const QString& file) {
   WalkResult result;
   int reported = 0;
   const FailureSink outer = SetFailureSink(nullptr);
@@ -204,7 +208,7 @@ WalkResult PlayStoryWalk(const StoryWalk& walk) {
   }
   SetFailureSink(outer);
   result.ok = result.ok && reported == 0;
-  const GoldenResult golden = CompareWithGolden(result.lines, StoryWalkFile(walk));
+  const GoldenResult golden = CompareWithGolden(result.lines, file);
   if (!golden.same) result.golden = golden.message;
   return result;
 }

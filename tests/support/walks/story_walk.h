@@ -94,6 +94,8 @@ struct WalkResult {
 // Plays the walk whole and compares its transcript with its file (with
 // QM_UPDATE_GOLDEN=1 the file is written instead).
 WalkResult PlayStoryWalk(const StoryWalk& walk);
+// The same against another transcript file.
+WalkResult PlayStoryWalk(const StoryWalk& walk, const QString& file);
 QString StoryWalkFile(const StoryWalk& walk);
 
 }  // namespace qmtest

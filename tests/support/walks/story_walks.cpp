@@ -468,8 +468,41 @@ void GoodEnding(StoryRun& r) {
   w.Route("Maze", kDoorToExit);
   w.ExpectScreen("MapScreen");
   r.State("the wizard's test taken");
+  // The harp job: Golconda's keep cleared, the harpist set free.
+  r.Travel({"Ironbrier"});
+  w.Click("Enter Ironbrier");
+  w.Click("Town Hall");
+  w.Answer(Answer::Yes);
+  w.Click("Inquire Further");
+  w.ExpectFlag("HarpQuest", 1);
+  w.Click("Exit");
+  w.Press("GenericTown", "LEAVE");
+  r.Travel({"Wenbury", "Castle"});
+  w.Click("Enter Golconda's Keep");
+  w.ExpectScreen("GenericScreen");
+  w.Click("Continue");
+  r.FightAndContinue(true);
+  w.ExpectScreen("GenericScreen");
+  w.Click("Continue");
+  r.FightAndContinue(true);
+  w.ExpectScreen("MeetGolconda");
+  w.Click("Continue");
+  w.Fight(true);
+  w.Answer(Answer::Yes);
+  w.Click("Continue");
+  w.ExpectFlag("HarpistFreed", 1);
+  w.ExpectFlag("HarpQuest", 2);
+  w.ExpectScreen("MapScreen");
+  r.Travel({"Wenbury", "Ironbrier"});
+  w.Click("Enter Ironbrier");
+  w.Click("Town Hall");
+  w.ExpectBox("thank you for retrieving the magic harp!");
+  w.ExpectFlag("HarpQuest", 3);
+  w.Click("Exit");
+  w.Press("GenericTown", "LEAVE");
+  r.State("the harp job done");
   // Harkus and the well.
-  r.Travel({"Carrowsville", "Saletes"});
+  r.Travel({"Wenbury", "Carrowsville", "Saletes"});
   w.Click("Enter Saletes");
   w.Click("Harkus's Weapons");
   w.Click("Talk to Harkus");
@@ -659,22 +692,22 @@ void GoodEnding(StoryRun& r) {
 constexpr StoryWalk kWalks[] = {
     {"good-ending", 20261214, GoodEnding},
     {"d1", 1, D1},
-    {"d10", 10, D10},
-    {"d9", 9, D9},
-    {"e3", 33, E3},
-    {"e4", 34, E4},
-    {"e0", 30, E0},
-    {"e2", 32, E2},
-    {"d8", 8, D8},
-    {"e1", 21, E1},
-    {"s2", 102, S2},
+    {"d2", 2, D2},
+    {"d3", 3, D3},
+    {"s1", 101, S1},
     {"d4", 4, D4},
     {"d5", 5, D5},
     {"d6", 6, D6},
     {"d7", 7, D7},
-    {"d2", 2, D2},
-    {"d3", 3, D3},
-    {"s1", 101, S1},
+    {"e1", 21, E1},
+    {"s2", 102, S2},
+    {"e2", 32, E2},
+    {"d8", 8, D8},
+    {"e0", 30, E0},
+    {"d9", 9, D9},
+    {"e3", 33, E3},
+    {"e4", 34, E4},
+    {"d10", 10, D10},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -27,10 +28,10 @@ using ui::kRed;
 using ui::kWhite;
 
 // The screens a defeat closes when they are open.
-const QStringList kClosedByDefeat = {"TownOptions", "MapScreen"};
+const QStringList kClosedByDefeat = {screen::kTownOptions, screen::kMapScreen};
 // The screens that still take input after a defeat: the defeat screen, the
 // exit splash, and the quick exit, which leads to the same end.
-const QStringList kUsableAfterDefeat = {"YOULOSE", "REGSKORN", "GoodNight"};
+const QStringList kUsableAfterDefeat = {screen::kYouLose, screen::kRegskorn, screen::kGoodNight};
 
 void CloseDefeatedScreens() {
   for (const QString& name : kClosedByDefeat) ui::Screens().Close(name);
@@ -45,7 +46,7 @@ bool AskToQuit() {
 
 // ---------------------------------------------------------------- TheEnd
 
-TheEnd::TheEnd() : ui::Screen("TheEnd") {
+TheEnd::TheEnd() : ui::Screen(screen::kTheEnd) {
   SetCaption("The End");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(8070, 6345);
@@ -65,15 +66,15 @@ TheEnd::TheEnd() : ui::Screen("TheEnd") {
   auto* end = new ui::CommandButton(this, "Command1", QRect(2640, 5880, 2535, 375), "The End");
   end->SetFontSize(12);
   end->onClick = [] {
-    ui::Screens().Hide("TheEnd");
-    ui::Screens().Show("REGSKORN");
-    ui::Screens().Close("TheEnd");
+    ui::Screens().Hide(screen::kTheEnd);
+    ui::Screens().Show(screen::kRegskorn);
+    ui::Screens().Close(screen::kTheEnd);
   };
 }
 
 // ---------------------------------------------------------------- REGSKORN
 
-Regskorn::Regskorn() : ui::Screen("REGSKORN") {
+Regskorn::Regskorn() : ui::Screen(screen::kRegskorn) {
   SetCaption(QString());
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(6615, 5145);
@@ -93,7 +94,7 @@ Regskorn::Regskorn() : ui::Screen("REGSKORN") {
 
 void Regskorn::OnLoad() {
   // Once the splash is up the program is ending: nothing else takes input.
-  ui::Screens().Block({"REGSKORN"}, this);
+  ui::Screens().Block({screen::kRegskorn}, this);
   // Started as the splash comes up, once: neither a block some other screen
   // left behind (which would keep the splash from becoming active) nor
   // coming back to the splash puts the end off.
@@ -106,7 +107,7 @@ void Regskorn::OnActivate() {
 
 // ---------------------------------------------------------------- YOULOSE
 
-YouLose::YouLose() : ui::Screen("YOULOSE") {
+YouLose::YouLose() : ui::Screen(screen::kYouLose) {
   SetCaption("You have been defeated");
   SetBorder(ui::Border::FixedDialog);
   SetClientSize(7365, 4545);
@@ -124,8 +125,8 @@ YouLose::YouLose() : ui::Screen("YOULOSE") {
   exit->onClick = [] {
     Game().PartySize = 0;
     ui::SetPointer(ui::Pointer::Hourglass);
-    ui::Screens().Show("REGSKORN");
-    ui::Screens().Close("YOULOSE");
+    ui::Screens().Show(screen::kRegskorn);
+    ui::Screens().Close(screen::kYouLose);
   };
 }
 

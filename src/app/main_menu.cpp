@@ -13,6 +13,7 @@
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -22,8 +23,6 @@ using ui::kBlue;
 using ui::kGrey;
 using ui::kRed;
 
-const QString kMenu = QStringLiteral("MainMenu");
-const QString kChooser = QStringLiteral("CHOOSECHAR");
 
 struct ButtonSpec {
   const char* name;
@@ -50,7 +49,7 @@ ui::CommandButton* Button(const ui::Screen* s, const char* name) {
 // The menu hands over to another screen and closes.
 void HandOver(const QString& next) {
   ui::Screens().Show(next);
-  ui::Screens().Close(kMenu);
+  ui::Screens().Close(screen::kMainMenu);
 }
 
 }  // namespace
@@ -64,14 +63,14 @@ QString AboutText() {
 
 void ConfirmQuit() {
   if (AskToQuit()) {
-    ui::Screens().Show("REGSKORN");
-    ui::Screens().Close(kMenu);
-    ui::Screens().Close("BACKDROP");
+    ui::Screens().Show(screen::kRegskorn);
+    ui::Screens().Close(screen::kMainMenu);
+    ui::Screens().Close(screen::kBackdrop);
   }
   ui::SetPointer(ui::Pointer::Arrow);
 }
 
-MainMenu::MainMenu() : ui::Screen(kMenu) {
+MainMenu::MainMenu() : ui::Screen(screen::kMainMenu) {
   SetCaption("The Quellmark I. - Vexmorrow");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7350, 5070);
@@ -103,19 +102,19 @@ void MainMenu::BuildButtons() {
 
   Button(this, "Command6")->onClick = [] {
     ui::SetPointer(ui::Pointer::Hourglass);
-    HandOver("Intro");
+    HandOver(screen::kIntro);
   };
   Button(this, "Command1")->onClick = [] {
     PreparePartyForAdventure();
-    HandOver("Begin");
+    HandOver(screen::kBegin);
   };
   Button(this, "Command2")->onClick = [] {
-    ui::Screens().Hide(kMenu);
-    HandOver("CHOOSEGAME");
+    ui::Screens().Hide(screen::kMainMenu);
+    HandOver(screen::kSavedGameChooser);
   };
-  Button(this, "Command3")->onClick = [] { HandOver("CHARGEN1"); };
+  Button(this, "Command3")->onClick = [] { HandOver(screen::kRaceScreen); };
   Button(this, "Command5")->onClick = [this] { AddCharacterToParty(); };
-  Button(this, "Command7")->onClick = [] { HandOver("VIEWCHAR"); };
+  Button(this, "Command7")->onClick = [] { HandOver(screen::kViewPicker); };
   ui::CommandButton* exit = Button(this, "Command4");
   exit->onClick = [] {
     ui::SetPointer(ui::Pointer::Hourglass);
@@ -178,7 +177,7 @@ void MainMenu::AddCharacterToParty() {
   // The chooser is owned by the menu (see the screen table): the menu takes
   // no input while it is open, so the party cannot set out (or a game be
   // loaded) with members still being added, and is active again after it.
-  ui::Screens().Show(kChooser);
+  ui::Screens().Show(screen::kCharacterChooser);
 }
 
 }  // namespace qm

@@ -12,6 +12,7 @@
 #include "ui/services.h"
 #include "ui/shapes.h"
 #include "ui/wait.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -88,11 +89,11 @@ void Options::ExitClicked() {
   ui::Screens().Hide(town_);
   ui::Screens().Hide(Name());
   ui::DoEvents();
-  ui::Screens().Show("REGSKORN");
+  ui::Screens().Show(screen::kRegskorn);
   // Closed inside its own handler, the window lives on until it returns.
   ui::Screens().Close(Name());
   ui::Screens().Close(town_);
-  ui::Screens().Close("BACKDROP");
+  ui::Screens().Close(screen::kBackdrop);
 }
 
 void Options::ReturnClicked() {
@@ -128,7 +129,7 @@ bool LoadGame(const QString& path, const QStringList& screensToClose) {
   Game().ChickenFlight = 0;
   Game().BreakinPending = 0;
   ui::MsgBox(kLoadedText, ui::Buttons::Ok, ui::Icon::None, QString(""));
-  ui::Screens().Show("MapScreen");
+  ui::Screens().Show(screen::kMapScreen);
   return true;
 }
 

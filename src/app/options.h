@@ -11,6 +11,7 @@
 #include <array>
 
 #include "ui/screen.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -24,8 +25,8 @@ struct OptionsVariant {
 };
 
 inline constexpr std::array<OptionsVariant, 2> kOptionsVariants{{
-    {"Options", "GenericTown", 120, 3015},
-    {"Options2", "Saletes", 90, 3075},
+    {screen::kOptions, screen::kGenericTown, 120, 3015},
+    {screen::kOptions2, screen::kSaletes, 90, 3075},
 }};
 
 // The game's own messages around saving and loading.

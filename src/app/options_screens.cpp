@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "app/saved_game_chooser.h"
 #include "ui/screen_manager.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -12,7 +13,7 @@ void RegisterOptionsScreens() {
   for (const OptionsVariant& variant : kOptionsVariants) {
     ui::Screens().Register(variant.name, [&variant] { return std::make_unique<Options>(variant); });
   }
-  ui::Screens().Register("CHOOSEGAME", [] { return std::make_unique<SavedGameChooser>(); });
+  ui::Screens().Register(screen::kSavedGameChooser, [] { return std::make_unique<SavedGameChooser>(); });
 }
 
 }  // namespace qm

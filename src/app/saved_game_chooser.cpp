@@ -3,16 +3,16 @@
 #include "app/options.h"
 #include "ui/file_chooser.h"
 #include "ui/screen_manager.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
 namespace {
-constexpr const char* kScreenName = "CHOOSEGAME";
 constexpr double kButtonPoints = 8.25;
 }  // namespace
 
 SavedGameChooser::SavedGameChooser()
-    : FileChooserWindow(kScreenName, "Choose a Saved Game", kSavedGamePattern, kButtonPoints) {}
+    : FileChooserWindow(screen::kSavedGameChooser, "Choose a Saved Game", kSavedGamePattern, kButtonPoints) {}
 
 void SavedGameChooser::OnLoad() {
   OpenIn("\\SAVE");
@@ -22,12 +22,12 @@ void SavedGameChooser::OkClicked() {
   // What was typed into the text box is not used: only a selected file.
   const QString path = chooser_->FullPathOfSelection();
   if (path.isEmpty()) return;
-  LoadGame(path, {kScreenName, "MainMenu"});
+  LoadGame(path, {screen::kSavedGameChooser, screen::kMainMenu});
 }
 
 void SavedGameChooser::CancelClicked() {
-  ui::Screens().Show("MainMenu");
-  ui::Screens().Close(kScreenName);
+  ui::Screens().Show(screen::kMainMenu);
+  ui::Screens().Close(screen::kSavedGameChooser);
 }
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include "state/services.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -96,7 +97,7 @@ void ApplyStartPoint(GameState& g, const StartPoint& point) {
 
 void RunStartPoint(const StartPoint& point) {
   ApplyStartPoint(Game(), point);
-  ui::Screens().Close("MainMenu");
+  ui::Screens().Close(screen::kMainMenu);
   if (point.loadHidden) ui::Screens().Load(point.loadHidden);
   if (point.wellMessage) ShowWellMessage(Game());
   ui::Screens().Show(point.screen);

@@ -13,6 +13,7 @@
 #include "ui/services.h"
 #include "ui/shapes.h"
 #include "ui/wait.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -33,17 +34,17 @@ struct LoaderStep {
 // events run after each group so the boxes are drawn.
 constexpr LoaderStep kLoaderSteps[] = {
     {StepKind::FillBox, 1, nullptr},       {StepKind::LetEventsRun, 0, nullptr},
-    {StepKind::LoadHolder, 0, "CharPics"}, {StepKind::FillBox, 2, nullptr},
+    {StepKind::LoadHolder, 0, screen::kCharPics}, {StepKind::FillBox, 2, nullptr},
     {StepKind::FillBox, 3, nullptr},       {StepKind::LetEventsRun, 0, nullptr},
-    {StepKind::LoadHolder, 0, "MAZEPICS"}, {StepKind::FillBox, 4, nullptr},
+    {StepKind::LoadHolder, 0, screen::kMazePics}, {StepKind::FillBox, 4, nullptr},
     {StepKind::FillBox, 5, nullptr},       {StepKind::LetEventsRun, 0, nullptr},
-    {StepKind::LoadHolder, 0, "MonPics"},  {StepKind::FillBox, 6, nullptr},
+    {StepKind::LoadHolder, 0, screen::kMonPics},  {StepKind::FillBox, 6, nullptr},
     {StepKind::FillBox, 7, nullptr},       {StepKind::FillBox, 8, nullptr},
     {StepKind::LetEventsRun, 0, nullptr},
 };
 
 // The screens that open once the pictures are in, bottom first.
-constexpr const char* kOpeningScreens[] = {"BACKDROP", "TITLE1", "GoodNight"};
+constexpr const char* kOpeningScreens[] = {screen::kBackdrop, screen::kTitle, screen::kGoodNight};
 
 StartupTrace& Trace() {
   static StartupTrace trace;
@@ -81,7 +82,7 @@ QStringList ToList(const char* const* first, const char* const* last) {
 
 // ---------------------------------------------------------------- Form1
 
-Form1::Form1() : ui::Screen("Form1") {
+Form1::Form1() : ui::Screen(screen::kStartup) {
   SetCaption("Initialization");
   SetBorder(ui::Border::FixedDialog);
   SetClientSize(2880, 1215);
@@ -187,7 +188,7 @@ QStringList MonPicsPictures() {
 
 // ---------------------------------------------------------------- backdrop
 
-Backdrop::Backdrop() : ui::Screen("BACKDROP") {
+Backdrop::Backdrop() : ui::Screen(screen::kBackdrop) {
   SetCaption(QString());
   SetBorder(ui::Border::FixedSingle);
   SetBackColor(ui::kBlack);

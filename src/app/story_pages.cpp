@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -59,7 +60,7 @@ ui::Label* PageLabel(ui::Screen* screen, const char* name, const QRect& twips, c
 
 // ---------------------------------------------------------------- Intro
 
-Intro::Intro() : ui::Screen("Intro") {
+Intro::Intro() : ui::Screen(screen::kIntro) {
   SetCaption("The Story");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7305, 5520);
@@ -97,13 +98,13 @@ void Intro::NextPage() {
     button_->SetCaption("Return to Main Menu");
     return;
   }
-  ui::Screens().Show("MainMenu");
+  ui::Screens().Show(screen::kMainMenu);
   ui::Screens().Close(Name());
 }
 
 // ---------------------------------------------------------------- Begin
 
-Begin::Begin() : ui::Screen("Begin") {
+Begin::Begin() : ui::Screen(screen::kBegin) {
   SetCaption("Welcome");
   SetBorder(ui::Border::FixedDialog);
   SetClientSize(7365, 4515);
@@ -138,7 +139,7 @@ void Begin::NextPage() {
   }
   Game().TownNumber = 1;
   Game().BreakinArmed = 1;
-  ui::Screens().Show("GenericTown");
+  ui::Screens().Show(screen::kGenericTown);
   ui::Screens().Close(Name());
 }
 

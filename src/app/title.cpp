@@ -8,12 +8,13 @@
 #include "ui/screen_manager.h"
 #include "ui/services.h"
 #include "ui/wait.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
 // ---------------------------------------------------------------- TITLE1
 
-Title1::Title1() : ui::Screen("TITLE1") {
+Title1::Title1() : ui::Screen(screen::kTitle) {
   SetCaption(QString());
   SetBorder(ui::Border::None);
   SetClientSize(7560, 6210);
@@ -25,8 +26,8 @@ Title1::Title1() : ui::Screen("TITLE1") {
   begin->SetBackColor(ui::kBlack);
   begin->SetFontSize(13.5);
   begin->onClick = [] {
-    ui::Screens().Show("MainMenu");
-    ui::Screens().Close("TITLE1");
+    ui::Screens().Show(screen::kMainMenu);
+    ui::Screens().Close(screen::kTitle);
   };
 }
 
@@ -40,7 +41,7 @@ void Title1::OnActivate() {
 
 // ---------------------------------------------------------------- GoodNight
 
-GoodNight::GoodNight() : ui::Screen("GoodNight") {
+GoodNight::GoodNight() : ui::Screen(screen::kGoodNight) {
   SetCaption(QString());
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(1680, 360);
@@ -57,16 +58,16 @@ GoodNight::GoodNight() : ui::Screen("GoodNight") {
 // ---------------------------------------------------------------- quick exit
 
 void QuickExit() {
-  if (ui::Screens().IsOpen("REGSKORN")) return;
+  if (ui::Screens().IsOpen(screen::kRegskorn)) return;
   const ui::Answer answer =
       ui::MsgBox("Are you sure you want to use the quick exit?  Your game will not be saved.",
                  ui::Buttons::YesNo, ui::Icon::None, QString(""));
   if (answer != ui::Answer::Yes) return;
   ui::SetPointer(ui::Pointer::Hourglass);
-  ui::Screens().Show("REGSKORN");
+  ui::Screens().Show(screen::kRegskorn);
   ui::DoEvents();
-  ui::Screens().Close("BACKDROP");
-  ui::Screens().Close("GoodNight");
+  ui::Screens().Close(screen::kBackdrop);
+  ui::Screens().Close(screen::kGoodNight);
 }
 
 }  // namespace qm

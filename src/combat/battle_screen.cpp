@@ -19,6 +19,7 @@
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/wait.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -67,7 +68,7 @@ void BattleNarrator::Tell(const BattleEvent& event) {
       RefreshMonsterPanel();
       return;
     case BattleEvent::Kind::End:
-      if (event.end == BattleEnd::PartyFallen) ui::Screens().Show("YOULOSE");
+      if (event.end == BattleEnd::PartyFallen) ui::Screens().Show(screen::kYouLose);
       if (screen_->StillOn()) ui::Screens().Close(kBattleScreen);
       return;
     default:
@@ -237,10 +238,10 @@ void BattleScreen::OnInventory() {
   // The battle takes no input while the member's items are out (the
   // inventory holds the screen it is opened over); it is active again, on
   // the same member, once the inventory has closed.
-  ui::Screens().Show("Inventory");
-  if (!ui::Screens().IsVisible("Inventory")) return;
+  ui::Screens().Show(screen::kInventory);
+  if (!ui::Screens().IsVisible(screen::kInventory)) return;
   QPointer<BattleScreen> self(this);
-  ui::WhenNoneVisible(this, {"Inventory"}, [self] {
+  ui::WhenNoneVisible(this, {screen::kInventory}, [self] {
     if (!self || !self->StillOn()) return;
     ui::Screens().Show(kBattleScreen);
   });
@@ -280,7 +281,7 @@ QString BattleScreenMonsterCaption() {
 
 // ---------------------------------------------------------------- chooser
 
-ChooseOpponent::ChooseOpponent() : ui::Screen("ChooseOpponent") {
+ChooseOpponent::ChooseOpponent() : ui::Screen(screen::kChooseOpponent) {
   SetCaption("Which Opponent do you Choose?");
   SetBorder(ui::Border::FixedDialog);
   SetClientSize(4095, 1860);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "combat/box_report.h"
+#include "state/screen_names.h"
 #include "ui/screen.h"
 
 namespace ui {
@@ -19,8 +20,8 @@ class Timer;
 
 namespace qm {
 
-inline const QString kBattleScreen = QStringLiteral("BattleScreen");
-inline const QString kRewardScreen = QStringLiteral("RewardScreen");
+using screen::kBattleScreen;
+using screen::kRewardScreen;
 
 class BattleScreen;
 

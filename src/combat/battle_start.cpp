@@ -7,12 +7,13 @@
 #include "state/game_state.h"
 #include "ui/screen_manager.h"
 #include "ui/wait.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
 const QStringList kBattleInputScreens = {
-    "BattleScreen", "RewardScreen", "SpellMenu", "Inventory", "characterlist",
-    "StatScreen",   "INVECHAR",     "GoodNight", "YOULOSE",   "REGSKORN",
+    screen::kBattleScreen, screen::kRewardScreen, screen::kSpellMenu, screen::kInventory, screen::kTradePicker,
+    screen::kStatScreen,   screen::kInventoryPicker,     screen::kGoodNight, screen::kYouLose,   screen::kRegskorn,
 };
 
 void StartBattle(const BattleStart& start) {

@@ -7,6 +7,7 @@
 #include "combat/spell_menu.h"
 #include "combat/victory.h"
 #include "ui/screen_manager.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -15,10 +16,10 @@ void RegisterCombatScreens() {
   screens.Register(kBattleScreen, [] { return std::make_unique<BattleScreen>(); });
   screens.Register(kRewardScreen, [] { return std::make_unique<RewardScreen>(); });
   screens.Register(kSpellMenu, [] { return std::make_unique<SpellMenu>(); });
-  screens.Register("ChooseOpponent", [] { return std::make_unique<ChooseOpponent>(); });
+  screens.Register(screen::kChooseOpponent, [] { return std::make_unique<ChooseOpponent>(); });
   // The chooser holds the training hall it is opened over (no leaving under
   // a pending practice fight) and closes with it.
-  screens.SetOwnedRule("ChooseOpponent", {true, ui::OnOwnerGone::Close});
+  screens.SetOwnedRule(screen::kChooseOpponent, {true, ui::OnOwnerGone::Close});
   // The spell menu holds the battle it is opened over and closes with it (a
   // chained wave's battle screen is a new one, free of it).
   screens.SetOwnedRule(kSpellMenu, {true, ui::OnOwnerGone::Close});

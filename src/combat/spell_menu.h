@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "state/screen_names.h"
 #include "ui/screen.h"
 
 namespace ui {
@@ -14,7 +15,7 @@ namespace qm {
 
 class BattleScreen;
 
-inline const QString kSpellMenu = QStringLiteral("SpellMenu");
+using screen::kSpellMenu;
 
 // The ten spells of the caster's school (CurClass); spell N is offered
 // while the caster has more than N - 1 points. The battle screen takes no

@@ -13,6 +13,7 @@
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -109,7 +110,7 @@ void RedMageBeaten() {
   for (int k = 1; k <= 5; ++k) {
     if (g.Member(k).MaxSpellPoints > 0) g.Member(k).MaxSpellPoints += 5;
   }
-  ui::Screens().Show("GenericTown");
+  ui::Screens().Show(screen::kGenericTown);
 }
 
 void Dispatch(VictoryCase what) {
@@ -136,7 +137,7 @@ void Dispatch(VictoryCase what) {
           QStringLiteral("Dumb Move"));
       HideBattle();
       g.GameOver = 1;
-      ui::Screens().Show("YOULOSE");
+      ui::Screens().Show(screen::kYouLose);
       CloseBattle();
       return;
     case VictoryCase::Ogre:
@@ -148,7 +149,7 @@ void Dispatch(VictoryCase what) {
           QStringLiteral("Hooray!"));
       g.OgreQuest = 2;
       GiveItemToParty(g, kPlateOfPower);
-      ui::Screens().Show("MapScreen");
+      ui::Screens().Show(screen::kMapScreen);
       CloseBattle();
       g.StoryEvent = kStoryNone;
       return;
@@ -182,7 +183,7 @@ void Dispatch(VictoryCase what) {
     case VictoryCase::SlynndarDead:
       YouWin();
       HideBattle();
-      ui::Screens().Show("NoSlynn");
+      ui::Screens().Show(screen::kNoSlynn);
       CloseBattle();
       return;
     case VictoryCase::SlynndarRises:
@@ -192,7 +193,7 @@ void Dispatch(VictoryCase what) {
           "the vile Slynndar.",
           QStringLiteral("Uh, Oh!"));
       HideBattle();
-      ui::Screens().Show("Slynn");
+      ui::Screens().Show(screen::kSlynn);
       CloseBattle();
       return;
     case VictoryCase::Unlisted:
@@ -211,7 +212,7 @@ void BattleWon() {
     Say("Harkus presents you with the Dragonpoint.", kEmpty);
     if (ui::Screens().IsOpen(kRewardScreen)) ui::Screens().Close(kRewardScreen);
     ui::Screens().Show(kRewardScreen);
-    ui::Screens().Close("DeadGocor");
+    ui::Screens().Close(screen::kDeadGocor);
     return;
   }
   Dispatch(FindVictoryCase(g.BattleKind, g.StoryEvent));
@@ -263,7 +264,7 @@ RewardScreen::RewardScreen() : ui::Screen(kRewardScreen) {
   auto* inventory =
       new ui::CommandButton(this, "Command2", QRect(1680, 4200, 2895, 495), "Inventory");
   inventory->SetFontSize(18);
-  inventory->onClick = [] { ui::Screens().Show("INVECHAR"); };
+  inventory->onClick = [] { ui::Screens().Show(screen::kInventoryPicker); };
   auto* next = new ui::CommandButton(this, "Command1", QRect(1680, 4800, 2895, 495), "Continue");
   next->SetFontSize(18);
   next->SetBackColor(kRewardBack);

@@ -14,6 +14,7 @@
 #include "ui/controls.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -61,7 +62,7 @@ void SetCaptionIf(ui::Label* label, const std::optional<QString>& caption) {
 
 }  // namespace
 
-InventoryScreen::InventoryScreen() : ui::Screen("Inventory") {
+InventoryScreen::InventoryScreen() : ui::Screen(screen::kInventory) {
   SetCaption("The Inventory of");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7365, 5610);
@@ -156,8 +157,8 @@ ItemServiceLinks InventoryScreen::Links() {
   links.refreshMonsterPanel = [] { RefreshMonsterPanel(); };
   links.monsterCaption = [] { return BattleScreenMonsterCaption(); };
   links.endGame = [] {
-    ui::Screens().Show("YOULOSE");
-    for (const char* name : {"HarkusWeapons", "Inventory", "INVECHAR", "characterlist2"}) {
+    ui::Screens().Show(screen::kYouLose);
+    for (const char* name : {screen::kHarkusWeapons, screen::kInventory, screen::kInventoryPicker, screen::kPurchasePicker}) {
       ui::Screens().Close(name);
     }
   };
@@ -174,7 +175,7 @@ bool InventoryScreen::RunService(InventoryAction action) {
     case InventoryAction::Enchant:
       return EnchantItem(g, work_) || closed_;
     case InventoryAction::Trade:
-      ui::Screens().Show("characterlist");
+      ui::Screens().Show(screen::kTradePicker);
       return closed_;
     default:
       return false;
@@ -259,7 +260,7 @@ void InventoryScreen::ClosingStep() {
 }
 
 void InventoryScreen::ShowStats() {
-  auto* stats = dynamic_cast<StatScreen*>(ui::Screens().Show("StatScreen"));
+  auto* stats = dynamic_cast<StatScreen*>(ui::Screens().Show(screen::kStatScreen));
   if (!stats) return;
   QPointer<InventoryScreen> self(this);
   const MemberView opened = work_.view;

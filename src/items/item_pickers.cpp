@@ -8,6 +8,7 @@
 #include "ui/controls.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -49,19 +50,19 @@ void CharacterListPicker::OnLoad() {
 
 // ---------------------------------------------------------------- characterlist
 
-TradePicker::TradePicker() : CharacterListPicker("characterlist", 2250, 0x00FF80FF) {}
+TradePicker::TradePicker() : CharacterListPicker(screen::kTradePicker, 2250, 0x00FF80FF) {}
 
 void TradePicker::OnLoad() {
   CharacterListPicker::OnLoad();
   slot_ = static_cast<int>(Game().SelectedSlot);
-  if (auto* inventory = ui::Screens().Find<InventoryScreen>("Inventory")) {
+  if (auto* inventory = ui::Screens().Find<InventoryScreen>(screen::kInventory)) {
     Find<ui::CommandButton>(MemberButton(inventory->Work().member))->SetEnabled(false);
   }
   Say("Click on the character to trade to.", QStringLiteral("Trade Item"));
 }
 
 void TradePicker::Pick(int k) {
-  auto* inventory = ui::Screens().Find<InventoryScreen>("Inventory");
+  auto* inventory = ui::Screens().Find<InventoryScreen>(screen::kInventory);
   if (inventory && TradeItem(Game(), inventory->Work(), slot_, k) == TradeResult::kMoved) {
     Say("Trade Completed", QStringLiteral(""));
   }
@@ -71,7 +72,7 @@ void TradePicker::Pick(int k) {
 
 // --------------------------------------------------------------- characterlist2
 
-PurchasePicker::PurchasePicker() : CharacterListPicker("characterlist2", 2535, 0x00FF8080) {
+PurchasePicker::PurchasePicker() : CharacterListPicker(screen::kPurchasePicker, 2535, 0x00FF8080) {
   auto* cancel =
       new ui::CommandButton(this, "Command7", QRect(480, 2280, 2055, 255), "Cancel Sale");
   cancel->onClick = [this] { CancelSale(); };

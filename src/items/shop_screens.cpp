@@ -8,6 +8,7 @@
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -64,7 +65,7 @@ ServiceExitSteps LeaveSteps(ui::Screen* shop, std::function<void()> cleanUp) {
             ui::SetPointer(ui::Pointer::Hourglass);
             ui::Screens().Hide(name);
           },
-          [] { ui::Screens().Show("GenericTown"); }, [name] { ui::Screens().Close(name); }};
+          [] { ui::Screens().Show(screen::kGenericTown); }, [name] { ui::Screens().Close(name); }};
 }
 
 // The story shops leave without the manners of Pintaria.
@@ -79,7 +80,7 @@ void LeaveStoryShop(ui::Screen* shop, const QString& goodbye, const QString& tow
 
 void OpenMemberPicker(double shopKind) {
   Game().ShopKind = shopKind;
-  ui::Screens().Show("INVECHAR");
+  ui::Screens().Show(screen::kInventoryPicker);
 }
 
 }  // namespace
@@ -138,7 +139,7 @@ void WeaponShop::SetPointerArrow() {
 }
 
 void WeaponShop::Buy(const PriceRow& row) {
-  if (BuyItem(Game(), row, true)) ui::Screens().Show("characterlist2");
+  if (BuyItem(Game(), row, true)) ui::Screens().Show(screen::kPurchasePicker);
 }
 
 // ------------------------------------------------------------------ War Blade
@@ -147,7 +148,7 @@ namespace {
 
 WeaponShopDesign WarbladeDesign() {
   return {
-      "Warblade",
+      screen::kWarblade,
       "A Weapon Isn't a Weapon Unless it's a War Blade.",
       0x00000080,
       WarbladeRows(),
@@ -207,7 +208,7 @@ namespace {
 
 WeaponShopDesign HarkusDesign() {
   return {
-      "HarkusWeapons",
+      screen::kHarkusWeapons,
       "Harkus's Weapons:  The Best in the Land",
       0x00008000,
       HarkusRows(),
@@ -277,11 +278,11 @@ QString ForgingOffer(double partySize) {
 void HarkusWeapons::Talk() {
   GameState& g = Game();
   if (g.MainQuestStage != 3) {
-    ui::Screens().Show("TalkWithHarkus");
+    ui::Screens().Show(screen::kTalkWithHarkus);
   } else {
     ui::Screens().Hide(Name());
     Say(ForgingOffer(g.PartySize));
-    ui::Screens().Show("ChooseYourWeapon");
+    ui::Screens().Show(screen::kChooseYourWeapon);
   }
   g.ShopKind = 0;
   ui::Screens().Close(Name());
@@ -301,7 +302,7 @@ void HarkusWeapons::OpenInventory() {
 }
 
 void HarkusWeapons::Leave() {
-  LeaveStoryShop(this, kGoodbyeText, "Saletes");
+  LeaveStoryShop(this, kGoodbyeText, screen::kSaletes);
 }
 
 // ------------------------------------------------------------------ Sardonis
@@ -310,7 +311,7 @@ namespace {
 
 WeaponShopDesign SardonisDesign() {
   return {
-      "SardonisSwords",
+      screen::kSardonisSwords,
       "Sardonis's Swords",
       0x00400000,
       SardonisRows(),
@@ -381,12 +382,12 @@ void SardonisSwords::OpenInventory() {
 }
 
 void SardonisSwords::Leave() {
-  LeaveStoryShop(this, "Goodbye!", "GenericTown");
+  LeaveStoryShop(this, "Goodbye!", screen::kGenericTown);
 }
 
 // ------------------------------------------------------------------- scrolls
 
-ScrollShop::ScrollShop() : ui::Screen("ScrollShop") {
+ScrollShop::ScrollShop() : ui::Screen(screen::kScrollShop) {
   SetCaption("%SCROLL GUY%'s Scroll Shop");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7275, 5625);
@@ -405,7 +406,7 @@ ScrollShop::ScrollShop() : ui::Screen("ScrollShop") {
                            ui::kBlack, 0x0080FF80, 12);
     label->SetAlignment(ui::Align::Right);
     label->onClick = [&row] {
-      if (BuyItem(Game(), row, false)) ui::Screens().Show("characterlist2");
+      if (BuyItem(Game(), row, false)) ui::Screens().Show(screen::kPurchasePicker);
     };
   }
   Picture(this, "ScrollGuyPicture", QRect(4080, 480, 2760, 2745));
@@ -442,7 +443,7 @@ void ScrollShop::Leave() {
 
 // ---------------------------------------------------------------- Enchantress
 
-Enchantress::Enchantress() : ui::Screen("Enchantress") {
+Enchantress::Enchantress() : ui::Screen(screen::kEnchantress) {
   SetCaption("Welcome to the Enchanting Shop");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7365, 5625);
@@ -462,7 +463,7 @@ Enchantress::Enchantress() : ui::Screen("Enchantress") {
         thanked_ = true;
       };
   Button(this, "Command1", QRect(4080, 4200, 2775, 495), "Inventory", 12)->onClick = [] {
-    ui::Screens().Show("INVECHAR");
+    ui::Screens().Show(screen::kInventoryPicker);
   };
   Button(this, "Command2", QRect(4080, 4800, 2775, 615), "Exit the Shop", 13.5)->onClick = [this] {
     Leave();

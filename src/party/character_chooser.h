@@ -6,6 +6,7 @@
 
 #include "party/file_chooser_window.h"
 #include "party/premade_characters.h"
+#include "state/screen_names.h"
 
 namespace ui {
 class CommandButton;
@@ -13,7 +14,7 @@ class CommandButton;
 
 namespace qm {
 
-inline constexpr const char* kCharacterChooserName = "CHOOSECHAR";
+inline constexpr const char* kCharacterChooserName = screen::kCharacterChooser;
 inline constexpr const char* kCharacterFilePattern = "*.CHA";
 
 class CharacterChooser : public FileChooserWindow {

@@ -13,13 +13,13 @@
 #include "ui/services.h"
 #include "ui/shapes.h"
 #include "ui/text_box.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
 namespace {
 
 constexpr const char* kCaption = "Character Generator";
-constexpr const char* kMainMenu = "MainMenu";
 
 const char* const kChain[] = {kRaceScreen, kSexScreen, kClassScreen, kNameScreen, kStatsScreen};
 
@@ -111,7 +111,7 @@ void CloseGenerator() {
 }
 
 void BackToMainMenu() {
-  ui::Screens().Show(kMainMenu);
+  ui::Screens().Show(screen::kMainMenu);
   CloseGenerator();
 }
 

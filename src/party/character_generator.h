@@ -13,6 +13,7 @@
 
 #include "files/game_folder.h"
 #include "state/game_state.h"
+#include "state/screen_names.h"
 #include "ui/screen.h"
 
 namespace ui {
@@ -25,11 +26,11 @@ class TextBox;
 
 namespace qm {
 
-inline constexpr const char* kRaceScreen = "CHARGEN1";
-inline constexpr const char* kSexScreen = "CHARGEN2";
-inline constexpr const char* kClassScreen = "CHARGEN3";
-inline constexpr const char* kNameScreen = "CHARGEN4";
-inline constexpr const char* kStatsScreen = "CHARGEN5";
+using screen::kClassScreen;
+using screen::kNameScreen;
+using screen::kRaceScreen;
+using screen::kSexScreen;
+using screen::kStatsScreen;
 
 // Writes the character being generated (the working copy of g) to path.
 using CharacterWriter = std::function<FileResult(const QString& path, const GameState& g)>;

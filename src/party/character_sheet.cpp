@@ -9,6 +9,7 @@
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/shapes.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -68,7 +69,7 @@ QString SheetPortrait(double race, double sex, double cls) {
   return byRace.isEmpty() ? byClass : byRace;
 }
 
-CharacterSheet::CharacterSheet() : ui::Screen("VIEWIT") {
+CharacterSheet::CharacterSheet() : ui::Screen(screen::kCharacterSheet) {
   SetCaption("Character 1");
   SetBorder(ui::Border::FixedDialog);
   SetClientSize(5910, 4725);
@@ -90,7 +91,7 @@ CharacterSheet::CharacterSheet() : ui::Screen("VIEWIT") {
   auto* exit = new ui::CommandButton(this, "Command1", QRect(3480, 4200, 2175, 375),
                                      "Exit to Character View");
   exit->onClick = [this] {
-    ui::Screens().Show("VIEWCHAR");
+    ui::Screens().Show(screen::kViewPicker);
     ui::Screens().Close(Name());
   };
 }

@@ -6,6 +6,7 @@
 #include "state/number_text.h"
 #include "ui/controls.h"
 #include "ui/screen_manager.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -50,7 +51,7 @@ void MemberPicker::OnLoad() {
 
 // ------------------------------------------------------------------ INVECHAR
 
-InventoryPicker::InventoryPicker() : MemberPicker("INVECHAR", "Exit", 13.5) {}
+InventoryPicker::InventoryPicker() : MemberPicker(screen::kInventoryPicker, "Exit", 13.5) {}
 
 QString InventoryPicker::Opener() const {
   const ui::Screen* owner = ui::Screens().OwnerOf(Name());
@@ -59,7 +60,7 @@ QString InventoryPicker::Opener() const {
 
 void InventoryPicker::Pick(int k) {
   Game().CurrentMember = k;
-  ui::Screens().Show("Inventory");
+  ui::Screens().Show(screen::kInventory);
   ui::Screens().Close(Name());
 }
 
@@ -69,16 +70,16 @@ void InventoryPicker::Leave() {
 
 // ------------------------------------------------------------------ VIEWCHAR
 
-ViewPicker::ViewPicker() : MemberPicker("VIEWCHAR", "Return to Main Menu", 12) {}
+ViewPicker::ViewPicker() : MemberPicker(screen::kViewPicker, "Return to Main Menu", 12) {}
 
 void ViewPicker::Pick(int k) {
   Game().CurrentMember = k;
-  ui::Screens().Show("VIEWIT");
+  ui::Screens().Show(screen::kCharacterSheet);
   ui::Screens().Close(Name());
 }
 
 void ViewPicker::Leave() {
-  ui::Screens().Show("MainMenu");
+  ui::Screens().Show(screen::kMainMenu);
   ui::Screens().Close(Name());
 }
 
@@ -114,7 +115,7 @@ ui::Label* StatLabel(ui::Screen* s, const QString& name, const QRect& r, const Q
 
 }  // namespace
 
-StatScreen::StatScreen() : ui::Screen("StatScreen") {
+StatScreen::StatScreen() : ui::Screen(screen::kStatScreen) {
   SetCaption("Statistics");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(2910, 2835);

@@ -7,19 +7,19 @@
 #include "ui/screen.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
 namespace {
 
-const QString kMainMenu = QStringLiteral("MainMenu");
 // The main menu's buttons the roster sets.
 const QString kAddButton = QStringLiteral("Command5");    // "Add Character to Party"
 const QString kViewButton = QStringLiteral("Command7");   // "View Characters"
 const QString kBeginButton = QStringLiteral("Command1");  // "Begin Adventuring"
 
 void SetMenuButton(const QString& button, bool enabled) {
-  ui::Screen* menu = ui::Screens().Find(kMainMenu);
+  ui::Screen* menu = ui::Screens().Find(screen::kMainMenu);
   if (!menu) return;
   if (ui::Control* control = menu->FindControl(button)) control->SetEnabled(enabled);
 }
@@ -36,7 +36,7 @@ int PartySize() {
 }  // namespace
 
 void ShowMainMenuAgain() {
-  ui::Screens().Show(kMainMenu);
+  ui::Screens().Show(screen::kMainMenu);
 }
 
 ChooserNext AddCharacterFromFile(const QString& path) {

@@ -1,5 +1,6 @@
 #include "state/politeness.h"
 
+#include "state/screen_names.h"
 #include "ui/services.h"
 
 namespace qm {
@@ -62,7 +63,7 @@ bool PenaltyDue(const GameState& g, bool thanked) {
 }
 
 QString TownScreenOf(const GameState& g) {
-  return g.TownNumber == kTownSaletes ? QStringLiteral("Saletes") : QStringLiteral("GenericTown");
+  return g.TownNumber == kTownSaletes ? screen::kSaletes : screen::kGenericTown;
 }
 
 namespace {

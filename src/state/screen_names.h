@@ -27,6 +27,18 @@ inline constexpr const char* kSavedGameChooser = "CHOOSEGAME";
 inline constexpr const char* kOptions = "Options";
 inline constexpr const char* kOptions2 = "Options2";
 
+// The character generator's five steps.
+inline constexpr const char* kRaceScreen = "CHARGEN1";
+inline constexpr const char* kSexScreen = "CHARGEN2";
+inline constexpr const char* kClassScreen = "CHARGEN3";
+inline constexpr const char* kNameScreen = "CHARGEN4";
+inline constexpr const char* kStatsScreen = "CHARGEN5";
+
+// The picture holders: never shown, they keep the pictures by name.
+inline constexpr const char* kCharPics = "CharPics";
+inline constexpr const char* kMazePics = "MAZEPICS";
+inline constexpr const char* kMonPics = "MonPics";
+
 // Combat and magic.
 inline constexpr const char* kBattleScreen = "BattleScreen";
 inline constexpr const char* kChooseOpponent = "ChooseOpponent";

@@ -7,6 +7,7 @@
 #include "story/borck_rules.h"
 #include "story/story_screens.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
 
@@ -18,33 +19,7 @@ using screen::kBorckArmy;
 using screen::kChooseYourWeapon;
 using screen::kKaizar;
 
-// A label with its look: points, colours and border.
-struct LabelRow {
-  const char* name;
-  QRect twips;
-  double points;
-  const char* caption;
-};
-
-struct ButtonRow {
-  const char* name;
-  QRect twips;
-  double points;
-  const char* caption;
-};
-
-ui::Label* MakeLabel(ui::Screen* s, const LabelRow& row) {
-  auto* label = new ui::Label(s, row.name, row.twips, row.caption);
-  label->SetFontSize(row.points);
-  label->SetWordWrap(true);
-  return label;
-}
-
-ui::CommandButton* MakeButton(ui::Screen* s, const ButtonRow& row) {
-  auto* button = new ui::CommandButton(s, row.name, row.twips, row.caption);
-  button->SetFontSize(row.points);
-  return button;
-}
+using ui::Kind;
 
 // ---------------------------------------------------------------- BorckArmy
 
@@ -55,11 +30,25 @@ class BorckArmy : public ui::Screen {
     SetBorder(ui::Border::FixedDialog);
     SetClientSize(8190, 6615);
     CenterInDesign();
-    SetBackColor(0x00C0C0C0);
-    new ui::Image(this, "Image1", QRect(240, 0, 7695, 4935), "BorckArmy_Image1");
-    label_ = MakeLabel(this, {"Label1", QRect(240, 4920, 7695, 1095), 8.25, ""});
-    label_->SetTransparent(true);
-    MakeButton(this, {"Command1", QRect(2640, 6000, 2775, 495), 18, "Continue"})->onClick = [] {
+    SetBackColor(ui::kGrey);
+    static const ui::ControlRow kRows[] = {
+        {.kind = Kind::Image,
+         .name = "Image1",
+         .twips = {240, 0, 7695, 4935},
+         .caption = "BorckArmy_Image1"},
+        {.kind = Kind::Label,
+         .name = "Label1",
+         .twips = {240, 4920, 7695, 1095},
+         .flags = ui::kTransparent | ui::kWordWrap},
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .twips = {2640, 6000, 2775, 495},
+         .caption = "Continue",
+         .points = 18},
+    };
+    const ui::Form form = ui::PlaceRows(this, kRows);
+    label_ = form.Get<ui::Label>("Label1");
+    form.Get<ui::CommandButton>("Command1")->onClick = [] {
       ui::Screens().Hide(kBorckArmy);
       // Kaizar left hidden by an earlier pact (a game loaded since) starts
       // his dialogue afresh.
@@ -87,19 +76,30 @@ class Kaizar : public ui::Screen {
     SetBorder(ui::Border::FixedSingle);
     SetClientSize(8205, 6405);
     CenterInDesign();
-    text_ = MakeLabel(this, {"Label1", QRect(120, 120, 5055, 5655), 9.75, ""});
-    picture_ = new ui::Image(this, "KaizarPic", QRect(5280, 240, 2655, 2655));
-    reply_ = MakeLabel(this, {"Label2", QRect(2760, 4200, 2415, 375), 13.5, "Your reply:"});
-    reply_->SetBackColor(0x00FFFF00);
-    reply_->SetBorder(true);
-    reply_->SetAlignment(ui::Align::Center);
-    const ButtonRow replies[] = {
-        {"Command1", QRect(720, 4680, 6615, 495), 8.25, ""},
-        {"Command2", QRect(720, 5280, 6615, 495), 8.25, ""},
-        {"Command3", QRect(720, 5880, 6615, 495), 8.25, ""},
+    static const ui::ControlRow kRows[] = {
+        {.kind = Kind::Label,
+         .name = "Label1",
+         .twips = {120, 120, 5055, 5655},
+         .points = 9.75,
+         .flags = ui::kWordWrap},
+        {.kind = Kind::Image, .name = "KaizarPic", .twips = {5280, 240, 2655, 2655}},
+        {.kind = Kind::Label,
+         .name = "Label2",
+         .twips = {2760, 4200, 2415, 375},
+         .caption = "Your reply:",
+         .points = 13.5,
+         .back = ui::kCyan,
+         .flags = ui::kBorder | ui::kCentre},
+        {.kind = Kind::Button, .name = "Command1", .twips = {720, 4680, 6615, 495}},
+        {.kind = Kind::Button, .name = "Command2", .twips = {720, 5280, 6615, 495}},
+        {.kind = Kind::Button, .name = "Command3", .twips = {720, 5880, 6615, 495}},
     };
+    const ui::Form form = ui::PlaceRows(this, kRows);
+    text_ = form.Get<ui::Label>("Label1");
+    picture_ = form.Get<ui::Image>("KaizarPic");
+    reply_ = form.Get<ui::Label>("Label2");
     for (int k = 0; k < 3; ++k) {
-      buttons_[k] = MakeButton(this, replies[k]);
+      buttons_[k] = form.Get<ui::CommandButton>(QStringLiteral("Command%1").arg(k + 1));
       buttons_[k]->onClick = [this, k] { Reply(k + 1); };
     }
     Present();
@@ -165,15 +165,26 @@ class ChooseYourWeapon : public ui::Screen {
     SetBorder(ui::Border::FixedSingle);
     SetClientSize(7380, 5565);
     CenterInDesign();
-    question_ = MakeLabel(
-        this, {"Label1", QRect(120, 120, 4095, 1815), 18, "What kind of weapon would like?"});
-    picture_ = new ui::Image(this, "EnchantressPicture", QRect(4320, 120, 2760, 2745));
-    const QPoint places[] = {{240, 3000},  {240, 3600},  {240, 4200},  {240, 4800},
-                             {3960, 3000}, {3960, 3600}, {3960, 4200}, {3960, 4800}};
+    static const ui::ControlRow kRows[] = {
+        {.kind = Kind::Label,
+         .name = "Label1",
+         .twips = {120, 120, 4095, 1815},
+         .caption = "What kind of weapon would like?",
+         .points = 18,
+         .flags = ui::kWordWrap},
+        {.kind = Kind::Image, .name = "EnchantressPicture", .twips = {4320, 120, 2760, 2745}},
+    };
+    const ui::Form form = ui::PlaceRows(this, kRows);
+    question_ = form.Get<ui::Label>("Label1");
+    picture_ = form.Get<ui::Image>("EnchantressPicture");
+    // The weapon buttons: two columns of four, in the order of the weapons.
     for (size_t k = 0; k < kVornWeapons.size(); ++k) {
       const VornWeapon& weapon = kVornWeapons[k];
-      auto* button = MakeButton(
-          this, {weapon.button, QRect(places[k], QSize(3255, 495)), 8.25, weapon.caption});
+      const int column = static_cast<int>(k) / 4;
+      const int row = static_cast<int>(k) % 4;
+      auto* button = new ui::CommandButton(this, weapon.button,
+                                           QRect(240 + 3720 * column, 3000 + 600 * row, 3255, 495),
+                                           weapon.caption);
       button->onClick = [this, code = weapon.code] {
         ForgeWeapon(Game(), code);
         Next();

@@ -143,7 +143,8 @@ class Checker {
     int ways = 0;
     for (int f = kNorth; f <= kWest; ++f) {
       const int r = exit_.row - kRowStep[f], c = exit_.column - kColumnStep[f];
-      if (!Walkable(At(r, c))) continue;
+      // Only from inside the level: the floor beyond it is no way in.
+      if (!Inside(r, c) || !Walkable(At(r, c))) continue;
       ++ways;
       approachFacing_ = f;
     }

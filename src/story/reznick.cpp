@@ -239,7 +239,7 @@ void Rez::AdvanceReznickTale() {
     EndTale();
     return;
   }
-  if (page->message) ui::Say(page->message, page->title);
+  if (page->message) ui::Say(page->message, QString(page->title));
   ShowPage(page->page);
 }
 

@@ -4,6 +4,7 @@
 
 #include "state/services.h"
 #include "story/story_texts.h"
+#include "ui/services.h"
 
 namespace qm {
 
@@ -55,13 +56,13 @@ BargainOutcome AskToBargain(GameState& g) {
 // ---- The tale.
 
 const TalePage kTalePages[4] = {
-    {1, nullptr, ui::kEmptyTitle, story_text::kReznickPage1},
-    {2, nullptr, ui::kEmptyTitle, story_text::kReznickPage2},
+    {1, nullptr, "", story_text::kReznickPage1},
+    {2, nullptr, "", story_text::kReznickPage2},
     {3,
      "You thank Reznick for his hospitality, and quickly gulp the bubbling tankard of brew.  You "
      "comment to Reznick on how good the brew is.",
-     QString("Thanks for the brew, Reznick"), story_text::kReznickPage3},
-    {4, "You feel a bit nauseous.", ui::kEmptyTitle,
+     "Thanks for the brew, Reznick", story_text::kReznickPage3},
+    {4, "You feel a bit nauseous.", "",
      "     I advise that you should go and pay Samuel Warblade a little visit when you wake up.  "
      "Don't worry, you'll only be out for a few minutes.  It's nothing personal, I'm just "
      "collecting my pay.  Oh, dear, I seem to have spilled some brew on my new......"},

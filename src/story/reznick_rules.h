@@ -6,7 +6,6 @@
 #include <QString>
 
 #include "state/game_state.h"
-#include "ui/services.h"
 
 namespace qm {
 
@@ -25,7 +24,7 @@ BargainOutcome AskToBargain(GameState& g);
 struct TalePage {
   double storyEvent;
   const char* message;  // a box before the page, or nullptr
-  ui::Title title;
+  const char* title;    // the box's title ("" an empty one)
   const char* page;
 };
 extern const TalePage kTalePages[4];

@@ -1,7 +1,8 @@
 // Slynndar's castle rising from the lake, Kintukki the Flying Chicken, the
 // last choice before Slynndar, and the good ending's three pages.
-#include <QFont>
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "combat/battle_start.h"
 #include "state/game_state.h"
@@ -13,6 +14,7 @@
 #include "story/story_screens.h"
 #include "story/story_texts.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
@@ -30,41 +32,7 @@ using screen::kZalRez;
 
 constexpr int kRaiseSound = 8;
 
-// A label in the bold italic face.
-class ItalicLabel : public ui::Label {
- public:
-  using ui::Label::Label;
-  void Rescale(double f) override {
-    ui::Label::Rescale(f);
-    QFont font = this->font();
-    font.setItalic(true);
-    setFont(font);
-  }
-};
-
-// A label that shows rich text; its caption stays the plain text.
-class RichLabel : public ui::Label {
- public:
-  RichLabel(ui::Screen* s, const QString& name, const QRect& twips, const QString& plain,
-            const QString& rich)
-      : ui::Label(s, name, twips, plain) {
-    setTextFormat(Qt::RichText);
-    setText(rich);
-  }
-};
-
-ui::Label* TextLabel(ui::Label* label, double points) {
-  label->SetFontSize(points);
-  label->SetWordWrap(true);
-  return label;
-}
-
-ui::CommandButton* Button(ui::Screen* s, const char* name, const QRect& twips,
-                          const QString& caption, double points) {
-  auto* button = new ui::CommandButton(s, name, twips, caption);
-  button->SetFontSize(points);
-  return button;
-}
+using ui::Kind;
 
 // Hides the screen, shows the next one, closes its own.
 void HandOver(const char* from, const char* to) {
@@ -87,12 +55,24 @@ class Raise : public ui::Screen {
     SetBorder(ui::Border::FixedDialog);
     SetClientSize(7770, 6465);
     CenterInDesign();
-    pix_ = new ui::Image(this, "Pix", QRect(240, 0, 7245, 4545));
-    pix_->SetBorder(true);
-    TextLabel(new ui::Label(this, "Label1", QRect(240, 4560, 7215, 1575), story_text::kCastleRises),
-              12);
-    continue_ = Button(this, "Command1", QRect(2520, 6075, 2895, 360), "Continue", 13.5);
-    continue_->SetVisible(false);
+    static const ui::ControlRow kRows[] = {
+        {.kind = Kind::Image, .name = "Pix", .twips = {240, 0, 7245, 4545}, .flags = ui::kBorder},
+        {.kind = Kind::Label,
+         .name = "Label1",
+         .twips = {240, 4560, 7215, 1575},
+         .caption = story_text::kCastleRises,
+         .points = 12,
+         .flags = ui::kWordWrap},
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .twips = {2520, 6075, 2895, 360},
+         .caption = "Continue",
+         .points = 13.5,
+         .flags = ui::kHidden},
+    };
+    const ui::Form form = ui::PlaceRows(this, kRows);
+    pix_ = form.Get<ui::Image>("Pix");
+    continue_ = form.Get<ui::CommandButton>("Command1");
     continue_->onClick = [] {
       ui::Screens().Hide(kRaise);
       TellTheDilemma(Game());
@@ -147,15 +127,34 @@ class Kintukki : public ui::Screen {
     SetBorder(ui::Border::FixedDialog);
     SetClientSize(9060, 6390);
     CenterInDesign();
-    SetBackColor(0x00000080);
-    new ui::Image(this, "Image1", QRect(4200, 120, 4770, 5550), "Kintukki_Image1");
-    auto* words = new RichLabel(this, "Label1", QRect(120, 120, 3975, 5550), KintukkiPlainText(),
-                                KintukkiRichText());
-    TextLabel(words, 13.5);
-    words->SetForeColor(ui::kWhite);
-    words->SetBackColor(0x00800000);
-    words->SetBorder(true);
-    Button(this, "Command1", QRect(3120, 5760, 2535, 495), "Continue", 13.5)->onClick = [] {
+    SetBackColor(ui::kDarkRed);
+    static const QString kPlain = KintukkiPlainText();
+    static const QByteArray kPlainUtf8 = kPlain.toUtf8();
+    const ui::ControlRow rows[] = {
+        {.kind = Kind::Image,
+         .name = "Image1",
+         .twips = {4200, 120, 4770, 5550},
+         .caption = "Kintukki_Image1"},
+        {.kind = Kind::Label,
+         .name = "Label1",
+         .twips = {120, 120, 3975, 5550},
+         .caption = kPlainUtf8.constData(),
+         .points = 13.5,
+         .fore = ui::kWhite,
+         .back = ui::kNavy,
+         .flags = ui::kBorder | ui::kWordWrap},
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .twips = {3120, 5760, 2535, 495},
+         .caption = "Continue",
+         .points = 13.5},
+    };
+    const ui::Form form = ui::PlaceRows(this, rows);
+    // The seven "buck"s stand yellow, bold and italic inside the words.
+    auto* words = form.Get<ui::Label>("Label1");
+    words->setTextFormat(Qt::RichText);
+    words->setText(KintukkiRichText());
+    form.Get<ui::CommandButton>("Command1")->onClick = [] {
       ui::Screens().Hide(kKintukki);
       Game().ChickenFlight = kChickenFlightDue;
       ui::Screens().Show(screen::kMapScreen);
@@ -173,34 +172,45 @@ class Slynn : public ui::Screen {
     SetBorder(ui::Border::FixedDialog);
     SetClientSize(7335, 6120);
     CenterInDesign();
-    SetBackColor(0x00008000);
-    picture_ = new ui::Image(this, "SlynnPic", QRect(4440, 120, 2655, 2655));
-    auto* taunt = TextLabel(
-        new ui::Label(this, "Label1", QRect(120, 120, 4215, 3255), story_text::kSlynndarsTaunt),
-        9.75);
-    taunt->SetForeColor(ui::kWhite);
-    taunt->SetTransparent(true);
-    auto* choice = TextLabel(new ItalicLabel(this, "Label2", QRect(840, 3360, 5655, 495),
-                                             "You only have time to do one thing:"),
-                             13.5);
-    choice->SetForeColor(ui::kBlack);
-    choice->SetBackColor(ui::kRed);
-    choice->SetBorder(true);
-    choice->SetAlignment(ui::Align::Center);
-    const struct {
-      const char* name;
-      int top;
-      const char* caption;
-      void (*click)();
-    } choices[] = {
-        {"Command1", 3960, "Attack Slynndar for his disrespect of the elderly people of Dramere.",
-         &Attack},
-        {"Command2", 4680, "Smash the Defiling Stone.", &Smash},
-        {"Command3", 5400, "Beg for the forgiveness of the great Slynndar the Defiler.", &Beg},
+    SetBackColor(ui::kDarkGreen);
+    static const ui::ControlRow kRows[] = {
+        {.kind = Kind::Image, .name = "SlynnPic", .twips = {4440, 120, 2655, 2655}},
+        {.kind = Kind::Label,
+         .name = "Label1",
+         .twips = {120, 120, 4215, 3255},
+         .caption = story_text::kSlynndarsTaunt,
+         .points = 9.75,
+         .fore = ui::kWhite,
+         .flags = ui::kTransparent | ui::kWordWrap},
+        {.kind = Kind::Label,
+         .name = "Label2",
+         .twips = {840, 3360, 5655, 495},
+         .caption = "You only have time to do one thing:",
+         .points = 13.5,
+         .fore = ui::kBlack,
+         .back = ui::kRed,
+         .flags = ui::kBorder | ui::kCentre | ui::kItalic},
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .twips = {840, 3960, 5655, 615},
+         .caption = "Attack Slynndar for his disrespect of the elderly people of Dramere.",
+         .points = 9.75},
+        {.kind = Kind::Button,
+         .name = "Command2",
+         .twips = {840, 4680, 5655, 615},
+         .caption = "Smash the Defiling Stone.",
+         .points = 9.75},
+        {.kind = Kind::Button,
+         .name = "Command3",
+         .twips = {840, 5400, 5655, 615},
+         .caption = "Beg for the forgiveness of the great Slynndar the Defiler.",
+         .points = 9.75},
     };
-    for (const auto& c : choices) {
-      Button(this, c.name, QRect(840, c.top, 5655, 615), c.caption, 9.75)->onClick = c.click;
-    }
+    const ui::Form form = ui::PlaceRows(this, kRows);
+    picture_ = form.Get<ui::Image>("SlynnPic");
+    form.Get<ui::CommandButton>("Command1")->onClick = &Attack;
+    form.Get<ui::CommandButton>("Command2")->onClick = &Smash;
+    form.Get<ui::CommandButton>("Command3")->onClick = &Beg;
   }
 
   void OnLoad() override { picture_->SetPicture(QStringLiteral("Slynndar")); }
@@ -226,67 +236,82 @@ class Slynn : public ui::Screen {
 
 // ---------------------------------------------------------------- the good ending
 
-// A page of the good ending: a text, maybe a picture above it, and a
-// Continue to the next page.
+// A page of the good ending: its window, its rows, and the page its
+// Continue leads to.
 struct EndingPage {
   const char* name;
   const char* caption;
   QSize size;
   std::uint32_t back;
-  const char* picture;  // nullptr: none
-  QRect pictureTwips;
-  QRect labelTwips;
-  double labelPoints;
-  bool labelOnPanel;  // on &H00FFFF80& and bordered; else white, transparent
-  const char* text;
-  QRect buttonTwips;
-  double buttonPoints;
+  std::array<ui::ControlRow, 3> rows;  // a row without a name is left out
   const char* next;
 };
 
-constexpr std::uint32_t kPanel = 0x00FFFF80;
+constexpr unsigned kOnPanel = ui::kBorder | ui::kWordWrap;
 
 const EndingPage kEndingPages[] = {
     {kNoSlynn,
      "No More Slynndar!",
      {7320, 6120},
-     0x00800000,
-     nullptr,
-     {},
-     QRect(240, 360, 6975, 3975),
-     18,
-     false,
-     story_text::kSlynndarFalls,
-     QRect(2160, 5400, 2895, 615),
-     18,
+     ui::kNavy,
+     {{{.kind = Kind::Label,
+        .name = "Label1",
+        .twips = {240, 360, 6975, 3975},
+        .caption = story_text::kSlynndarFalls,
+        .points = 18,
+        .fore = ui::kWhite,
+        .flags = ui::kTransparent | ui::kWordWrap},
+       {.kind = Kind::Button,
+        .name = "Command1",
+        .twips = {2160, 5400, 2895, 615},
+        .caption = "Continue",
+        .points = 18},
+       {}}},
      kKings},
     {kKings,
      "The Hall of Kings",
      {8055, 6285},
-     0x0080FFFF,
-     "Kings_Image1",
-     QRect(240, 120, 7575, 3975),
-     QRect(240, 4200, 7575, 1575),
-     9.75,
-     true,
-     story_text::kHallOfKings,
-     QRect(2280, 5880, 3255, 375),
-     12,
+     ui::kLightYellow,
+     {{{.kind = Kind::Image,
+        .name = "Image1",
+        .twips = {240, 120, 7575, 3975},
+        .caption = "Kings_Image1"},
+       {.kind = Kind::Label,
+        .name = "Label1",
+        .twips = {240, 4200, 7575, 1575},
+        .caption = story_text::kHallOfKings,
+        .points = 9.75,
+        .back = ui::kLightCyan,
+        .flags = kOnPanel},
+       {.kind = Kind::Button,
+        .name = "Command1",
+        .twips = {2280, 5880, 3255, 375},
+        .caption = "Continue",
+        .points = 12}}},
      kZalRez},
     {kZalRez,
      "A Meeting of the Minds",
      {8070, 6315},
-     0x0080FF80,
-     "ZalRez_Image1",
-     QRect(240, 120, 7575, 3855),
-     QRect(240, 4200, 7575, 1335),
-     12,
-     true,
-     "     You see Zalbor talking to Reznick in a secluded corner of the room.  Zalbor winks at "
-     "you and then turns back to Reznick.  You hear a familiar \"Do you want to bargain?\" and "
-     "see Zalbor nod in approval.  You laugh as you step outside.",
-     QRect(2400, 5760, 2895, 495),
-     12,
+     ui::kLightGreen,
+     {{{.kind = Kind::Image,
+        .name = "Image1",
+        .twips = {240, 120, 7575, 3855},
+        .caption = "ZalRez_Image1"},
+       {.kind = Kind::Label,
+        .name = "Label1",
+        .twips = {240, 4200, 7575, 1335},
+        .caption = "     You see Zalbor talking to Reznick in a secluded corner of the room.  "
+                   "Zalbor winks at you and then turns back to Reznick.  You hear a familiar "
+                   "\"Do you want to bargain?\" and see Zalbor nod in approval.  You laugh as "
+                   "you step outside.",
+        .points = 12,
+        .back = ui::kLightCyan,
+        .flags = kOnPanel},
+       {.kind = Kind::Button,
+        .name = "Command1",
+        .twips = {2400, 5760, 2895, 495},
+        .caption = "Continue",
+        .points = 12}}},
      screen::kTheEnd},
 };
 
@@ -298,18 +323,14 @@ class EndingScreen : public ui::Screen {
     SetClientSize(page.size.width(), page.size.height());
     CenterInDesign();
     SetBackColor(page.back);
-    if (page.picture) new ui::Image(this, "Image1", page.pictureTwips, page.picture);
-    auto* label =
-        TextLabel(new ui::Label(this, "Label1", page.labelTwips, page.text), page.labelPoints);
-    if (page.labelOnPanel) {
-      label->SetBackColor(kPanel);
-      label->SetBorder(true);
-    } else {
-      label->SetForeColor(ui::kWhite);
-      label->SetTransparent(true);
+    std::vector<ui::ControlRow> rows;
+    for (const ui::ControlRow& row : page.rows) {
+      if (*row.name) rows.push_back(row);
     }
-    Button(this, "Command1", page.buttonTwips, "Continue", page.buttonPoints)->onClick =
-        [from = page.name, to = page.next] { HandOver(from, to); };
+    const ui::Form form = ui::PlaceRows(this, rows);
+    form.Get<ui::CommandButton>("Command1")->onClick = [from = page.name, to = page.next] {
+      HandOver(from, to);
+    };
   }
 };
 

@@ -9,6 +9,7 @@
 #include "ui/screen_manager.h"
 #include "ui/shapes.h"
 #include "world/inn_training_rules.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -45,7 +46,7 @@ constexpr std::uint32_t kRowColours[kPartySlots] = {0x00FFFF80, 0x0080FF80, 0x00
 
 // ---------------------------------------------------------------- LocalInn
 
-LocalInn::LocalInn() : ServiceScreen("LocalInn", ServiceKind::Inn) {
+LocalInn::LocalInn() : ServiceScreen(screen::kLocalInn, ServiceKind::Inn) {
   SetCaption("The Local Inn");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7365, 5625);
@@ -85,12 +86,12 @@ void LocalInn::OnLoad() {
 void LocalInn::RentClicked() {
   if (!RentRoom(Game())) return;
   ui::SetPointer(ui::Pointer::Hourglass);
-  ui::Screens().Show("InnRoom");
+  ui::Screens().Show(screen::kInnRoom);
 }
 
 // ---------------------------------------------------------------- InnRoom
 
-InnRoom::InnRoom() : ui::Screen("InnRoom") {
+InnRoom::InnRoom() : ui::Screen(screen::kInnRoom) {
   SetCaption("A Room at the Local Inn");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7365, 5685);
@@ -118,7 +119,7 @@ InnRoom::InnRoom() : ui::Screen("InnRoom") {
   }
   new ui::Image(this, "RoomPicture", QRect(4485, 120, 2760, 2745), "InnRoom_RoomPicture");
   RightButton(this, "Command3", 0, "Rest")->onClick = [this] { RestClicked(); };
-  RightButton(this, "Command4", 1, "Inventory")->onClick = [] { ui::Screens().Show("INVECHAR"); };
+  RightButton(this, "Command4", 1, "Inventory")->onClick = [] { ui::Screens().Show(screen::kInventoryPicker); };
   RightButton(this, "Command5", 2, "Leave the Room")->onClick = [this] {
     ui::Screens().Close(Name());
   };

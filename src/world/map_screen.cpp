@@ -14,11 +14,11 @@
 #include "ui/shapes.h"
 #include "world/map_story.h"
 #include "world/town_options.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
 namespace {
-const QString kMap = QStringLiteral("MapScreen");
 
 constexpr std::uint32_t kYellow = 0x0000FFFF;
 constexpr std::uint32_t kDarkRed = 0x00000080;
@@ -64,7 +64,7 @@ void Say(const QString& text, const ui::Title& title = QString()) {
 }
 }  // namespace
 
-MapScreen::MapScreen() : ui::Screen(kMap) {
+MapScreen::MapScreen() : ui::Screen(screen::kMapScreen) {
   SetCaption("The Land of Dramere");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7335, 4935);
@@ -188,7 +188,7 @@ bool MapScreen::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return ui::Screen::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   // Nothing answers keys while the marker is under way.
-  if (Busy() || !ui::Screens().TakesInput(kMap)) return true;
+  if (Busy() || !ui::Screens().TakesInput(screen::kMapScreen)) return true;
   QPointer<MapScreen> self(this);
   ui::RunHandler([&] { KeyDown(key); });
   if (!self) return true;
@@ -251,7 +251,7 @@ bool MapScreen::Busy() const {
 }
 
 bool MapScreen::Alive() const {
-  return ui::Screens().Find(kMap) == this;
+  return ui::Screens().Find(screen::kMapScreen) == this;
 }
 
 void MapScreen::TravelTo(int t) {
@@ -270,7 +270,7 @@ void MapScreen::TravelTo(int t) {
 std::unique_ptr<Journey> MapScreen::NewJourney() {
   JourneyHooks hooks;
   hooks.moved = [this](Point p) { PlaceMarker(p); };
-  hooks.setEnabled = [](bool enabled) { ui::Screens().SetEnabled(kMap, enabled); };
+  hooks.setEnabled = [](bool enabled) { ui::Screens().SetEnabled(screen::kMapScreen, enabled); };
   hooks.alive = [this] { return Alive(); };
   hooks.fight = [this](const BattleStart& start, std::function<void(bool)> done) {
     StartBattle(start);
@@ -344,8 +344,8 @@ void MapScreen::DebugStep(Dir d) {
 }
 
 void RegisterMapScreens() {
-  ui::Screens().Register(kMap, [] { return std::make_unique<MapScreen>(); });
-  ui::Screens().Register("TownOptions", [] { return std::make_unique<TownOptions>(); });
+  ui::Screens().Register(screen::kMapScreen, [] { return std::make_unique<MapScreen>(); });
+  ui::Screens().Register(screen::kTownOptions, [] { return std::make_unique<TownOptions>(); });
 }
 
 }  // namespace qm

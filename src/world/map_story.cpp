@@ -56,6 +56,19 @@ QString FarewellText(const GameState& g) {
              "home.  You decide that it is time to enter Slynndar's Castle.");
 }
 
+namespace {
+MazeEntrance g_enterMaze = nullptr;
+}  // namespace
+
+void SetMazeEntrance(MazeEntrance enter) {
+  g_enterMaze = enter;
+}
+
+bool EnterCastleLevel() {
+  constexpr int kFacingNorth = 1;
+  return g_enterMaze && g_enterMaze(QStringLiteral("SLYNN.MAP"), kFacingNorth);
+}
+
 void FinishFlight(GameState& g) {
   g.ChickenFlight = kChickenFlightFlown;
 }

@@ -48,6 +48,13 @@ QString FarewellText(const GameState& g);
 // flown.
 void FinishFlight(GameState& g);
 
+// How the flight enters the castle's first level (SLYNN.MAP, facing north):
+// the dungeon maze installs it at start-up, as the world comes before the
+// story. It checks the level first and says whether it entered.
+using MazeEntrance = bool (*)(const QString& levelName, int facing);
+void SetMazeEntrance(MazeEntrance enter);
+bool EnterCastleLevel();
+
 // ---------------------------------------------------------------- trip
 
 // The guide's remarks, in order; the fourth comes after the fight, the

@@ -1,8 +1,8 @@
 // The map's story events: the chicken flight on Timer1, the guided trip and
 // the visit to the Red Mage's castle.
+#include "state/screen_names.h"
 #include "state/services.h"
 #include "state/story_codes.h"
-#include "story/dungeon_maze.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -13,15 +13,13 @@
 
 namespace qm {
 
-namespace {
-const QString kMap = QStringLiteral("MapScreen");
-}  // namespace
+namespace {}  // namespace
 
 void MapScreen::StartFlight() {
   // Once under way, a new activation does not start it again.
   if (timer1_->TimerEnabled()) return;
   // Busy from here on: no click or key starts a walk into the flight.
-  ui::Screens().SetEnabled(kMap, false);
+  ui::Screens().SetEnabled(screen::kMapScreen, false);
   Find<ui::Image>("ChickenMan")->SetVisible(true);
   you_->SetVisible(false);
   for (int k = 0; k < kNeighbourSlots; ++k) {
@@ -32,7 +30,7 @@ void MapScreen::StartFlight() {
 }
 
 void MapScreen::FlightTick() {
-  ui::Screens().SetEnabled(kMap, false);
+  ui::Screens().SetEnabled(screen::kMapScreen, false);
   ui::SetPointer(ui::Pointer::Hourglass);
   const FlightStep tick = AdvanceFlight(Game());
   if (tick.sound) PlaySoundEffect(kChickenSound);
@@ -46,8 +44,8 @@ void MapScreen::FlightTick() {
   ui::SetPointer(ui::Pointer::Arrow);
   // The castle's first level is checked and entered first: with a bad one
   // the flight has not ended (it starts again on the map's next activation).
-  if (!EnterMazeLevel(QStringLiteral("SLYNN.MAP"), kNorth)) {
-    ui::Screens().SetEnabled(kMap, true);
+  if (!EnterCastleLevel()) {
+    ui::Screens().SetEnabled(screen::kMapScreen, true);
     return;
   }
   ui::MsgBox(LandingText(), ui::Buttons::Ok, ui::Icon::None, QStringLiteral("The Buck Stops Here"));
@@ -56,8 +54,8 @@ void MapScreen::FlightTick() {
   if (!Alive()) return;
   chicken->SetVisible(false);
   FinishFlight(Game());
-  ui::Screens().Hide(kMap);
-  ui::Screens().Close(kMap);
+  ui::Screens().Hide(screen::kMapScreen);
+  ui::Screens().Close(screen::kMapScreen);
 }
 
 void MapScreen::GuidedTrip() {
@@ -76,9 +74,9 @@ void MapScreen::GuidedTrip() {
   const TripMessage goodbye = TripRemark(4);
   trip->Message(goodbye.text, goodbye.title);
   trip->Then([] {
-    ui::Screens().Close(kMap);
+    ui::Screens().Close(screen::kMapScreen);
     Game().GenericEvent = kSceneBorckCamp;
-    ShowScene("GenericScreen", BorckCampsText(), kBorckCampsTextSize, kBorckCampsCaption);
+    ShowScene(screen::kGenericScreen, BorckCampsText(), kBorckCampsTextSize, kBorckCampsCaption);
   });
   Run(std::move(trip));
 }
@@ -98,8 +96,8 @@ void MapScreen::VisitRedMageCastle() {
   if (visit == RedMageVisit::Fight) {
     walk->Message(QStringLiteral("You attack the knights."), QStringLiteral("Liars."));
     walk->Then([] {
-      ui::Screens().Hide(kMap);
-      ui::Screens().Close(kMap);
+      ui::Screens().Hide(screen::kMapScreen);
+      ui::Screens().Close(screen::kMapScreen);
       StartBattle(RedKnightsFight());
     });
   } else {

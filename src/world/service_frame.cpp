@@ -3,6 +3,7 @@
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -20,7 +21,7 @@ void ServiceScreen::Thank(const QString& reply) {
 }
 
 void ServiceScreen::OpenInventory() {
-  ui::Screens().Show("INVECHAR");
+  ui::Screens().Show(screen::kInventoryPicker);
 }
 
 void ServiceScreen::Leave(const QString& goodbye, const std::function<void()>& cleanUp) {

@@ -6,6 +6,7 @@
 #include "ui/screen_manager.h"
 #include "ui/services.h"
 #include "ui/shapes.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -36,7 +37,7 @@ QRect ButtonRect(int i) {
 
 }  // namespace
 
-Tavern::Tavern() : ui::Screen("Tavern") {
+Tavern::Tavern() : ui::Screen(screen::kTavern) {
   SetCaption("Gullus's Tavern");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7350, 5625);
@@ -123,7 +124,7 @@ void Tavern::DrinkClicked(Drink drink) {
   // story scene sets its own.
   const QString tavern = Name();
   PassOut(Game(), [tavern] { Screens().Close(tavern); });
-  Screens().Show("GenericTown");
+  Screens().Show(screen::kGenericTown);
 }
 
 void Tavern::BorckClicked() {
@@ -138,7 +139,7 @@ void Tavern::BorckClicked() {
 void Tavern::InformationClicked() {
   if (!AskForInformation(Game())) return;
   Screens().Hide(Name());
-  Screens().Show("Rez");
+  Screens().Show(screen::kRez);
   Screens().Close(Name());
 }
 
@@ -149,7 +150,7 @@ void Tavern::LeaveClicked() {
 
 void Tavern::ToTown() {
   Screens().Hide(Name());
-  Screens().Show("GenericTown");
+  Screens().Show(screen::kGenericTown);
   Screens().Close(Name());
 }
 

@@ -5,6 +5,7 @@
 #include "ui/screen_manager.h"
 #include "world/inn_training_rules.h"
 #include "world/town_screens.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -30,7 +31,7 @@ ui::CommandButton* ClerkButton(ui::Screen* s, const char* name, int top, const c
 
 }  // namespace
 
-TownHall::TownHall() : ServiceScreen("TOWNHALL", ServiceKind::TownHall) {
+TownHall::TownHall() : ServiceScreen(screen::kTownHall, ServiceKind::TownHall) {
   SetCaption("Welcome to the Town Hall");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7365, 5640);
@@ -96,13 +97,13 @@ void TownHall::InquireClicked() {
       break;
     case JobOutcome::GrainToMap:
       Screens().Close(hall);
-      Screens().Close("GenericTown");
-      Screens().Show("MapScreen");
+      Screens().Close(screen::kGenericTown);
+      Screens().Show(screen::kMapScreen);
       break;
     case JobOutcome::BackToTown:
       Screens().Hide(hall);
       Screens().Close(hall);
-      Screens().Show("GenericTown");
+      Screens().Show(screen::kGenericTown);
       break;
     case JobOutcome::BeastFight:
       // The town screen stays loaded behind the fight; it is dressed afresh

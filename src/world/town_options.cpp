@@ -5,12 +5,12 @@
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "world/arrival.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
 namespace {
-const QString kDialog = QStringLiteral("TownOptions");
-const QString kMap = QStringLiteral("MapScreen");
+const QString kDialog = screen::kTownOptions;
 
 constexpr std::uint32_t kCyan = 0x00FFFF00;
 constexpr int kWidthTw = 3735;
@@ -26,9 +26,9 @@ ui::CommandButton* Button(const ui::Screen* s, const char* name) {
 
 // Leaves the map and the dialog for another screen.
 void LeaveFor(const QString& next) {
-  ui::Screens().Hide(kMap);
+  ui::Screens().Hide(screen::kMapScreen);
   ui::Screens().Hide(kDialog);
-  ui::Screens().Close(kMap);
+  ui::Screens().Close(screen::kMapScreen);
   ui::Screens().Close(kDialog);
   ui::Screens().Show(next);
 }
@@ -54,7 +54,7 @@ TownOptions::TownOptions() : ui::Screen(kDialog) {
 }
 
 void TownOptions::OnLoad() {
-  ui::Screens().SetEnabled(kMap, false);
+  ui::Screens().SetEnabled(screen::kMapScreen, false);
   const ArrivalOffer offer = OfferArrival(Game());
   ui::CommandButton* special = Button(this, "SpecialOption");
   ui::CommandButton* keep = Button(this, "KeepMoving");
@@ -74,7 +74,7 @@ void TownOptions::OnActivate() {
 }
 
 void TownOptions::KeepMoving() {
-  ui::Screens().SetEnabled(kMap, true);
+  ui::Screens().SetEnabled(screen::kMapScreen, true);
   ui::Screens().Close(kDialog);
 }
 
@@ -82,7 +82,7 @@ void TownOptions::SpecialOption() {
   if (Game().TownNumber == 1) {
     ui::SetPointer(ui::Pointer::Hourglass);
     SetCaveEntrance(Game());
-    LeaveFor("Maze");
+    LeaveFor(screen::kCave);
   } else if (Game().TownNumber == 4) {
     AskAboutCustoms();
   }
@@ -92,23 +92,23 @@ void TownOptions::EnterCity() {
   ui::SetPointer(ui::Pointer::Hourglass);
   switch (EnterPlace(Game())) {
     case Entry::Saletes:
-      LeaveFor("Saletes");
+      LeaveFor(screen::kSaletes);
       break;
     case Entry::StayOpen:
       ui::SetPointer(ui::Pointer::Arrow);
       break;
     case Entry::CastleGate:
-      ui::Screens().Close(kMap);
+      ui::Screens().Close(screen::kMapScreen);
       ui::Screens().Close(kDialog);
-      ShowScene("GenericScreen", CastleGateText(), 18, "The Entrance");
+      ShowScene(screen::kGenericScreen, CastleGateText(), 18, "The Entrance");
       break;
     case Entry::LakeRises:
-      LeaveFor("Raise");
+      LeaveFor(screen::kRaise);
       break;
     case Entry::Town:
       // The town is set up afresh for the place.
-      ui::Screens().Close("GenericTown");
-      LeaveFor("GenericTown");
+      ui::Screens().Close(screen::kGenericTown);
+      LeaveFor(screen::kGenericTown);
       break;
   }
 }

@@ -8,6 +8,7 @@
 #include "ui/services.h"
 #include "ui/shapes.h"
 #include "ui/wait.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -70,7 +71,7 @@ ui::CommandButton* ButtonOf(ui::Screen* s, const char* name) {
 void TownToMap(const QString& town) {
   ui::SetPointer(ui::Pointer::Hourglass);
   Screens().Hide(town);
-  Screens().Show("MapScreen");
+  Screens().Show(screen::kMapScreen);
   Screens().Close(town);
 }
 
@@ -88,7 +89,7 @@ void StartTownFight(const TownFight& fight, double count) {
 
 // ---------------------------------------------------------------- GenericTown
 
-GenericTown::GenericTown() : ui::Screen("GenericTown") {
+GenericTown::GenericTown() : ui::Screen(screen::kGenericTown) {
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7170, 5520);
   SetPosition(1125, 1200);
@@ -99,13 +100,13 @@ GenericTown::GenericTown() : ui::Screen("GenericTown") {
   TownButton(this, "WEAPON", 480, 3600, kWeaponShopCaption, kTownRed)->onClick = [this] {
     WeaponClicked();
   };
-  TownButton(this, "INN", 3720, 3600, {}, kTownRed)->onClick = [this] { Open("LocalInn"); };
+  TownButton(this, "INN", 3720, 3600, {}, kTownRed)->onClick = [this] { Open(screen::kLocalInn); };
   TownButton(this, "TOWNHALLBUTTON", 480, 4080, "Town Hall", kTownRed)->onClick = [this] {
-    Open("TOWNHALL");
+    Open(screen::kTownHall);
   };
   TownButton(this, "SCROLL", 3720, 4080, {}, kTownRed)->onClick = [this] { ScrollClicked(); };
   TownButton(this, "TRAINING", 480, 4560, "Training Hall", kTownRed)->onClick = [this] {
-    Open("TrainingHall");
+    Open(screen::kTrainingHall);
   };
   TownButton(this, "ENCHANTRESSbutton", 3720, 4560, kEnchantressCaption, kTownRed)->onClick =
       [this] { EnchantressClicked(); };
@@ -115,7 +116,7 @@ GenericTown::GenericTown() : ui::Screen("GenericTown") {
   auto* sardonis = TownButton(this, "Command1", 480, 4080, "Sardonis's Swords", ui::kGrey);
   sardonis->SetVisible(false);
   sardonis->onClick = [this] { SardonisClicked(); };
-  OptionsImage(this, "Options");
+  OptionsImage(this, screen::kOptions);
 
   auto* sign = new ui::Label(this, "POLITE", QRect(1680, 1680, 1095, 495), " Please Be Polite.");
   sign->SetBackColor(kOlive);
@@ -165,9 +166,9 @@ void GenericTown::OnActivate() {
 void GenericTown::StartBreakin() {
   Game().BreakinPending = 0;
   Game().BreakinArmed = 0;
-  Screens().Show("BreakinScreen");
+  Screens().Show(screen::kBreakinScreen);
   // The town is shut to the player while the party is thrown out of it.
-  Screens().SetOwner("BreakinScreen", this);
+  Screens().SetOwner(screen::kBreakinScreen, this);
 }
 
 void GenericTown::Open(const QString& screen) {
@@ -175,12 +176,12 @@ void GenericTown::Open(const QString& screen) {
 }
 
 void GenericTown::ScrollClicked() {
-  Open(Game().ScrollKeeperName == kTavernKeeper ? "Tavern" : "ScrollShop");
+  Open(Game().ScrollKeeperName == kTavernKeeper ? screen::kTavern : screen::kScrollShop);
 }
 
 void GenericTown::WeaponClicked() {
   if (Game().TownNumber != kTownMedian) {
-    Open("Warblade");
+    Open(screen::kWarblade);
     return;
   }
   if (Game().SardonisQuest == 2) {
@@ -189,9 +190,9 @@ void GenericTown::WeaponClicked() {
   }
   if (AskYes("Would you like to go to the main office of the War Blade Weapon Shop?")) {
     Screens().Hide(Name());
-    Screens().Show("Office");
+    Screens().Show(screen::kOffice);
   } else {
-    Open("Warblade");
+    Open(screen::kWarblade);
   }
 }
 
@@ -209,15 +210,15 @@ void GenericTown::EnchantressClicked() {
     Say("     You enter the large shack.  You are amazed at what you see.  Kintukki looks nothing "
         "like what you would have expected.");
     Screens().Hide(Name());
-    Screens().Show("Kintukki");
+    Screens().Show(screen::kKintukki);
     Screens().Close(Name());
   } else if (caption == kGuidesCaption) {
     ui::SetPointer(ui::Pointer::Hourglass);
     Screens().Hide(Name());
     ui::SetPointer(ui::Pointer::Arrow);
-    Screens().Show("Guides");
+    Screens().Show(screen::kGuides);
   } else {
-    Open("Enchantress");
+    Open(screen::kEnchantress);
   }
 }
 
@@ -248,7 +249,7 @@ void GenericTown::SardonisScene() {
     Say("  You decide that it would be much better if you left.  Just as you began to back out of "
         "the store, an arrow whizzed past your ear and struck one of the men in the chest.  "
         "\"Oh, no!  The Red Arrow!\" screams one of the other men.  They all flee the store.");
-    Screens().Show("SardonisSwords");
+    Screens().Show(screen::kSardonisSwords);
   } else {
     Say("  You decide to rush the men, and save the poor shopkeeper.");
     StartTownFight(kMercenaryFight, kMercenaryFight.count);
@@ -261,7 +262,7 @@ void GenericTown::LeaveClicked() {
     Execute(
         Game(), [town] { Screens().Hide(town); },
         [town] {
-          Screens().Show("YOULOSE");
+          Screens().Show(screen::kYouLose);
           Screens().Close(town);
         });
     return;
@@ -271,7 +272,7 @@ void GenericTown::LeaveClicked() {
 
 // ---------------------------------------------------------------- Saletes
 
-Saletes::Saletes() : ui::Screen("Saletes") {
+Saletes::Saletes() : ui::Screen(screen::kSaletes) {
   SetCaption("Welcome to Saletes");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7170, 5520);
@@ -283,20 +284,20 @@ Saletes::Saletes() : ui::Screen("Saletes") {
     WeaponClicked();
   };
   TownButton(this, "INN", 3600, 3600, {}, kCursedBrown)->onClick = [this] {
-    OpenFromTown(Name(), "LocalInn");
+    OpenFromTown(Name(), screen::kLocalInn);
   };
   TownButton(this, "TOWNHALLBUTTON", 480, 4080, "Town Hall", kCursedBrown)->onClick = [this] {
-    OpenFromTown(Name(), "TOWNHALL");
+    OpenFromTown(Name(), screen::kTownHall);
   };
   TownButton(this, "TRAINING", 3600, 4080, "Training Hall", kCursedBrown)->onClick = [this] {
-    OpenFromTown(Name(), "TrainingHall");
+    OpenFromTown(Name(), screen::kTrainingHall);
   };
   auto* well = TownButton(this, "VisitWell", 2040, 4560, "Visit the Well", ui::kGrey);
   well->SetVisible(false);
   well->onClick = [this] { VisitWellClicked(); };
   TownButton(this, "LEAVE", 2040, 5040, "Out of The Town", kCursedBrown, 2895, 435)->onClick =
       [this] { LeaveClicked(); };
-  OptionsImage(this, "Options2");
+  OptionsImage(this, screen::kOptions2);
 }
 
 void Saletes::OnLoad() {
@@ -319,7 +320,7 @@ void Saletes::WeaponClicked() {
     Say("Harkus's shop appears to be closed.  He must be waiting at the well for you.");
     return;
   }
-  OpenFromTown(Name(), "HarkusWeapons");
+  OpenFromTown(Name(), screen::kHarkusWeapons);
 }
 
 void Saletes::VisitWellClicked() {
@@ -329,7 +330,7 @@ void Saletes::VisitWellClicked() {
       "well.  You slowly begin your descent into the murky depths of the dangerous well.");
   ui::SetPointer(ui::Pointer::Hourglass);
   Screens().Hide(Name());
-  Screens().Show("TheWell");
+  Screens().Show(screen::kTheWell);
   ui::DoEvents();
   Screens().Close(Name());
 }
@@ -341,7 +342,7 @@ void Saletes::LeaveClicked() {
 
 // ---------------------------------------------------------------- TheWell
 
-TheWell::TheWell() : ui::Screen("TheWell") {
+TheWell::TheWell() : ui::Screen(screen::kTheWell) {
   SetCaption("Inside the Well");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7245, 6480);
@@ -386,7 +387,7 @@ ui::CommandButton* GuideButton(ui::Screen* s, const char* name, int y, const cha
 
 }  // namespace
 
-Guides::Guides() : ui::Screen("Guides") {
+Guides::Guides() : ui::Screen(screen::kGuides) {
   SetCaption("Cancoun's Professional Guide Service, Inc.");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7170, 5565);
@@ -421,7 +422,7 @@ void Guides::NothingClicked() {
   Say("Well, have a good day!  Remember, if you need a guide, Cancoun's Professional Guide "
       "Service, Inc. is the place to go.");
   Screens().Hide(Name());
-  Screens().Show("GenericTown");
+  Screens().Show(screen::kGenericTown);
   Screens().Close(Name());
 }
 
@@ -464,9 +465,9 @@ void Guides::Hire() {
       "slightly obnoxious gnome.  You follow him out of the town.");
   // The map's activation starts the guided trip; it is delivered only after
   // this handler, once the guide service and the town are closed.
-  Screens().Show("MapScreen");
+  Screens().Show(screen::kMapScreen);
   Screens().Close(Name());
-  Screens().Close("GenericTown");
+  Screens().Close(screen::kGenericTown);
 }
 
 }  // namespace qm

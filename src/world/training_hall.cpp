@@ -4,6 +4,7 @@
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
+#include "state/screen_names.h"
 
 namespace qm {
 
@@ -35,7 +36,7 @@ ui::Label* Speech(ui::Screen* s, const QRect& r, const char* text, std::uint32_t
 
 // ---------------------------------------------------------------- TrainingHall
 
-TrainingHall::TrainingHall() : ServiceScreen("TrainingHall", ServiceKind::TrainingHall) {
+TrainingHall::TrainingHall() : ServiceScreen(screen::kTrainingHall, ServiceKind::TrainingHall) {
   SetCaption("Welcome to the Training Hall");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7395, 5655);
@@ -51,7 +52,7 @@ TrainingHall::TrainingHall() : ServiceScreen("TrainingHall", ServiceKind::Traini
     MockCombatClicked();
   };
   HallButton(this, "Command5", QRect(240, 3960, 3975, 615), "Physical Training", 13.5)->onClick =
-      [] { ui::Screens().Show("PhysicalTraining"); };
+      [] { ui::Screens().Show(screen::kPhysicalTraining); };
   HallButton(this, "Command1", QRect(4515, 3120, 2760, 495), "Thank the Trainer")->onClick =
       [this] { Thank("Oh, you are very welcome.  May your battle skills serve you well."); };
   HallButton(this, "Command2", QRect(4515, 3720, 2760, 495), "Inventory")->onClick = [this] {
@@ -77,12 +78,12 @@ void TrainingHall::MockCombatClicked() {
   g.BattleKind = 1;  // a mock combat
   // The chooser holds the hall; the fight it starts blocks every screen
   // but its own until it is over.
-  ui::Screens().Show("ChooseOpponent");
+  ui::Screens().Show(screen::kChooseOpponent);
 }
 
 // ---------------------------------------------------------------- PhysicalTraining
 
-PhysicalTraining::PhysicalTraining() : ui::Screen("PhysicalTraining") {
+PhysicalTraining::PhysicalTraining() : ui::Screen(screen::kPhysicalTraining) {
   SetCaption("Welcome to the Training Room");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7455, 5805);
@@ -118,12 +119,12 @@ PhysicalTraining::PhysicalTraining() : ui::Screen("PhysicalTraining") {
 }
 
 void PhysicalTraining::TrainClicked(TrainingKind kind) {
-  if (OfferTraining(Game(), kind)) ui::Screens().Show("characterlist3");
+  if (OfferTraining(Game(), kind)) ui::Screens().Show(screen::kTrainingPicker);
 }
 
 // ---------------------------------------------------------------- characterlist3
 
-TrainingPicker::TrainingPicker() : ui::Screen("characterlist3") {
+TrainingPicker::TrainingPicker() : ui::Screen(screen::kTrainingPicker) {
   SetCaption("Character List");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(3015, 2535);

@@ -6,6 +6,8 @@
 
 #include "state/screen_names.h"
 #include "support/battle_harness.h"
+#include "support/text_fit.h"
+#include "ui/controls.h"
 #include "ui/geometry.h"
 
 namespace {
@@ -121,6 +123,23 @@ TEST_F(BorckDesignTest, TheArmysTextIsTransparentAndKaizarsReplyLabelCyan) {
   EXPECT_EQ(reply->palette().color(QPalette::Window), ui::BgrColor(0x00FFFF00));
   EXPECT_EQ(reply->frameShape(), QFrame::Box);
   EXPECT_TRUE(reply->alignment() & Qt::AlignHCenter);
+}
+
+TEST_F(BorckDesignTest, EveryTextOfKaizarAndTheArmyFitsItsLabel) {
+  g().Member(1).Name = "Tobin Carrow";
+  g().BorckCampOutcome = 1;
+  Open("BorckArmy");
+  EXPECT_TRUE(TextFitsLabel(*ui::Screens().Find("BorckArmy")->Find<ui::Label>("Label1")));
+  Open("ChooseYourWeapon");
+  EXPECT_TRUE(TextFitsLabel(*ui::Screens().Find("ChooseYourWeapon")->Find<ui::Label>("Label1")));
+  Open("Kaizar");
+  auto* text = ui::Screens().Find("Kaizar")->Find<ui::Label>("Label1");
+  EXPECT_TRUE(TextFitsLabel(*text)) << "greeting";
+  EXPECT_TRUE(TextFitsLabel(*ui::Screens().Find("Kaizar")->Find<ui::Label>("Label2")));
+  Click("Kaizar", "Command2");
+  EXPECT_TRUE(TextFitsLabel(*text)) << "explanation";
+  Click("Kaizar", "Command3");
+  EXPECT_TRUE(TextFitsLabel(*text)) << "offer";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // every kind of damaged file it refuses.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "dungeon_test_support.h"
@@ -124,6 +125,40 @@ TEST(DungeonLevelFile, AMissingOrUnreadableFileIsRefused) {
   const qm::LevelLoad folder = qm::ReadLevelFile(dir.path() + "/Heart1.MAP");
   EXPECT_FALSE(folder.level.has_value());
   EXPECT_TRUE(folder.error.contains("Heart1.MAP\"")) << folder.error.toStdString();
+}
+
+// The level files under tests/fixtures/levels, each damaged one named for its
+// fault: the reader refuses each, naming the file and the fault.
+TEST(DungeonLevelFile, TheFixtureLevelsAreReadOrRefusedAsTheirNamesSay) {
+  const struct {
+    const char* file;
+    const char* fault;  // nullptr: a good level
+  } cases[] = {
+      {"good_lf_and_blanks.MAP", nullptr},
+      {"short_399_numbers.MAP", "399 numbers"},
+      {"long_401_numbers.MAP", "more than 400 numbers"},
+      {"code_9.MAP", "\"9\""},
+      {"negative_code.MAP", "\"-1\""},
+      {"decimal_code.MAP", "\"1.0\""},
+      {"letter_in_a_field.MAP", "\"x\""},
+      {"empty_field.MAP", "empty field"},
+      {"comma_ending_a_line.MAP", "line 1 ends in a comma"},
+      {"no_start.MAP", "no start cell"},
+  };
+  const QString dir = qEnvironmentVariable("QM_SOURCE_DIR") + "/tests/fixtures/levels/";
+  EXPECT_EQ(QDir(dir).entryList({"*.MAP"}, QDir::Files).size(), std::size(cases));
+  for (const auto& c : cases) {
+    const qm::LevelLoad load = qm::ReadLevelFile(dir + c.file);
+    if (!c.fault) {
+      ASSERT_TRUE(load) << c.file << ": " << load.error.toStdString();
+      EXPECT_EQ(load.level->startRow, 16) << c.file;
+      EXPECT_EQ(load.level->startColumn, 12) << c.file;
+      continue;
+    }
+    EXPECT_FALSE(load.level.has_value()) << c.file;
+    EXPECT_TRUE(load.error.contains(dir + c.file)) << load.error.toStdString();
+    EXPECT_TRUE(load.error.contains(c.fault)) << c.file << ": " << load.error.toStdString();
+  }
 }
 
 TEST(DungeonLevelFile, WritesTwentyLinesOfTwentyTheSouthernRowFirstAndReadsThemBack) {

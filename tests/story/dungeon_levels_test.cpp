@@ -47,7 +47,9 @@ TEST(DungeonLevels, EveryShippedLevelKeepsEveryRule) {
     if (QString(name) == "WELL1.MAP") wellWalk = report.walk.size();
     // The first level of the well is the shortest; the castle's are long.
     EXPECT_GE(report.walk.size(), wellWalk) << name;
-    if (QString(name).startsWith("SLYNN")) EXPECT_GE(report.walk.size(), 60) << name;
+    if (QString(name).startsWith("SLYNN")) {
+      EXPECT_GE(report.walk.size(), 60) << name;
+    }
   }
 }
 
@@ -82,6 +84,9 @@ TEST(DungeonLevels, EachBrokenRuleIsNamed) {
       {kOneWide, {{15, 7, 0}}},
       {kRandomFights, {{14, 8, 6}}},
       {kRestSpots, {{10, 13, 1}}, "WELL2.MAP"},
+      // The exit moved into the northern wall, the way to it from beyond
+      // the level: the checker measures nothing from outside the level.
+      {kRing, {{10, 10, 1}, {20, 12, 3}}, "WELL2.MAP"},
       {kRestSpots, {{7, 12, 1}}, "Heart1.MAP"},
   };
   for (const Breakage& b : cases) {

@@ -6,6 +6,8 @@
 
 #include "state/screen_names.h"
 #include "support/battle_harness.h"
+#include "support/text_fit.h"
+#include "ui/controls.h"
 #include "ui/geometry.h"
 
 namespace {
@@ -165,6 +167,17 @@ TEST_F(SlynndarDesignTest, TheLongTextsBeginAsWritten) {
   }
   EXPECT_TRUE(
       Caption("Slynn", "Label1").contains("the Dramere Retirement Home for Washed-Up Old Wizards"));
+}
+
+TEST_F(SlynndarDesignTest, TheLongTextsFitTheirLabels) {
+  SetParty(g(), {{7, 0, 10, "Tobin Carrow", 15, 12, 20, 20, 3, 4}});
+  for (const char* name : {"Raise", "Slynn", "NoSlynn", "Kings", "ZalRez"}) {
+    SCOPED_TRACE(name);
+    Open(name);
+    auto* label = ui::Screens().Find(name)->Find<ui::Label>("Label1");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(TextFitsLabel(*label));
+  }
 }
 
 }  // namespace

@@ -239,6 +239,34 @@ TEST_F(SlynndarTest, AttackOrSmashFightsTheSameSlynndar) {
   }
 }
 
+TEST_F(SlynndarTest, BeggingIsTheEvilEndingWithThePartysSize) {
+  Open(screen::kSlynn);
+  services.dialogs.Clear();
+  Click(screen::kSlynn, "Command3");
+  Pump();
+  const QStringList boxes = BoxLines(services);
+  ASSERT_EQ(boxes.size(), 3);
+  EXPECT_EQ(boxes[0],
+            "     You get on your knees and beg for Slynndar's forgiveness.  You pledge your "
+            "loyalty to Slynndar's evil cause.  He decides to allow you to join his vile hordes.|");
+  EXPECT_EQ(
+      boxes[1],
+      "     You are initiated by disgusting rituals into Slynndar's evil cult.  You are later "
+      "given control of one of the great Demon armies.|Evil 3, Light Lancers 0");
+  EXPECT_TRUE(
+      boxes[2].startsWith("     You and your vast Demon armies are some of the first "
+                          "troops sent by Slynndar to begin the takeover of Dramere."));
+  EXPECT_TRUE(boxes[2].endsWith("|Evil Rules Supreme"));
+  EXPECT_TRUE(ui::Screens().IsVisible(screen::kRegskorn));
+  EXPECT_EQ(g().GameOver, 0);
+  EXPECT_FALSE(ui::Screens().IsOpen(screen::kBattleScreen));
+  services.timers.Advance(2000);
+  Pump();
+  EXPECT_EQ(services.terminator.calls, 1);
+}
+
+// ---------------------------------------------------------------- to the end
+
 TEST_F(SlynndarTest, AFutileWinBringsTheChoiceBackThenTheStoneAndTheGoodEnding) {
   Open(screen::kSlynn);
   // The stone whole: he rises again.
@@ -299,6 +327,21 @@ TEST_F(SlynndarTest, AFutileWinBringsTheChoiceBackThenTheStoneAndTheGoodEnding) 
   services.timers.Advance(2000);
   Pump();
   EXPECT_EQ(services.terminator.calls, 1);
+}
+
+TEST_F(SlynndarTest, BeggingStillWorksAfterAFutileWin) {
+  Open(screen::kSlynn);
+  Click(screen::kSlynn, "Command1");
+  Pump();
+  WinTheFight();
+  ASSERT_TRUE(ui::Screens().IsVisible(screen::kSlynn));
+  services.dialogs.Clear();
+  Click(screen::kSlynn, "Command3");
+  Pump();
+  const QStringList boxes = BoxLines(services);
+  ASSERT_EQ(boxes.size(), 3);
+  EXPECT_TRUE(boxes[1].endsWith("|Evil 3, Light Lancers 0"));
+  EXPECT_TRUE(ui::Screens().IsVisible(screen::kRegskorn));
 }
 
 TEST_F(SlynndarTest, TheEndingPagesShowTheirPictures) {

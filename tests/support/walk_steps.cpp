@@ -195,7 +195,11 @@ void Walk::Fight(bool cheating, int maxRounds) {
       return;
     }
     qmtest::Click(battle, c->Name());
-    if (cheating && ui::Screens().IsVisible(battle)) PassTime([] { return false; }, 10000);
+    // Ten seconds at once: the cheat's timer brings everyone back.
+    if (cheating && ui::Screens().IsVisible(battle)) {
+      services_.timers.Advance(10000);
+      Pump();
+    }
   }
   // Won when the foes are down, whatever follows (a reward, a scene, a
   // scripted defeat).

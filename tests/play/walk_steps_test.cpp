@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "state/game_state.h"
+#include "support/failure_sink.h"
 #include "support/golden.h"
 #include "support/screen_driver.h"
 #include "ui/controls.h"
@@ -168,6 +169,25 @@ TEST_F(WalkStepsTest, ARouteFailsOnAStrangeLetterOrWhenTheMazeIsLeftTooSoon) {
     ui::Screens().Close("Corridor");
     Pump();
   }
+}
+
+// Outside a test (the story benchmark) a failed step goes to the sink set;
+// an empty sink sends failures to the running test again.
+TEST_F(WalkStepsTest, AFailureGoesToTheSinkSetAndBackToTheTestWhenItIsCleared) {
+  Transcript transcript(services);
+  std::vector<std::string> caught;
+  SetFailureSink([&caught](const std::string& message) { caught.push_back(message); });
+  Walk quiet(services, transcript);
+  quiet.Click("Shout");
+  quiet.Expect("nothing after a failure", false);  // not taken: the walk has stopped
+  const FailureSink previous = SetFailureSink(nullptr);
+  EXPECT_TRUE(previous);
+  ASSERT_EQ(caught.size(), 1u);
+  EXPECT_NE(caught[0].find("No screen that takes input shows \"Shout\""), std::string::npos);
+  EXPECT_FALSE(quiet.Ok());
+  Walk loud(services, transcript);
+  EXPECT_NONFATAL_FAILURE(loud.Click("Shout"), "No screen that takes input shows \"Shout\"");
+  EXPECT_EQ(caught.size(), 1u);
 }
 
 TEST_F(WalkStepsTest, WaitForScreenLetsTimePassUntilTheScreenIsUp) {

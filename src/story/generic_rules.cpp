@@ -48,9 +48,4 @@ void ShelterInCave(GameState& g) {
   g.CaveRaining = 1;
 }
 
-void EnterTheHeart(GameState& g) {
-  g.MazeFile = ui::FindDataFile(g.GamePath, ui::InstalledDataDir(), story_text::kHeartLevel);
-  g.MazeFacing = 1;
-}
-
 }  // namespace qm

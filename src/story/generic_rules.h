@@ -38,8 +38,4 @@ BattleStart SceneFight(const GameState& g, const SceneFightRow& row);
 // Shut out in the rain: the cave's entrance, facing north, raining.
 void ShelterInCave(GameState& g);
 
-// Through the door "To the Heart": the first level of the mines, facing
-// north.
-void EnterTheHeart(GameState& g);
-
 }  // namespace qm

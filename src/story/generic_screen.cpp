@@ -5,6 +5,8 @@
 #include "state/screen_names.h"
 #include "state/story_codes.h"
 #include "story/continuation.h"
+#include "story/dungeon_maze.h"
+#include "story/facing.h"
 #include "story/generic_rules.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
@@ -39,8 +41,7 @@ void CampFight(int n) {
 
 void GoDownIntoTheMine() {
   ui::Say(text::kHeartText, QString(text::kHeartTitle));
-  EnterTheHeart(Game());
-  Screens().Show(screen::kMazeScreen);
+  EnterMazeLevel(text::kHeartLevel, kNorth);
 }
 
 void AfterTarmac() {

@@ -3,9 +3,11 @@
 
 #include "state/screen_names.h"
 #include "story/golconda_rules.h"
-#include "story/scene_controls.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
+#include "ui/colours.h"
+#include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 
@@ -13,21 +15,26 @@ namespace qm {
 
 namespace {
 
-constexpr std::uint32_t kHarpRoomGrey = 0x00808080;
-constexpr std::uint32_t kYellow = 0x0000FFFF;
+using ui::Kind;
 
-using enum SceneKind;
-
-const SceneControl kMeetGolcondaControls[] = {
-    {Picture, "Image1", {1320, 120, 4755, 2970}, "MeetGolconda_Image1", 8.25, kBordered},
-    {Text,
-     "Label1",
-     {120, 3120, 7095, 1815},
-     story_text::kMeetGolcondaText,
-     12,
-     kTransparent,
-     kYellow},
-    {Button, "Command1", {2280, 4920, 2775, 495}, "Continue", 13.5},
+const ui::ControlRow kMeetGolcondaControls[] = {
+    {.kind = Kind::Image,
+     .name = "Image1",
+     .twips = {1320, 120, 4755, 2970},
+     .caption = "MeetGolconda_Image1",
+     .flags = ui::kBorder},
+    {.kind = Kind::Label,
+     .name = "Label1",
+     .twips = {120, 3120, 7095, 1815},
+     .caption = story_text::kMeetGolcondaText,
+     .points = 12,
+     .fore = ui::kYellow,
+     .flags = ui::kTransparent | ui::kWordWrap},
+    {.kind = Kind::Button,
+     .name = "Command1",
+     .twips = {2280, 4920, 2775, 495},
+     .caption = "Continue",
+     .points = 13.5},
 };
 
 class MeetGolconda : public ui::Screen {
@@ -37,8 +44,8 @@ class MeetGolconda : public ui::Screen {
     SetBorder(ui::Border::FixedDialog);
     SetClientSize(7395, 5430);
     CenterInDesign();
-    SetBackColor(kHarpRoomGrey);
-    PlaceScene(this, kMeetGolcondaControls);
+    SetBackColor(ui::kDarkGrey);
+    ui::PlaceRows(this, kMeetGolcondaControls);
     Find<ui::CommandButton>("Command1")->onClick = [this] { Fight(); };
   }
 

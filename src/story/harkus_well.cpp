@@ -7,11 +7,13 @@
 #include "state/game_state.h"
 #include "state/screen_names.h"
 #include "state/story_codes.h"
+#include "story/dungeon_maze.h"
 #include "story/harkus_rules.h"
-#include "story/scene_controls.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
-#include "ui/paths.h"
+#include "ui/colours.h"
+#include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
@@ -23,53 +25,110 @@ namespace {
 namespace text = story_text;
 using ui::Screens;
 
-constexpr std::uint32_t kTalkGreen = 0x00C0FFC0;
-constexpr std::uint32_t kTattooGrey = 0x00808080;
-constexpr std::uint32_t kDamCyan = 0x00FFFFC0;
-constexpr std::uint32_t kGocorGreen = 0x00008000;
-constexpr std::uint32_t kNavy = 0x00800000;
-constexpr std::uint32_t kPurple = 0x00800080;
-constexpr std::uint32_t kYellow = 0x0000FFFF;
+using ui::kBorder;
+using ui::kCentre;
+using ui::Kind;
+using ui::kPlain;
+using ui::kTransparent;
+using ui::kWordWrap;
 
-using enum SceneKind;
-
-// clang-format off
-const SceneControl kTalkControls[] = {
-    {Text, "Speak", {120, 120, 4095, 3735}, "", 12, kTransparent},
-    {Picture, "Image1", {4320, 120, 2760, 2745}, ""},
-    {Button, "One", {360, 3840, 6855, 855}, "", 13.5},
-    {Button, "Two", {360, 4800, 6855, 855}, "", 13.5},
+const ui::ControlRow kTalkControls[] = {
+    {.kind = Kind::Label,
+     .name = "Speak",
+     .twips = {120, 120, 4095, 3735},
+     .points = 12,
+     .flags = kTransparent | kWordWrap},
+    {.kind = Kind::Image, .name = "Image1", .twips = {4320, 120, 2760, 2745}},
+    {.kind = Kind::Button, .name = "One", .twips = {360, 3840, 6855, 855}, .points = 13.5},
+    {.kind = Kind::Button, .name = "Two", .twips = {360, 4800, 6855, 855}, .points = 13.5},
 };
 
-const SceneControl kTattooControls[] = {
-    {Picture, "Image1", {120, 120, 7530, 4335}, "Tattoo_Image1"},
-    {Text, "Label1", {360, 4560, 7215, 1575}, text::kTattooText, 8.25},
-    {Button, "Command1", {2520, 6120, 2535, 375}, "Continue", 13.5},
+const ui::ControlRow kTattooControls[] = {
+    {.kind = Kind::Image,
+     .name = "Image1",
+     .twips = {120, 120, 7530, 4335},
+     .caption = "Tattoo_Image1"},
+    {.kind = Kind::Label,
+     .name = "Label1",
+     .twips = {360, 4560, 7215, 1575},
+     .caption = text::kTattooText,
+     .flags = kWordWrap},
+    {.kind = Kind::Button,
+     .name = "Command1",
+     .twips = {2520, 6120, 2535, 375},
+     .caption = "Continue",
+     .points = 13.5},
 };
 
-const SceneControl kDamControls[] = {
-    {Picture, "Image1", {120, 120, 8025, 4440}, "Dam_Image1"},
-    {Text, "Label1", {360, 4680, 7575, 1335}, text::kDamText, 8.25},
-    {Button, "Command1", {3000, 5880, 2415, 375}, "Continue", 8.25},
+const ui::ControlRow kDamControls[] = {
+    {.kind = Kind::Image,
+     .name = "Image1",
+     .twips = {120, 120, 8025, 4440},
+     .caption = "Dam_Image1"},
+    {.kind = Kind::Label,
+     .name = "Label1",
+     .twips = {360, 4680, 7575, 1335},
+     .caption = text::kDamText,
+     .flags = kWordWrap},
+    {.kind = Kind::Button,
+     .name = "Command1",
+     .twips = {3000, 5880, 2415, 375},
+     .caption = "Continue"},
 };
 
-const SceneControl kGocorControls[] = {
-    {Picture, "Image1", {120, 120, 7950, 4095}, "Gocor_Image1"},
-    {Text, "Label1", {120, 4200, 7950, 1335}, text::kGocorText, 9.75, kBordered, ui::kWhite, kNavy},
-    {Text, "Label2", {2640, 5527, 2895, 375}, "Your Options:", 12, kBordered | kCentred, kYellow,
-     kPurple},
-    {Button, "Command1", {720, 6000, 3255, 495}, "Turn and Run", 13.5},
-    {Button, "Command2", {4200, 6000, 3255, 495}, "Rush and Attack", 13.5},
+const ui::ControlRow kGocorControls[] = {
+    {.kind = Kind::Image,
+     .name = "Image1",
+     .twips = {120, 120, 7950, 4095},
+     .caption = "Gocor_Image1"},
+    {.kind = Kind::Label,
+     .name = "Label1",
+     .twips = {120, 4200, 7950, 1335},
+     .caption = text::kGocorText,
+     .points = 9.75,
+     .fore = ui::kWhite,
+     .back = ui::kNavy,
+     .flags = kBorder | kWordWrap},
+    {.kind = Kind::Label,
+     .name = "Label2",
+     .twips = {2640, 5527, 2895, 375},
+     .caption = "Your Options:",
+     .points = 12,
+     .fore = ui::kYellow,
+     .back = ui::kPurple,
+     .flags = kBorder | kCentre},
+    {.kind = Kind::Button,
+     .name = "Command1",
+     .twips = {720, 6000, 3255, 495},
+     .caption = "Turn and Run",
+     .points = 13.5},
+    {.kind = Kind::Button,
+     .name = "Command2",
+     .twips = {4200, 6000, 3255, 495},
+     .caption = "Rush and Attack",
+     .points = 13.5},
 };
 
-const SceneControl kDeadGocorControls[] = {
-    {Picture, "Image1", {360, 120, 7440, 4890}, "DeadGocor_Image1"},
-    {Text, "Label1", {360, 5040, 7485, 975}, text::kDeadGocorText, 9.75},
-    {Button, "Command1", {2760, 6120, 2895, 375}, "Continue", 13.5, kNotBold},
+const ui::ControlRow kDeadGocorControls[] = {
+    {.kind = Kind::Image,
+     .name = "Image1",
+     .twips = {360, 120, 7440, 4890},
+     .caption = "DeadGocor_Image1"},
+    {.kind = Kind::Label,
+     .name = "Label1",
+     .twips = {360, 5040, 7485, 975},
+     .caption = text::kDeadGocorText,
+     .points = 9.75,
+     .flags = kWordWrap},
+    {.kind = Kind::Button,
+     .name = "Command1",
+     .twips = {2760, 6120, 2895, 375},
+     .caption = "Continue",
+     .points = 13.5,
+     .flags = kPlain},
 };
-// clang-format on
 
-ui::CommandButton* ButtonOf(ui::Screen* s, const char* name) {
+ui::CommandButton* ButtonOf(const ui::Screen* s, const char* name) {
   return s->Find<ui::CommandButton>(name);
 }
 
@@ -82,8 +141,8 @@ class TalkWithHarkus : public ui::Screen {
     SetBorder(ui::Border::FixedDialog);
     SetClientSize(7365, 5820);
     CenterInDesign();
-    SetBackColor(kTalkGreen);
-    PlaceScene(this, kTalkControls);
+    SetBackColor(ui::kPaleGreen);
+    ui::PlaceRows(this, kTalkControls);
     Show(HarkusTalkStart());
     ButtonOf(this, "One")->onClick = [this] { Clicked(HarkusButton::One); };
     ButtonOf(this, "Two")->onClick = [this] { Clicked(HarkusButton::Two); };
@@ -93,8 +152,8 @@ class TalkWithHarkus : public ui::Screen {
 
  private:
   HarkusTalk Now() const {
-    auto* one = ButtonOf(const_cast<TalkWithHarkus*>(this), "One");
-    auto* two = ButtonOf(const_cast<TalkWithHarkus*>(this), "Two");
+    auto* one = ButtonOf(this, "One");
+    auto* two = ButtonOf(this, "Two");
     return {Find<ui::Label>("Speak")->Caption(), one->Caption(), two->Caption(), one->Enabled(),
             two->Enabled()};
   }
@@ -147,14 +206,14 @@ class TalkWithHarkus : public ui::Screen {
 class WellScene : public ui::Screen {
  protected:
   WellScene(const char* name, const char* caption, int widthTw, int heightTw, std::uint32_t back,
-            std::span<const SceneControl> controls)
+            std::span<const ui::ControlRow> controls)
       : ui::Screen(name) {
     SetCaption(caption);
     SetBorder(ui::Border::FixedSingle);
     SetClientSize(widthTw, heightTw);
     CenterInDesign();
     if (back != kDefaultBack) SetBackColor(back);
-    PlaceScene(this, controls);
+    ui::PlaceRows(this, controls);
   }
   static constexpr std::uint32_t kDefaultBack = 0xFFFFFFFF;
 
@@ -165,6 +224,7 @@ class WellScene : public ui::Screen {
     pressed_ = true;
     return true;
   }
+  void AllowPress() { pressed_ = false; }
 
  private:
   bool pressed_ = false;
@@ -172,24 +232,26 @@ class WellScene : public ui::Screen {
 
 class Tattoo : public WellScene {
  public:
-  Tattoo() : WellScene(screen::kTattoo, "Nice Tattoo", 7770, 6585, kTattooGrey, kTattooControls) {
+  Tattoo() : WellScene(screen::kTattoo, "Nice Tattoo", 7770, 6585, ui::kDarkGrey, kTattooControls) {
     ButtonOf(this, "Command1")->onClick = [this] { Continue(); };
   }
 
  private:
+  // The first level of the well, facing south. A damaged level file has
+  // been reported and nothing changes: the scene stays up.
   void Continue() {
     if (!FirstPress()) return;
-    GameState& g = Game();
-    g.MazeFile = ui::FindDataFile(g.GamePath, ui::InstalledDataDir(), QStringLiteral("WELL1.MAP"));
-    g.MazeFacing = 3;
+    if (!EnterMazeLevel(QStringLiteral("WELL1.MAP"), kSouth)) {
+      AllowPress();
+      return;
+    }
     Screens().Close(Name());
-    Screens().Show(screen::kMazeScreen);
   }
 };
 
 class Dam : public WellScene {
  public:
-  Dam() : WellScene(screen::kDam, "Dam!", 8295, 6345, kDamCyan, kDamControls) {
+  Dam() : WellScene(screen::kDam, "Dam!", 8295, 6345, ui::kPaleCyan, kDamControls) {
     ButtonOf(this, "Command1")->onClick = [this] { Continue(); };
   }
 
@@ -204,7 +266,7 @@ class Dam : public WellScene {
 class Gocor : public WellScene {
  public:
   Gocor()
-      : WellScene(screen::kGocor, "Oh!  It was just a dragon.", 8205, 6585, kGocorGreen,
+      : WellScene(screen::kGocor, "Oh!  It was just a dragon.", 8205, 6585, ui::kDarkGreen,
                   kGocorControls) {
     ButtonOf(this, "Command1")->onClick = [this] { TurnAndRun(); };
     ButtonOf(this, "Command2")->onClick = [this] { RushAndAttack(); };

@@ -28,6 +28,7 @@ inline constexpr std::uint32_t kWhite = 0x00FFFFFF;
 inline constexpr std::uint32_t kPaleGreen = 0x00C0FFC0;
 inline constexpr std::uint32_t kLightGreen = 0x0080FF80;
 inline constexpr std::uint32_t kLightCyan = 0x00FFFF80;
+inline constexpr std::uint32_t kPaleCyan = 0x00FFFFC0;
 inline constexpr std::uint32_t kLightYellow = 0x0080FFFF;
 inline constexpr std::uint32_t kLavender = 0x00FFC0C0;
 inline constexpr std::uint32_t kBrown = 0x00004080;

@@ -1,5 +1,8 @@
 // The harp room and Golconda's fight.
+#include "state/item_codes.h"
 #include "story/harkus_fixture.h"
+#include "support/text_fit.h"
+#include "ui/controls.h"
 #include "ui/pointer.h"
 
 namespace qm {
@@ -25,6 +28,30 @@ TEST_F(GolcondaTest, TheHarpRoomAsDesigned) {
   EXPECT_EQ(qmtest::ControlOf("MeetGolconda", "Command1")->DesignRect(),
             QRect(2280, 4920, 2775, 495));
   EXPECT_EQ(Caption("MeetGolconda", "Command1"), "Continue");
+  auto* label = s->Find<ui::Label>("Label1");
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(qmtest::TextFitsLabel(*label));
+}
+
+TEST_F(GolcondaTest, WithEveryPackFullTheSwordIsLeftBehindAndTheStrengthStillComes) {
+  services.random.ThenSeeded(13);
+  Party(2);
+  Game().Member(2).Race = 7;  // a Human at its cap of 18
+  for (int k = 1; k <= 6; ++k) Game().Member(k).Item = {1, 1, 1, 1, 1};
+  Game().StoryEvent = 3;
+  ui::Screens().Show("MeetGolconda");
+  Pump();
+  Click("MeetGolconda", "Command1");
+  qmtest::PlayToEnd("Attack", 300);
+  ASSERT_TRUE(Visible("RewardScreen"));
+  EXPECT_EQ(Caption("RewardScreen", "WhatYouGet"),
+            "Both of you gain one point of strength.\rNobody has room to carry the Sword of "
+            "Golconda, so you leave it behind.");
+  EXPECT_EQ(Game().Member(1).Strength, 19);
+  EXPECT_EQ(Game().Member(2).Strength, 18);
+  for (int k = 1; k <= 6; ++k) {
+    for (int j = 1; j <= 5; ++j) EXPECT_EQ(Game().Member(k).Pack(j), 1) << k << j;
+  }
 }
 
 TEST_F(GolcondaTest, ContinueStartsGolcondasFightOnceTheHarpRoomIsGone) {

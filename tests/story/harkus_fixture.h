@@ -25,6 +25,8 @@ class HarkusTest : public qmtest::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
+    // The level files the game ships.
+    ui::SetInstalledDataDir(qEnvironmentVariable("QM_DATA_DIR"));
     RegisterScreens();
     // The shipped levels, for the scenes that open the maze.
     ui::SetInstalledDataDir(qEnvironmentVariable("QM_SOURCE_DIR") + "/data");
@@ -36,6 +38,7 @@ class HarkusTest : public qmtest::ScreenTest {
     QObject::disconnect(&ui::Screens(), nullptr, &counter_, nullptr);
     ui::SetInstalledDataDir(QString());
     ScreenTest::TearDown();
+    ui::SetInstalledDataDir(QString());
   }
 
   // n Minotaur Warriors, strong (four points below their cap) and unhurt.
@@ -88,6 +91,13 @@ class HarkusTest : public qmtest::ScreenTest {
     return it == shown_.end() ? 0 : it->second;
   }
   QStringList Boxes() const { return qmtest::BoxLines(services); }
+  // Whether any box so far held the text.
+  bool Saw(const QString& text) const {
+    for (const QString& box : services.dialogs.Texts()) {
+      if (box.contains(text)) return true;
+    }
+    return false;
+  }
 
  private:
   QObject counter_;

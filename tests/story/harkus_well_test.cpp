@@ -1,10 +1,15 @@
 // Harkus and the well on the screen: the talk by clicks, the well mission,
 // Harkus's attack, the tattoo, the dam, Gocor and the dead dragon.
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <span>
 
 #include "combat/battle_screen.h"
 #include "state/item_codes.h"
 #include "story/harkus_fixture.h"
+#include "story/harkus_rules.h"
+#include "support/text_fit.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 
@@ -49,6 +54,21 @@ TEST_F(HarkusTalkTest, TheScreenAsDesigned) {
   // The shop closed itself when the talk began.
   EXPECT_FALSE(Open("HarkusWeapons"));
   EXPECT_EQ(Game().ShopKind, 0);
+}
+
+TEST_F(HarkusTalkTest, EveryAnswerFitsHarkussLabel) {
+  StartTalk();
+  auto* speak = ui::Screens().Find("TalkWithHarkus")->Find<ui::Label>("Speak");
+  ASSERT_NE(speak, nullptr);
+  EXPECT_TRUE(qmtest::TextFitsLabel(*speak));
+  for (std::span<const HarkusRow> table :
+       {std::span<const HarkusRow>(HarkusOneTable), std::span<const HarkusRow>(HarkusTwoTable)}) {
+    for (const HarkusRow& row : table) {
+      if (!row.speak) continue;
+      speak->SetCaption(row.speak);
+      EXPECT_TRUE(qmtest::TextFitsLabel(*speak)) << row.shows;
+    }
+  }
 }
 
 class HarkusRoad : public HarkusTalkTest, public ::testing::WithParamInterface<int> {};
@@ -200,6 +220,7 @@ TEST_F(WellScenesTest, EachSceneAsDesigned) {
     EXPECT_EQ(s->BackColor(), d.back);
     EXPECT_EQ(Caption(d.screen, "Image1"), d.picture);
     EXPECT_TRUE(Caption(d.screen, "Label1").startsWith(d.labelStart));
+    EXPECT_TRUE(qmtest::TextFitsLabel(*s->Find<ui::Label>("Label1")));
     EXPECT_EQ(Caption(d.screen, "Command1"),
               d.screen == QString("Gocor") ? "Turn and Run" : "Continue");
     ui::Screens().Close(d.screen);
@@ -221,6 +242,30 @@ TEST_F(WellScenesTest, TheTattooOpensTheFirstLevelFacingSouth) {
   EXPECT_EQ(Game().MazeFacing, 3);
   EXPECT_FALSE(Open("Tattoo"));
   EXPECT_TRUE(Visible("MazeScreen"));
+  EXPECT_EQ(Caption("MazeScreen", "Compass"), "S");
+}
+
+TEST_F(WellScenesTest, ADamagedFirstLevelIsReportedAndTheTattooStaysUp) {
+  QTemporaryDir game;
+  ASSERT_TRUE(game.isValid());
+  QFile bad(game.path() + "/WELL1.MAP");  // the game folder's copy comes first
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("not a level");
+  bad.close();
+  Game().GamePath = game.path();
+  ui::Screens().Show("Tattoo");
+  Pump();
+  Click("Tattoo", "Command1");
+  ASSERT_EQ(services.dialogs.Boxes().size(), 1u);
+  EXPECT_EQ(services.dialogs.Boxes()[0].icon, ui::Icon::Critical);
+  EXPECT_TRUE(Game().MazeFile.isEmpty());
+  EXPECT_FALSE(Open("MazeScreen"));
+  EXPECT_TRUE(Visible("Tattoo"));
+  // The scene still answers, once the file is mended.
+  QFile::remove(game.path() + "/WELL1.MAP");
+  Click("Tattoo", "Command1");
+  EXPECT_TRUE(Visible("MazeScreen"));
+  EXPECT_FALSE(Open("Tattoo"));
 }
 
 struct DamCase {

@@ -91,10 +91,16 @@ TEST(RaiseCastle, TheCastleRisesFrameByFrame) {
     ASSERT_TRUE(r.isValid()) << k;
     ASSERT_TRUE(r.elementExists("castle")) << k;
     const double top = r.boundsOnElement("castle").top();
-    if (k > 0) EXPECT_LT(top, lastTop - 5) << "frame " << k;
+    if (k > 0) {
+      EXPECT_LT(top, lastTop - 5) << "frame " << k;
+    }
     lastTop = top;
-    if (k == 0) EXPECT_GT(top, r.viewBoxF().height() * 2 / 3);
-    if (k == 11) EXPECT_LT(top, r.viewBoxF().height() / 4);
+    if (k == 0) {
+      EXPECT_GT(top, r.viewBoxF().height() * 2 / 3);
+    }
+    if (k == 11) {
+      EXPECT_LT(top, r.viewBoxF().height() / 4);
+    }
   }
 }
 

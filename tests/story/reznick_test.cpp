@@ -448,7 +448,9 @@ TEST_F(ReznickTest, FivePagesThenTheBrewAndThePrice) {
     EXPECT_EQ(Game().StoryEvent, p.storyEvent);
     EXPECT_TRUE(Label().startsWith(p.start));
     EXPECT_TRUE(Label().contains(p.holds));
-    if (p.storyEvent == 4) EXPECT_EQ(Label(), kPage4);
+    if (p.storyEvent == 4) {
+      EXPECT_EQ(Label(), kPage4);
+    }
     if (p.box.isEmpty()) {
       EXPECT_TRUE(services.dialogs.Boxes().empty());
     } else {

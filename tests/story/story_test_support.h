@@ -66,7 +66,9 @@ inline void ExpectControlLooks(const ControlLook& look) {
     EXPECT_EQ(c->FontSize(), look.points);
     EXPECT_TRUE(c->FontBold());
   }
-  if (look.text) EXPECT_EQ(c->Text(), look.text);
+  if (look.text) {
+    EXPECT_EQ(c->Text(), look.text);
+  }
 }
 
 // Wins the fight on the battle screen with one blow on the group's last hit

@@ -468,6 +468,21 @@ TEST_F(WellScenesTest, TheDeadDragonHandsOverTheDragonpointWithoutAFight) {
   }
 }
 
+TEST_F(WellScenesTest, TheDeadDragonIsGoneBeforeHarkusSpeaks) {
+  services.random.ThenSeeded(3);
+  ui::Screens().Show("DeadGocor");
+  Pump();
+  QStringList seen;
+  services.dialogs.whileOpen = [&](const qmtest::BoxRecord&) {
+    seen << (Open("DeadGocor") ? "open" : "closed");
+  };
+  Click("DeadGocor", "Command1");
+  services.dialogs.whileOpen = nullptr;
+  ASSERT_GE(seen.size(), 2);
+  EXPECT_EQ(seen[0], "closed");
+  EXPECT_EQ(seen[1], "closed");
+}
+
 // A press that arrives before the scene is gone does nothing more.
 struct SecondPress {
   const char* screen;

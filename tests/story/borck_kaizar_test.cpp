@@ -320,11 +320,7 @@ TEST_F(BorckTest, WinningAgainstKaizarIsADumbMove) {
   Pump();
   ExpectKaizarsFight();
   services.dialogs.Clear();
-  g().MonsterGroupHP = 1;
-  services.random.Queue({0.999, 0.0, 0.0});
-  Click(screen::kBattleScreen, "Attack");
-  while (services.random.Remaining() > 0) services.random.Rnd();
-  Pump();
+  WinWithOneBlow(services);
   const QStringList boxes = BoxLines(services);
   ASSERT_FALSE(boxes.isEmpty());
   EXPECT_TRUE(boxes.last().startsWith("     Although you were able to defeat the mighty Kaizar"));

@@ -7,6 +7,7 @@
 #include "state/story_codes.h"
 #include "story/reznick_rules.h"
 #include "story/story_screens.h"
+#include "story_test_support.h"
 #include "support/text_fit.h"
 #include "ui/controls.h"
 #include "ui/geometry.h"
@@ -141,12 +142,8 @@ TEST_F(ReznickTest, TheScreenAsDesigned) {
       {"Command3", {120, 4800, 7095, 495}, 12},  {"Command4", {4560, 4920, 2655, 615}, 13.5},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.control);
-    const ui::Control* c = ControlOf("Rez", r.control);
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->DesignRect(), r.twips);
-    EXPECT_EQ(c->FontSize(), r.points);
-    EXPECT_TRUE(c->FontBold());
+    ASSERT_GT(r.points, 0) << r.control;  // every row's font is checked
+    qmtest::ExpectControlLooks({"Rez", r.control, r.twips, r.points, nullptr});
   }
   auto* label = dynamic_cast<ui::Label*>(ControlOf("Rez", "Label1"));
   EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));

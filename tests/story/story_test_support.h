@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "state/game_state.h"
 #include "support/battle_harness.h"
 #include "support/screen_driver.h"
 #include "support/transcript.h"
@@ -66,6 +67,16 @@ inline void ExpectControlLooks(const ControlLook& look) {
     EXPECT_TRUE(c->FontBold());
   }
   if (look.text) EXPECT_EQ(c->Text(), look.text);
+}
+
+// Wins the fight on the battle screen with one blow on the group's last hit
+// point: R 100 for the hit, then R2 where drawn, damage 1.
+inline void WinWithOneBlow(TestServices& services) {
+  qm::Game().MonsterGroupHP = 1;
+  services.random.Queue({0.999, 0.0, 0.0});
+  Click("BattleScreen", "Attack");
+  while (services.random.Remaining() > 0) services.random.Rnd();
+  Pump();
 }
 
 // A walk by clicks; a failure adds the transcript's tail unless the walk

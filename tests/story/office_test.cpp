@@ -593,7 +593,15 @@ TEST_F(OfficeTest, ReznicksThanksByPartySizeAndSpeaker) {
     services.dialogs.Clear();
     services.clock.now = 5000.5f;
     services.random.QueueRoll(c.drawn, c.size);
+    // The explosion goes before Reznick speaks; Median comes after him.
+    QStringList shownAtBoxes;
+    services.dialogs.onRecord = [&](const qmtest::BoxRecord&) {
+      shownAtBoxes << QString("%1 %2").arg(Visible("Explode")).arg(Visible("GenericTown"));
+    };
     Click("Explode", "Command1");
+    services.dialogs.onRecord = nullptr;
+    EXPECT_EQ(shownAtBoxes, QStringList({"0 0", "0 0"}));
+    EXPECT_FALSE(Open("Explode"));
     ASSERT_EQ(services.dialogs.Boxes().size(), 2u);
     EXPECT_EQ(services.dialogs.Boxes()[0].text, Thanks(c.speaker, c.me, c.i));
     EXPECT_EQ(services.dialogs.Boxes()[0].title, ui::kEmptyTitle);

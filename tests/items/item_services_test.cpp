@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "state/item_codes.h"
 #include "items/items_fixture.h"
+#include "state/item_codes.h"
 #include "support/fakes.h"
 
 namespace qm {

@@ -2,20 +2,42 @@
 # Installs what is missing, then builds and runs every test headless twice:
 # with AddressSanitizer (leak checks on) and UndefinedBehaviorSanitizer into
 # build-test/, and as a Release build into build-release/.
+#
+# Each phase prints its time (wall, then the processor time of every process
+# it ran), so a slow phase shows in every log.
+#
+# The sanitizer build uses precompiled headers and line tables only (-g1: a
+# sanitizer report needs no more); the Release build uses neither, so a file
+# that forgets an include still fails to build there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-bash scripts/check_format.sh
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
-run_suite() {
-  local dir="$1"
+phase() {
+  local name="$1"
   shift
-  cmake -S . -B "$dir" -G Ninja -DQM_TESTS=ON "$@"
-  cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+  echo "== ${name}"
+  # A subshell, so a phase that fails still prints its time, under its own name.
+  (
+    TIMEFORMAT="== ${name}: %1R s wall, %1U s user, %1S s sys"
+    time "$@"
+  )
 }
 
-run_suite build-test -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON
-run_suite build-release -DCMAKE_BUILD_TYPE=Release -DQM_SANITIZE=OFF
+suite() {
+  local dir="$1"
+  shift
+  phase "configure ${dir}" cmake -S . -B "$dir" -G Ninja -DQM_TESTS=ON "$@"
+  phase "build ${dir}" cmake --build "$dir" -j "$jobs"
+  phase "tests ${dir}" ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+}
+
+all() {
+  phase "set-up" bash scripts/setup.sh
+  phase "format" bash scripts/check_format.sh
+  suite build-test -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_PCH=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
+  suite build-release -DCMAKE_BUILD_TYPE=Release -DQM_SANITIZE=OFF -DQM_PCH=OFF
+}
+
+phase "test command" all

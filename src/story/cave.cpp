@@ -177,9 +177,7 @@ void Maze::ExitHole() {
 void Maze::WizardDoor() {
   ui::SetPointer(ui::Pointer::Hourglass);
   GameState& g = Game();
-  g.CaveX = kOutsideWizardDoor.x;
-  g.CaveY = kOutsideWizardDoor.y;
-  g.CaveFacing = kOutsideWizardDoor.facing;
+  PlaceInCave(g, kOutsideWizardDoor);
   const DoorDecision door = DecideWizardDoor(g);
   switch (door.outcome) {
     case DoorOutcome::UghFight:

@@ -72,6 +72,12 @@ CavePos CaveStart(const GameState& g) {
   return pos;
 }
 
+void PlaceInCave(GameState& g, const CavePos& pos) {
+  g.CaveX = pos.x;
+  g.CaveY = pos.y;
+  g.CaveFacing = pos.facing;
+}
+
 QString CaveView(const CavePos& pos, bool raining) {
   const CaveViewRow* row = FindCaveCell(pos.x, pos.y);
   if (!row || !ValidFacing(pos.facing)) return {};

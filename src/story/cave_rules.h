@@ -111,6 +111,9 @@ const CaveViewRow* FindCaveCell(int x, int y);
 // entrance when they name no cell of the plan (or no facing).
 CavePos CaveStart(const GameState& g);
 
+// Where the next opening of the cave starts: CaveX, CaveY and CaveFacing.
+void PlaceInCave(GameState& g, const CavePos& pos);
+
 // The view of a cell for a facing; empty off the table.
 QString CaveView(const CavePos& pos, bool raining);
 bool IsPassableView(const QString& view);

@@ -8,6 +8,7 @@
 #include "combat/battle_start.h"
 #include "state/screen_names.h"
 #include "story/evil_ending.h"
+#include "story/screen_flow.h"
 #include "story/story_screens.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -223,9 +224,7 @@ void MazeScreen::MazeDoor(const LevelLink& link) {
       screens.Close(kMazeScreen);
       return;
     case Handover::BorckArmy:
-      screens.Hide(kMazeScreen);
-      screens.Show(kBorckArmy);
-      screens.Close(kMazeScreen);
+      HandOver(kMazeScreen, kBorckArmy);
       return;
     case Handover::Antechamber:
       screens.Close(kMazeScreen);

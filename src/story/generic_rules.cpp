@@ -4,6 +4,7 @@
 
 #include "combat/battle_rules.h"
 #include "state/story_codes.h"
+#include "story/cave_rules.h"
 #include "story/story_texts.h"
 #include "ui/paths.h"
 #include "ui/services.h"
@@ -42,9 +43,7 @@ BattleStart SceneFight(const GameState& g, const SceneFightRow& row) {
 }
 
 void ShelterInCave(GameState& g) {
-  g.CaveX = 2;
-  g.CaveY = 1;
-  g.CaveFacing = 1;
+  cave::PlaceInCave(g, cave::kCaveEntrance);
   g.CaveRaining = 1;
 }
 

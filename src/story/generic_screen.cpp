@@ -11,6 +11,7 @@
 #include "story/story_screens.h"
 #include "story/story_texts.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
@@ -130,13 +131,17 @@ GenericScreen::GenericScreen() : ui::Screen(screen::kGenericScreen) {
   CenterInDesign();
   SetBackColor(kSceneBack);
 
-  auto* label = new ui::Label(this, "GENERICLABEL", QRect(360, 120, 6735, 4575));
-  label->SetTransparent(true);
-  label->SetWordWrap(true);
-
-  auto* next = new ui::CommandButton(this, "Command1", QRect(4320, 4920, 2655, 615), "Continue");
-  next->SetFontSize(18);
-  next->onClick = [this] { Continue(); };
+  static const ui::ControlRow kRows[] = {
+      {.name = "GENERICLABEL",
+       .twips = {360, 120, 6735, 4575},
+       .flags = ui::kTransparent | ui::kWordWrap},
+      {.kind = ui::Kind::Button,
+       .name = "Command1",
+       .twips = {4320, 4920, 2655, 615},
+       .caption = "Continue",
+       .points = 18},
+  };
+  ui::PlaceRows(this, kRows).Get<ui::CommandButton>("Command1")->onClick = [this] { Continue(); };
 }
 
 void GenericScreen::OnActivate() {
@@ -145,8 +150,7 @@ void GenericScreen::OnActivate() {
 
 void GenericScreen::Continue() {
   // A second click queued while a fight starts would start a second one.
-  if (continued_) return;
-  continued_ = true;
+  if (!continued_.First()) return;
   ui::SetPointer(ui::Pointer::Hourglass);
   RunGenericEvent();
   if (Screens().Find(Name()) == this) Screens().Close(Name());

@@ -3,6 +3,7 @@
 // Borck camp).
 #pragma once
 
+#include "story/screen_flow.h"
 #include "ui/screen.h"
 
 namespace ui {
@@ -19,7 +20,7 @@ class GenericScreen : public ui::Screen {
 
  private:
   void Continue();
-  bool continued_ = false;  // Continue acts once an opening
+  Once continued_;  // Continue acts once an opening
 };
 
 // Plays the scene of GenericEvent: 1 the rain, 2 and 3 the fights at

@@ -10,6 +10,7 @@
 #include "state/story_codes.h"
 #include "story/evil_ending.h"
 #include "story/office_rules.h"
+#include "story/screen_flow.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
 #include "ui/controls.h"
@@ -309,9 +310,7 @@ void Office::AdvanceOfficeScene() {
       return;
     case kStoryOfficeApparition:
       Game().StoryEvent = kStoryOfficeExplosion;
-      Screens().Hide(Name());
-      Screens().Show(screen::kExplode);
-      Screens().Close(Name());
+      HandOver(Name(), screen::kExplode);
       return;
     default:
       return;

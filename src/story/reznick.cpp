@@ -8,6 +8,7 @@
 #include "state/screen_names.h"
 #include "state/story_codes.h"
 #include "story/reznick_rules.h"
+#include "story/screen_flow.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
 #include "ui/controls.h"
@@ -149,7 +150,7 @@ class Rez : public ui::Screen {
   ui::Label* label_;
   PluralPatch* patch_;
   ui::CommandButton* continue_;
-  bool greeted_ = false;
+  Once greeted_;
 };
 
 Rez::Rez() : ui::Screen(screen::kRez) {
@@ -186,8 +187,7 @@ void Rez::OnLoad() {
 // screen neither repeats it nor brings back a question taken away.
 void Rez::OnActivate() {
   ui::SetPointer(ui::Pointer::Arrow);
-  if (greeted_) return;
-  greeted_ = true;
+  if (!greeted_.First()) return;
   ui::Say(story_text::kReznickLooks, ui::kEmptyTitle);
   label_->SetVisible(true);
   if (Game().PartySize == 1) patch_->SetVisible(true);

@@ -10,6 +10,7 @@
 #include "state/services.h"
 #include "state/story_codes.h"
 #include "story/evil_ending.h"
+#include "story/screen_flow.h"
 #include "story/slynndar_rules.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
@@ -33,13 +34,6 @@ using screen::kZalRez;
 constexpr int kRaiseSound = 8;
 
 using ui::Kind;
-
-// Hides the screen, shows the next one, closes its own.
-void HandOver(const char* from, const char* to) {
-  ui::Screens().Hide(from);
-  ui::Screens().Show(to);
-  ui::Screens().Close(from);
-}
 
 void Fight(double storyEvent) {
   ui::Screens().Close(kSlynn);
@@ -92,8 +86,7 @@ class Raise : public ui::Screen {
   void OnActivate() override {
     // Clicking back into the window must not start the castle or its
     // sound over.
-    if (started_) return;
-    started_ = true;
+    if (!started_.First()) return;
     timer_->SetTimerEnabled(true);
     PlaySoundEffect(kRaiseSound);
   }
@@ -115,7 +108,7 @@ class Raise : public ui::Screen {
   ui::CommandButton* continue_;
   ui::Timer* timer_;
   int frame_ = 0;
-  bool started_ = false;
+  Once started_;
 };
 
 // ---------------------------------------------------------------- Kintukki
@@ -194,17 +187,20 @@ class Slynn : public ui::Screen {
          .name = "Command1",
          .twips = {840, 3960, 5655, 615},
          .caption = "Attack Slynndar for his disrespect of the elderly people of Dramere.",
-         .points = 9.75},
+         .points = 9.75,
+         .flags = ui::kWordWrap},
         {.kind = Kind::Button,
          .name = "Command2",
          .twips = {840, 4680, 5655, 615},
          .caption = "Smash the Defiling Stone.",
-         .points = 9.75},
+         .points = 9.75,
+         .flags = ui::kWordWrap},
         {.kind = Kind::Button,
          .name = "Command3",
          .twips = {840, 5400, 5655, 615},
          .caption = "Beg for the forgiveness of the great Slynndar the Defiler.",
-         .points = 9.75},
+         .points = 9.75,
+         .flags = ui::kWordWrap},
     };
     const ui::Form form = ui::PlaceRows(this, kRows);
     picture_ = form.Get<ui::Image>("SlynnPic");

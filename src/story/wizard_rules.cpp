@@ -1,6 +1,7 @@
 #include "story/wizard_rules.h"
 
 #include "state/story_codes.h"
+#include "story/cave_rules.h"
 #include "story/story_texts.h"
 #include "ui/services.h"
 
@@ -78,9 +79,7 @@ Judgement JudgeZalborAnswer(GameState& g, ZalborAnswer answer) {
 }
 
 void ReturnToTheDoor(GameState& g) {
-  g.CaveX = 1;
-  g.CaveY = 7;
-  g.CaveFacing = 2;
+  cave::PlaceInCave(g, cave::kOutsideWizardDoor);
   g.CaveRaining = 0;
 }
 

@@ -9,6 +9,7 @@
 #include "story/story_screens.h"
 #include "story/story_texts.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/option_button.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -28,21 +29,8 @@ constexpr std::uint32_t kWizardBack = 0x00C0C0C0;
 constexpr std::uint32_t kVoiceBlue = 0x00FF0000;
 constexpr double kRainTextSize = 12;
 
-ui::Label* TextLabel(ui::Screen* s, const char* name, const QRect& twips, const QString& caption,
-                     double points) {
-  auto* label = new ui::Label(s, name, twips, caption);
-  label->SetTransparent(true);
-  label->SetWordWrap(true);
-  label->SetFontSize(points);
-  return label;
-}
-
-ui::CommandButton* Button(ui::Screen* s, const char* name, const QRect& twips,
-                          const QString& caption, double points) {
-  auto* button = new ui::CommandButton(s, name, twips, caption);
-  button->SetFontSize(points);
-  return button;
-}
+// The scenes' texts lie on the screen's colour and wrap.
+constexpr unsigned kText = ui::kTransparent | ui::kWordWrap;
 
 // ---------------------------------------------------------------- the patches
 
@@ -140,12 +128,25 @@ BreakinScreen::BreakinScreen() : ui::Screen(screen::kBreakinScreen) {
   CenterInDesign();
   SetBackColor(kBreakinBack);
 
-  auto* window = new ui::Image(this, "BrokenWindow", QRect(3840, 360, 3135, 2535),
-                               "BreakinScreen_BrokenWindow");
-  window->SetBorder(true);
-  auto* shout = TextLabel(this, "Label2", QRect(120, 180, 3615, 2655), text::kBreakinShout, 12);
+  static const ui::ControlRow kScene[] = {
+      {.kind = ui::Kind::Image,
+       .name = "BrokenWindow",
+       .twips = {3840, 360, 3135, 2535},
+       .caption = "BreakinScreen_BrokenWindow",
+       .flags = ui::kBorder},
+      {.name = "Label2",
+       .twips = {120, 180, 3615, 2655},
+       .caption = text::kBreakinShout,
+       .points = 12,
+       .flags = kText},
+      {.name = "Label3",
+       .twips = {90, 2925, 3615, 2775},
+       .caption = text::kBreakinExile,
+       .points = 12,
+       .flags = kText},
+  };
+  auto* shout = ui::PlaceRows(this, kScene).Get<ui::Label>("Label2");
   shout->setText(ShownShout());
-  TextLabel(this, "Label3", QRect(90, 2925, 3615, 2775), text::kBreakinExile, 12);
   for (const PatchRow& row : kPatches) {
     const int at = Occurrence(shout->text(), row.needle, row.occurrence) + row.from;
     auto* patch = new WordPatch(this, row.name, row.partTwips, row.caption, shout, at, row.length);
@@ -154,8 +155,14 @@ BreakinScreen::BreakinScreen() : ui::Screen(screen::kBreakinScreen) {
     if (row.centred) patch->SetAlignment(ui::Align::Center);
     patch->SetVisible(false);
   }
-  auto* next = Button(this, "Command1", QRect(4200, 5040, 2535, 615), "Continue", 18);
-  next->onClick = [this] { Continue(); };
+  static const ui::ControlRow kContinue[] = {{.kind = ui::Kind::Button,
+                                              .name = "Command1",
+                                              .twips = {4200, 5040, 2535, 615},
+                                              .caption = "Continue",
+                                              .points = 18}};
+  ui::PlaceRows(this, kContinue).Get<ui::CommandButton>("Command1")->onClick = [this] {
+    Continue();
+  };
 }
 
 void BreakinScreen::OnLoad() {
@@ -166,8 +173,7 @@ void BreakinScreen::OnLoad() {
 }
 
 void BreakinScreen::Continue() {
-  if (continued_) return;
-  continued_ = true;
+  if (!continued_.First()) return;
   ui::SetPointer(ui::Pointer::Hourglass);
   ui::Screen* town = Screens().OwnerOf(Name());
   Game().GenericEvent = kSceneRain;
@@ -229,9 +235,20 @@ TalkToZalbor::TalkToZalbor() : ui::Screen(screen::kTalkToZalbor) {
   CenterInDesign();
   SetBackColor(kCaveBack);
 
-  TextLabel(this, "Label1", QRect(240, 120, 6855, 900), text::kCaveVoiceText, 12);
-  auto* question = TextLabel(this, "Label2", QRect(240, 1080, 6855, 855), text::kCaveQuestion, 12);
-  question->SetForeColor(kVoiceBlue);
+  static const ui::ControlRow kVoice[] = {
+      {.name = "Label1",
+       .twips = {240, 120, 6855, 900},
+       .caption = text::kCaveVoiceText,
+       .points = 12,
+       .flags = kText},
+      {.name = "Label2",
+       .twips = {240, 1080, 6855, 855},
+       .caption = text::kCaveQuestion,
+       .points = 12,
+       .fore = kVoiceBlue,
+       .flags = kText},
+  };
+  ui::PlaceRows(this, kVoice);
   for (const AnswerOption& o : kAnswerOptions) {
     auto* option = new ui::OptionButton(
         this, o.name, QRect(kOptionLeft, o.top, kOptionWidth, kOptionHeight), o.caption);
@@ -240,19 +257,31 @@ TalkToZalbor::TalkToZalbor() : ui::Screen(screen::kTalkToZalbor) {
     option->setBackgroundRole(QPalette::Window);  // a button fills with Button otherwise
   }
   for (const SecondLine& line : kSecondLines) {
-    auto* label = TextLabel(this, line.name, line.twips, line.caption, kAnswerPoints);
+    const ui::ControlRow row[] = {{.name = line.name,
+                                   .twips = line.twips,
+                                   .caption = line.caption,
+                                   .points = kAnswerPoints,
+                                   .flags = kText}};
     const char* option = line.option;
-    label->onClick = [this, option] { Choose(option); };
+    ui::PlaceRows(this, row).Get<ui::Label>(line.name)->onClick = [this, option] {
+      Choose(option);
+    };
   }
-  // The hidden spot: drawn as nothing, yet it takes clicks.
-  auto* spot = new ui::Label(this, "Label5", QRect(4560, 1440, 135, 135));
-  spot->SetTransparent(true);
-  spot->onClick = [this] {
+  // The hidden spot (drawn as nothing, yet it takes clicks) and the answer.
+  static const ui::ControlRow kAnswer[] = {
+      {.name = "Label5", .twips = {4560, 1440, 135, 135}, .flags = ui::kTransparent},
+      {.kind = ui::Kind::Button,
+       .name = "Command1",
+       .twips = {2160, 4440, 2895, 495},
+       .caption = "State Your Answer",
+       .points = 13.5},
+  };
+  const ui::Form answer = ui::PlaceRows(this, kAnswer);
+  answer.Get<ui::Label>("Label5")->onClick = [this] {
     Choose("AidandProtect");
     ui::Say(text::kHiddenSpotText, QStringLiteral("Milo's Congrats"));
   };
-  auto* answer = Button(this, "Command1", QRect(2160, 4440, 2895, 495), "State Your Answer", 13.5);
-  answer->onClick = [this] { StateYourAnswer(); };
+  answer.Get<ui::CommandButton>("Command1")->onClick = [this] { StateYourAnswer(); };
   Find<ui::OptionButton>("GloryandGold")->SetValue(true);
 }
 
@@ -297,15 +326,30 @@ Zalbor2::Zalbor2() : ui::Screen(screen::kZalbor2) {
   CenterInDesign();
   SetBackColor(kWizardBack);
 
-  TextLabel(this, "Label1", QRect(120, 120, 3495, 5175), text::kZalborSpeech, 9.75);
-  auto* picture = new ui::Image(this, "ZalborPicture", QRect(3720, 120, 2760, 2745));
-  picture->SetBorder(true);
-  auto* join =
-      Button(this, "Command1", QRect(3720, 3840, 2775, 615), "Yes.  Evil will Perish.", 9.75);
-  join->onClick = [this] { Join(); };
-  auto* refuse = Button(this, "Command2", QRect(3720, 4560, 2775, 615),
-                        "No.  It is much too difficult.", 9.75);
-  refuse->onClick = [this] { Refuse(); };
+  static const ui::ControlRow kRows[] = {
+      {.name = "Label1",
+       .twips = {120, 120, 3495, 5175},
+       .caption = text::kZalborSpeech,
+       .points = 9.75,
+       .flags = kText},
+      {.kind = ui::Kind::Image,
+       .name = "ZalborPicture",
+       .twips = {3720, 120, 2760, 2745},
+       .flags = ui::kBorder},
+      {.kind = ui::Kind::Button,
+       .name = "Command1",
+       .twips = {3720, 3840, 2775, 615},
+       .caption = "Yes.  Evil will Perish.",
+       .points = 9.75},
+      {.kind = ui::Kind::Button,
+       .name = "Command2",
+       .twips = {3720, 4560, 2775, 615},
+       .caption = "No.  It is much too difficult.",
+       .points = 9.75},
+  };
+  const ui::Form form = ui::PlaceRows(this, kRows);
+  form.Get<ui::CommandButton>("Command1")->onClick = [this] { Join(); };
+  form.Get<ui::CommandButton>("Command2")->onClick = [this] { Refuse(); };
 }
 
 void Zalbor2::OnLoad() {
@@ -313,8 +357,7 @@ void Zalbor2::OnLoad() {
 }
 
 void Zalbor2::Join() {
-  if (answered_) return;
-  answered_ = true;
+  if (!answered_.First()) return;
   ui::Say(text::kInductionFirst, QStringLiteral("Excellent choice"));
   ui::Say(text::kInductionSecond, ui::kEmptyTitle);
   ui::Say(text::kInductionThird, ui::kEmptyTitle);
@@ -325,8 +368,7 @@ void Zalbor2::Join() {
 }
 
 void Zalbor2::Refuse() {
-  if (answered_) return;
-  answered_ = true;
+  if (!answered_.First()) return;
   ui::Say(text::kRefusalText, QString(text::kRefusalTitle));
   Game().GameOver = 1;
   Screens().Show(screen::kYouLose);

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "story/screen_flow.h"
 #include "story/wizard_rules.h"
 #include "ui/screen.h"
 
@@ -23,7 +24,7 @@ class BreakinScreen : public ui::Screen {
 
  private:
   void Continue();
-  bool continued_ = false;  // Continue acts once an opening
+  Once continued_;  // Continue acts once an opening
 };
 
 // "Inside the Cave": the voice asks the purpose of the party's adventuring.
@@ -48,7 +49,7 @@ class Zalbor2 : public ui::Screen {
  private:
   void Join();
   void Refuse();
-  bool answered_ = false;  // one answer an opening
+  Once answered_;  // one answer an opening
 };
 
 }  // namespace qm

@@ -66,6 +66,42 @@ void QtSound::StopAll() {
   playing_ = nullptr;
 }
 
+void DeferredSound::PlayFile(const QString& path) {
+  if (engine_) {
+    engine_->PlayFile(path);
+  } else {
+    kept_.emplace_back(path);
+  }
+}
+
+void DeferredSound::StopAll() {
+  if (engine_) {
+    engine_->StopAll();
+  } else {
+    kept_.emplace_back(std::nullopt);
+  }
+}
+
+void DeferredSound::Start() {
+  if (engine_) return;
+  engine_ = makeEngine_();
+  if (!engine_) engine_ = std::make_unique<SilentSound>();
+  std::vector<std::optional<QString>> kept;
+  kept.swap(kept_);
+  for (const std::optional<QString>& call : kept) {
+    if (call) {
+      engine_->PlayFile(*call);
+    } else {
+      engine_->StopAll();
+    }
+  }
+}
+
+std::unique_ptr<SoundPlayer> MakeSoundEngine() {
+  if (QtSound::DeviceAvailable()) return std::make_unique<QtSound>();
+  return std::make_unique<SilentSound>();
+}
+
 void ExitTerminator::Terminate() {
   std::fflush(nullptr);
   std::_Exit(0);

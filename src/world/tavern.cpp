@@ -51,6 +51,7 @@ Tavern::Tavern() : ui::Screen(screen::kTavern) {
   title->SetTransparent(true);
   title->SetForeColor(ui::kRed);
   title->SetFontSize(36);
+  title->SetFontItalic(true);
   auto* neon = new ui::Label(this, "Neon", QRect(240, 1140, 4095, 495), "The Best Ale in Dramere");
   neon->SetTransparent(true);
   neon->SetForeColor(kDarkRed);

@@ -213,6 +213,51 @@ TEST_F(BattleRulesTest, MonsterBlowMessagesByFormOfTheName) {
   }
 }
 
+// The blow's maximum is Int(defence / 2 + 2 x strength / 3), taken whole
+// once: with an odd defence or a strength not a multiple of 3 it is more
+// than the sum of the two parts taken whole.
+TEST_F(BattleRulesTest, MonsterBlowMaximumIsTakenWholeOnce) {
+  const struct {
+    double strength, defense;
+    const char* line;  // the largest damage roll
+  } cases[] = {
+      {4, 5, "Goblin hit for 5 points of damage on Ann.|Ouch!"},     // 2.5 + 2.67
+      {7, 9, "Goblin hit for 9 points of damage on Ann.|Ouch!"},     // 4.5 + 4.67
+      {10, 12, "Goblin hit for 12 points of damage on Ann.|Ouch!"},  // 6 + 6.67
+      {1, 1, "Goblin hit for 1 point of damage on Ann.|Ouch!"},      // 0.5 + 0.67
+  };
+  for (const auto& c : cases) {
+    Group("Goblin", 1, 10, c.strength, c.defense);
+    g.Member(1).HP = 40;
+    report.events.clear();
+    // S, target, armour roll 2 (a hit), the largest damage.
+    services.random.Queue({0.1, 0.0, 0.5, 0.999});
+    MonstersTurn(g, report);
+    EXPECT_EQ(report.Messages(), QStringList{c.line}) << c.strength << " / " << c.defense;
+  }
+}
+
+// Low hit points are below 0.4 of the maximum: a healer drawing r5 = 3
+// heals then, and strikes otherwise.
+TEST_F(BattleRulesTest, AHealerHealsOnlyBelowFourTenthsOfItsMaximum) {
+  const struct {
+    double groupHP;
+    bool heals;
+  } cases[] = {{19, true}, {19.9, true}, {20, false}, {21, false}};
+  for (const auto& c : cases) {
+    Group("Evil Priest", 1, 50, 5, 5, 15, 2);
+    g.MonsterGroupHP = c.groupHP;
+    g.Member(1).HP = 40;
+    report.events.clear();
+    services.random.Queue({0.1, 0.5});  // S 2, r5 3
+    services.random.ThenSeeded(5);
+    MonstersTurn(g, report);
+    ASSERT_FALSE(report.Messages().isEmpty()) << c.groupHP;
+    EXPECT_EQ(report.Messages().first().endsWith("|Heal Successful"), c.heals)
+        << c.groupHP << ": " << report.Messages().first().toStdString();
+  }
+}
+
 TEST_F(BattleRulesTest, HealerHealsCappedAtItsMaximumAndTellsTheGroupChanged) {
   Group("Evil Priest", 3, 45, 5, 5, 15, kCasterHealer);
   g.MonsterGroupHP = 44;

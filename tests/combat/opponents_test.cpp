@@ -77,6 +77,50 @@ TEST_F(OpponentsTest, EveryRowMultipliesHitAndSpellPointsByTheCount) {
   EXPECT_EQ(g.MonsterGroupName, "Death Knight");
 }
 
+// Every row as the design gives it, for a party of one with X = 0: the
+// count's constant part, and the statistics of the group it makes.
+TEST_F(OpponentsTest, EveryRowHasItsOwnStatistics) {
+  const struct {
+    int key;
+    const char* name;
+    int count, hpEach, strength, defense, spEach, caster;
+    const char* picture;
+  } rows[] = {
+      {2, "Death Knight", 1, 30, 15, 15, 5, 2, "DeathKnight"},
+      {3, "Evil Priest", 3, 15, 5, 5, 5, 2, "EvilPriest"},
+      {4, "Cloaker", 1, 20, 8, 10, 3, 1, "Cloaker"},
+      {5, "Thief", 2, 17, 6, 10, 0, 0, "Thief"},
+      {6, "Mercenary", 2, 12, 10, 9, 0, 0, "Mercenary"},
+      {7, "Goblin", 1, 5, 4, 5, 0, 0, "Goblin"},
+      {8, "Moblin", 1, 8, 5, 6, 0, 0, "Moblin"},
+      {9, "Ugh", 2, 10, 3, 5, 0, 0, "Ugh"},
+      {10, "Mutar", 2, 13, 8, 7, 4, 3, "Mutar"},
+      {11, "Borck Warrior", 2, 15, 11, 5, 0, 0, "Borck"},
+      {12, "Borck Shaman", 2, 12, 9, 7, 5, 2, "BorckShaman"},
+      {13, "Ninja", 1, 18, 7, 10, 0, 0, "Ninja"},
+      {14, "Imposter Knight", 2, 20, 10, 12, 2, 2, "ImposterKnight"},
+      {15, "Dark Sprite", 4, 7, 6, 6, 3, 1, "DarkSprite"},
+      {16, "Ettin", 2, 15, 12, 5, 0, 0, "TwoHead"},
+      {17, "Borck Witch", 1, 15, 8, 8, 10, 1, "BorckWitch"},
+  };
+  Party(1);
+  for (const auto& row : rows) {
+    const int a = row.key <= 9 ? 1 : row.key - 9;
+    services.random.QueueRoll(a, 8);
+    services.random.QueueRoll(row.key - a, 9);
+    services.random.Queue(0.0);
+    EXPECT_EQ(GenerateMonsterGroup(g), QString(row.picture)) << row.key;
+    EXPECT_EQ(g.MonsterGroupName, QString(row.name)) << row.key;
+    EXPECT_EQ(g.MonsterCount, row.count) << row.name;
+    EXPECT_EQ(g.MonsterMaxHP, row.count * row.hpEach) << row.name;
+    EXPECT_EQ(g.MonsterGroupHP, row.count * row.hpEach) << row.name;
+    EXPECT_EQ(g.MonsterSpellPoints, row.count * row.spEach) << row.name;
+    EXPECT_EQ(g.MonsterStrength, row.strength) << row.name;
+    EXPECT_EQ(g.MonsterDefense, row.defense) << row.name;
+    EXPECT_EQ(g.MonsterSpellType, row.caster) << row.name;
+  }
+}
+
 TEST_F(OpponentsTest, PracticeOpponentsFromTheChooserTable) {
   Party(1);
   FillMockOpponent(g, 2);

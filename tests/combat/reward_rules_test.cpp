@@ -93,6 +93,30 @@ TEST_F(RewardTest, StrengthCapsAreEqualityTestsAndTheGolemHasNone) {
   EXPECT_FALSE(DexterityAtCap(kRaceDwarf, 18));
 }
 
+// Each race's strength cap, and its dexterity values besides 22, as the
+// design gives them (0: none of its own).
+TEST_F(RewardTest, EveryRaceHasItsOwnCaps) {
+  const struct {
+    double race;
+    double strength;
+    double dexterity;
+  } races[] = {
+      {1, 20, 17}, {2, 18, 19}, {3, 18, 0}, {4, 17, 0},   {5, 9, 20},  {6, 18, 0},
+      {7, 18, 0},  {8, 22, 17}, {9, 19, 0}, {10, 20, 20}, {11, 22, 0}, {12, 22, 0},
+  };
+  for (const auto& r : races) {
+    EXPECT_TRUE(StrengthAtCap(r.race, r.strength)) << "race " << r.race;
+    EXPECT_FALSE(StrengthAtCap(r.race, r.strength - 1)) << "race " << r.race;
+    EXPECT_FALSE(StrengthAtCap(r.race, r.strength + 1)) << "race " << r.race;
+    EXPECT_TRUE(DexterityAtCap(r.race, 22)) << "race " << r.race;
+    EXPECT_FALSE(DexterityAtCap(r.race, 21)) << "race " << r.race;
+    for (double other : {17.0, 19.0, 20.0}) {
+      EXPECT_EQ(DexterityAtCap(r.race, other), other == r.dexterity)
+          << "race " << r.race << " at " << other;
+    }
+  }
+}
+
 TEST_F(RewardTest, TheCaveRewardsGoldAndStrengthWithTextByPartySize) {
   const RewardText three = Grant(1);
   EXPECT_EQ(three.text,

@@ -258,6 +258,24 @@ TEST_F(SpellCastingTest, EverySpellsAmountSoundAndWords) {
   }
 }
 
+// The dragon's colour is the second draw: 1 black, 2 silver, 3 green, 4 red,
+// 5 gold; the damage the first.
+TEST_F(SpellCastingTest, DragonCallNamesEveryColour) {
+  const char* const colours[] = {"black", "silver", "green", "red", "gold"};
+  for (int k = 1; k <= 5; ++k) {
+    Caster(kRanger, 10);
+    Group("Goblin", 3, 30, 6, 6);
+    report = RecordingReport{};
+    Cast(kRanger, 10, {0.0, (k - 0.5) / 5});
+    EXPECT_EQ(report.Messages(),
+              QStringList({QString("A large %1 dragon is summoned, and hits for 10 points of "
+                                   "damage.|Dragon Summoned")
+                               .arg(colours[k - 1])}))
+        << k;
+    services.random = qmtest::ScriptedRandom{};
+  }
+}
+
 TEST_F(SpellCastingTest, NamedFoeWordsOfTheSpellsThatRoll) {
   const struct {
     double school;

@@ -84,6 +84,9 @@ TEST_F(VictoryTest, TheRedMagesCastleChainsThreeFightsWithoutARewardScreen) {
   EXPECT_EQ(g().MonsterGroupName, "Red Knights");
   EXPECT_EQ(g().MonsterCount, 8);
   EXPECT_EQ(g().MonsterMaxHP, 128);
+  EXPECT_EQ(g().MonsterGroupHP, 128);
+  EXPECT_EQ(g().MonsterSpellPoints, 0);
+  EXPECT_EQ(g().MonsterSpellType, 0);
   EXPECT_EQ(g().MonsterStrength, 10);
   EXPECT_EQ(g().MonsterDefense, 6);
   EXPECT_EQ(Caption("BattleScreen", "MonsterName"), "Red Knights");
@@ -93,8 +96,15 @@ TEST_F(VictoryTest, TheRedMagesCastleChainsThreeFightsWithoutARewardScreen) {
   WinWithOneBlow();
   EXPECT_EQ(g().StoryEvent, 103);
   EXPECT_EQ(Caption("BattleScreen", "MonsterName"), "The Red Mage");
+  EXPECT_EQ(g().MonsterGroupName, "~The Red Mage");
+  EXPECT_EQ(g().MonsterCount, 1);
+  EXPECT_EQ(g().MonsterMaxHP, 44);
+  EXPECT_EQ(g().MonsterGroupHP, 44);
   EXPECT_EQ(g().MonsterSpellPoints, 55);
   EXPECT_EQ(g().MonsterSpellType, 1);
+  EXPECT_EQ(g().MonsterStrength, 5);
+  EXPECT_EQ(g().MonsterDefense, 8);
+  EXPECT_EQ(Caption("BattleScreen", "MonPic"), "RedMage");
   WinWithOneBlow();
   const QStringList boxes = BoxLines(services);
   QStringList lines;

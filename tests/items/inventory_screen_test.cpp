@@ -316,7 +316,7 @@ TEST_F(InventoryTest, EveryItemClickDisarms) {
   // Use on an empty slot: its message, and disarmed.
   Arm("Command4");
   Click("Inventory", "ITEM3");
-  EXPECT_EQ(Texts(), QStringList{"That slot is empty."});
+  ASSERT_EQ(Texts(), QStringList{"That slot is empty."});
   EXPECT_EQ(services.dialogs.Boxes()[0].title, ui::Title("No item there!"));
   EXPECT_EQ(ArmedAction(Game()), InventoryAction::None);
 }

@@ -34,7 +34,7 @@ TEST_F(PickerTest, TradePickerShowsTheMembersAndDisablesTheGiver) {
   EXPECT_EQ(picker->ClientSizeTw(), QSize(3015, 2250));
   EXPECT_EQ(picker->PositionTw(), QPoint(1695, 3915));
   EXPECT_EQ(picker->BackColor(), 0x00FF80FFu);
-  EXPECT_EQ(Texts(), QStringList{"Click on the character to trade to."});
+  ASSERT_EQ(Texts(), QStringList{"Click on the character to trade to."});
   EXPECT_EQ(services.dialogs.Boxes()[0].title, ui::Title("Trade Item"));
   for (int k = 1; k <= 6; ++k) {
     const QString b = QStringLiteral("Command%1").arg(k);
@@ -53,7 +53,7 @@ TEST_F(PickerTest, TradeMovesTheItemAtOnceIntoTheFirstEmptySlot) {
   TradeFromSlot(4);
   services.dialogs.Clear();
   Click("characterlist", "Command4");
-  EXPECT_EQ(Texts(), QStringList{"Trade Completed"});
+  ASSERT_EQ(Texts(), QStringList{"Trade Completed"});
   EXPECT_EQ(services.dialogs.Boxes()[0].title, ui::Title(""));
   EXPECT_EQ(Game().Member(4).Pack(3), kHoldScroll);
   EXPECT_EQ(Game().Member(4).Pack(4), 0);
@@ -76,12 +76,24 @@ TEST_F(PickerTest, TradeToAFullPackMovesNothing) {
   TradeFromSlot(1);
   services.dialogs.Clear();
   Click("characterlist", "Command3");
-  EXPECT_EQ(Texts(), QStringList{"That character can carry no more items."});
+  ASSERT_EQ(Texts(), QStringList{"That character can carry no more items."});
   EXPECT_EQ(services.dialogs.Boxes()[0].title, ui::Title("Inventory Full"));
   EXPECT_EQ(inv->Work().copy.Pack(1), kLongSword);
   EXPECT_EQ(Slot(1), "Long Sword");
   EXPECT_FALSE(ui::Screens().IsOpen("characterlist"));
   EXPECT_TRUE(ui::Screens().TakesInput("Inventory"));
+}
+
+TEST_F(PickerTest, TradeFillsThePacksLastFreeSlot) {
+  Game().Member(2).Item = {kLongSword, 0, 0, 0, 0};
+  Game().Member(3).Item = {kMace, kMace, kMace, kMace, 0};
+  InventoryScreen* inv = OpenInventory(2);
+  TradeFromSlot(1);
+  services.dialogs.Clear();
+  Click("characterlist", "Command3");
+  EXPECT_EQ(Texts(), QStringList{"Trade Completed"});
+  EXPECT_EQ(Game().Member(3).Pack(5), kLongSword);
+  EXPECT_EQ(inv->Work().copy.Pack(1), 0);
 }
 
 TEST_F(PickerTest, TradeUsesTheInventorysMemberNotCurrentMember) {
@@ -110,7 +122,7 @@ TEST_F(PickerTest, PurchasePickerDesignAndPrompt) {
   EXPECT_EQ(picker->ClientSizeTw(), QSize(3015, 2535));
   EXPECT_EQ(picker->PositionTw(), QPoint(1695, 3915));
   EXPECT_EQ(picker->BackColor(), 0x00FF8080u);
-  EXPECT_EQ(Texts(), QStringList{"Click on the character to give the item to."});
+  ASSERT_EQ(Texts(), QStringList{"Click on the character to give the item to."});
   EXPECT_EQ(services.dialogs.Boxes()[0].title, ui::Title("Buy Item"));
   for (int k = 1; k <= 6; ++k) {
     EXPECT_TRUE(IsShown("characterlist2", QStringLiteral("Command%1").arg(k)));
@@ -134,10 +146,22 @@ TEST_F(PickerTest, PurchaseToAFullPackThenToOneWithRoom) {
   EXPECT_TRUE(ui::Screens().IsOpen("characterlist2"));
   services.dialogs.Clear();
   Click("characterlist2", "Command3");
-  EXPECT_EQ(Texts(), QStringList{"Sale Completed"});
+  ASSERT_EQ(Texts(), QStringList{"Sale Completed"});
   EXPECT_EQ(services.dialogs.Boxes()[0].title, ui::Title(""));
   EXPECT_EQ(Game().Member(3).Pack(3), kPlateMail);
   EXPECT_EQ(Game().Member(3).Pack(5), 0);
+  EXPECT_FALSE(ui::Screens().IsOpen("characterlist2"));
+}
+
+TEST_F(PickerTest, APurchaseFillsThePacksLastFreeSlot) {
+  Game().ItemInHand = kPlateMail;
+  Game().Member(2).Item = {kMace, kMace, kMace, kMace, 0};
+  ui::Screens().Show("characterlist2");
+  Pump();
+  services.dialogs.Clear();
+  Click("characterlist2", "Command2");
+  EXPECT_EQ(Texts(), QStringList{"Sale Completed"});
+  EXPECT_EQ(Game().Member(2).Pack(5), kPlateMail);
   EXPECT_FALSE(ui::Screens().IsOpen("characterlist2"));
 }
 

@@ -302,6 +302,25 @@ TEST_F(ServicesTest, SellTable) {
        0},
       {1, 0, kHoldScroll, 1, 0, "", {"Sorry.  I don't have any use for scrolls here."}, 0},
       {3, 0, kLongSword, 1, 0, "", {"Sorry.  I do not purchase weapons or armor."}, 0},
+      // The scroll buyer's range starts at the Glitter Scroll, 90.
+      {3, 0, 89, 1, 0, "", {"Sorry.  I do not purchase weapons or armor."}, 0},
+      {3,
+       0,
+       kGlitterScroll,
+       1,
+       0,
+       "yes",
+       {"Will you sell it for 10 gold pieces?", "Great!  Here's your gold."},
+       10},
+      // Harkus buys ordinary items as soon as the well quest has begun.
+      {2,
+       1,
+       kLongSword,
+       1,
+       1,
+       "yes",
+       {"Will you sell it for 22 gold pieces?", "Great!  Here's your gold."},
+       22},
       {3,
        0,
        kMysteryScroll,
@@ -378,6 +397,7 @@ TEST_F(ServicesTest, SellTable) {
     if (sold && c.slot <= 5) expected.Pack(static_cast<int>(c.slot)) = 0;
     EXPECT_EQ(w.copy, expected);
     if (!c.texts.isEmpty() && QString(c.answer) != "") {
+      ASSERT_EQ(svc.dialogs.Boxes().size(), 2u);
       EXPECT_EQ(svc.dialogs.Boxes()[0].title, ui::Title("Sell Item"));
       EXPECT_EQ(svc.dialogs.Boxes()[0].buttons, ui::Buttons::YesNo);
       EXPECT_EQ(svc.dialogs.Boxes()[1].title, ui::Title(sold ? "It's a deal!" : ""));
@@ -443,7 +463,7 @@ TEST_F(ServicesTest, EnchantTable) {
     g.SelectedSlot = 7;
     c.yes ? svc.dialogs.QueueYes() : svc.dialogs.QueueNo();
     EXPECT_FALSE(EnchantItem(g, w));
-    EXPECT_EQ(svc.dialogs.Texts(), QStringList{offer} + c.texts);
+    ASSERT_EQ(svc.dialogs.Texts(), QStringList{offer} + c.texts);
     EXPECT_EQ(svc.dialogs.Boxes()[0].title, ui::Title("Enchant is possible"));
     EXPECT_EQ(svc.dialogs.Boxes()[1].title, ui::Title(c.selectedAfter == 0 ? "Sorry..." : ""));
     EXPECT_EQ(g.PartyGold, c.goldAfter);

@@ -161,7 +161,7 @@ TEST_F(ShopTest, GoldIsTakenWhenItIsEnoughAndNothingChangesWhenShort) {
   Game().PartyGold = 24;
   Game().ItemInHand = kDagger;
   Click("ScrollShop", "Label3");
-  EXPECT_EQ(Texts(), QStringList{"You don't have enough gold."});
+  ASSERT_EQ(Texts(), QStringList{"You don't have enough gold."});
   EXPECT_EQ(services.dialogs.Boxes()[0].title, ui::Title("Sorry."));
   EXPECT_EQ(Game().PartyGold, 24);
   EXPECT_EQ(Game().ItemInHand, kDagger);
@@ -437,9 +437,19 @@ TEST_F(ShopTest, SardonisTellsHisStoryAndPays) {
   EXPECT_EQ(services.dialogs.Boxes()[0].text,
             "   You help Sardonis off the floor and begin to question him.  You ask him who the "
             "men were.");
-  EXPECT_TRUE(services.dialogs.Boxes()[1].text.startsWith("   \"Those thugs were hustlers"));
-  EXPECT_TRUE(services.dialogs.Boxes()[2].text.endsWith("He obviously recognizes the arrow."));
-  EXPECT_TRUE(services.dialogs.Boxes()[3].text.endsWith("if he doesn't feel like talking.\""));
+  EXPECT_EQ(services.dialogs.Boxes()[1].text,
+            "   \"Those thugs were hustlers, thats what they were.  They're hustlers from the "
+            "Blade.  I've got to close my shop down.  The Blade'll just send more to kill me.\"");
+  EXPECT_EQ(services.dialogs.Boxes()[2].text,
+            "You pull the arrow from the chest of the slain mercenary.  It is made of finely "
+            "crafted red wood, and is fledged with red feathers.  You ask Sardonis if he's ever "
+            "seen an arrow like this before.  His eyes shift a little.  He obviously recognizes "
+            "the arrow.");
+  EXPECT_EQ(services.dialogs.Boxes()[3].text,
+            "\"No.  I've never seen an arrow like that before.  Listen, I've got to close this "
+            "shop before those thugs come back.  Here's 20 gold pieces.  Go to the tavern and talk "
+            "to Inn Master Gullus.  He'll fill you in on the situation in this city.  Tell him "
+            "Sardonis sent you if he doesn't feel like talking.\"");
   EXPECT_EQ(Game().PartyGold, 50);
   EXPECT_EQ(Game().SardonisQuest, 1);
   EXPECT_EQ(Game().ShopKind, 1);

@@ -6,7 +6,6 @@
 #include <QFile>
 
 #include "app/game.h"
-#include "combat/battle_start.h"
 #include "files/saved_game.h"
 #include "state/game_state.h"
 #include "state/item_codes.h"
@@ -100,35 +99,6 @@ class FirstHourTest : public FreshGameTest {
     w.ExpectScreen("GenericTown");
   }
 
-  // What the cave does until it is built: its door in the rain starts the
-  // fight against the Ugh, and its exit hole, once dry, leads to the map at
-  // Wenbury.
-  void TheCaveDoorInTheRain() {
-    transcript_.Add(QStringLiteral("---- the cave's door, for the cave still to be built"));
-    ui::RunHandler([] {
-      qm::GameState& g = qm::Game();
-      ui::Screens().Hide("Maze");
-      qm::BattleStart ugh;
-      ugh.kind = 2;
-      ugh.storyEvent = 1;
-      ugh.group = qm::MonsterGroupSpec{"Ugh", g.PartySize + 1, (g.PartySize + 1) * 10, 0, 0, 3, 5};
-      ugh.picture = "Ugh";
-      qm::StartBattle(ugh);
-      ui::Screens().Close("Maze");
-    });
-    Pump();
-  }
-  void TheCaveExitOnceDry() {
-    transcript_.Add(QStringLiteral("---- the cave's exit, for the cave still to be built"));
-    ui::RunHandler([] {
-      ui::Screens().Hide("Maze");
-      qm::Game().TownNumber = 1;
-      ui::Screens().Show("MapScreen");
-      ui::Screens().Close("Maze");
-    });
-    Pump();
-  }
-
   QString game_;
   Transcript transcript_{services};
   Walk walk_{services, transcript_};
@@ -194,7 +164,11 @@ TEST_F(FirstHourTest, FromTheTitleToTheSecondTownAndBackFromASavedGame) {
   w.Expect("in the rain at the cave's entrance",
            qm::Game().CaveRaining == 1 && qm::Game().CaveX == 2 && qm::Game().CaveY == 1);
   // The Ugh at the wizard's door, and the voice after them.
-  TheCaveDoorInTheRain();
+  w.Route("Maze", "F F F R F L F F R F F L F F L F F F L F R F");
+  w.ExpectBox("Enter if you dare.");
+  w.Route("Maze", "F");
+  w.ExpectBox("They are very hungry, and you are their dinner!");
+  w.ExpectScreen("BattleScreen");
   w.ClickWhileUp("Attack", "BattleScreen");
   w.ExpectScreen("RewardScreen");
   w.Expect("the rain has stopped", qm::Game().CaveRaining == 0);
@@ -208,7 +182,9 @@ TEST_F(FirstHourTest, FromTheTitleToTheSecondTownAndBackFromASavedGame) {
   w.Expect("the test accepted", qm::Game().WizardQuest == 1);
   w.Expect("back at the wizard's door",
            qm::Game().CaveX == 1 && qm::Game().CaveY == 7 && qm::Game().CaveFacing == 2);
-  TheCaveExitOnceDry();
+  w.Route("Maze", "F L F R F F F R F F R F F L F F R F L F F F");
+  w.ExpectBox("You can leave the cave through this hole.");
+  w.Route("Maze", "F");
   w.ExpectScreen("MapScreen");
   // On the road to Carrowsville a band waits, and is beaten.
   w.NextRolls({0.75});

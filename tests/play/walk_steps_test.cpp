@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "state/game_state.h"
+#include "support/failure_sink.h"
 #include "support/golden.h"
 #include "support/screen_driver.h"
 #include "ui/controls.h"
@@ -38,6 +39,26 @@ class Slow : public ui::Screen {
       ui::Screens().Show("Talker");
     };
   }
+};
+
+// A corridor three cells long: forward moves on, the turns are counted, and
+// the third step forward goes out through its door.
+class Corridor : public ui::Screen {
+ public:
+  Corridor() : ui::Screen("Corridor") {
+    SetClientSize(3000, 2000);
+    auto* forward =
+        new ui::CommandButton(this, "Command2", QRect(120, 120, 1800, 495), "Move Forward");
+    auto* left = new ui::CommandButton(this, "Command3", QRect(120, 720, 900, 495), "Turn Left");
+    auto* right = new ui::CommandButton(this, "Command4", QRect(1020, 720, 900, 495), "Turn Right");
+    forward->onClick = [this] {
+      moves += QLatin1Char('F');
+      if (moves.count(QLatin1Char('F')) == 3) ui::Screens().Close("Corridor");
+    };
+    left->onClick = [this] { moves += QLatin1Char('L'); };
+    right->onClick = [this] { moves += QLatin1Char('R'); };
+  }
+  static inline QString moves;
 };
 
 class WalkStepsTest : public ScreenTest {
@@ -108,6 +129,65 @@ TEST_F(WalkStepsTest, ClickWhileUpStopsAfterItsLimit) {
   EXPECT_NONFATAL_FAILURE(walk.ClickWhileUp("Speak", "Talker", std::nullopt, 3),
                           "Talker still up after 3 clicks");
   EXPECT_EQ(services.dialogs.Boxes().size(), 3u);
+}
+
+TEST_F(WalkStepsTest, ARouteClicksTheMazeButtonsInOrderAndMayEndThroughADoor) {
+  ui::Screens().Register("Corridor", [] { return std::make_unique<Corridor>(); });
+  Transcript transcript(services);
+  Walk walk(services, transcript);
+  Corridor::moves.clear();
+  ui::Screens().Show("Corridor");
+  Pump();
+  walk.Route("Corridor", "F L  R R F F");
+  EXPECT_TRUE(walk.Ok());
+  EXPECT_EQ(Corridor::moves, "FLRRFF");
+  EXPECT_FALSE(ui::Screens().IsOpen("Corridor"));
+  EXPECT_TRUE(transcript.Lines().contains("step   walk F L R R F F on Corridor"));
+}
+
+TEST_F(WalkStepsTest, ARouteFailsOnAStrangeLetterOrWhenTheMazeIsLeftTooSoon) {
+  ui::Screens().Register("Corridor", [] { return std::make_unique<Corridor>(); });
+  struct Case {
+    const char* route;
+    const char* moves;  // what was clicked before the failure
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"F X F", "F", "The route holds \"X\", not F, L or R"},
+      {"F F F L", "FFF", "Corridor left or stopped taking clicks after 3 moves of the route"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.route);
+    Transcript transcript(services);
+    Walk walk(services, transcript);
+    Corridor::moves.clear();
+    ui::Screens().Show("Corridor");
+    Pump();
+    EXPECT_NONFATAL_FAILURE(walk.Route("Corridor", c.route), c.failure);
+    EXPECT_EQ(Corridor::moves, c.moves);
+    EXPECT_FALSE(walk.Ok());
+    ui::Screens().Close("Corridor");
+    Pump();
+  }
+}
+
+// Outside a test (the story benchmark) a failed step goes to the sink set;
+// an empty sink sends failures to the running test again.
+TEST_F(WalkStepsTest, AFailureGoesToTheSinkSetAndBackToTheTestWhenItIsCleared) {
+  Transcript transcript(services);
+  std::vector<std::string> caught;
+  SetFailureSink([&caught](const std::string& message) { caught.push_back(message); });
+  Walk quiet(services, transcript);
+  quiet.Click("Shout");
+  quiet.Expect("nothing after a failure", false);  // not taken: the walk has stopped
+  const FailureSink previous = SetFailureSink(nullptr);
+  EXPECT_TRUE(previous);
+  ASSERT_EQ(caught.size(), 1u);
+  EXPECT_NE(caught[0].find("No screen that takes input shows \"Shout\""), std::string::npos);
+  EXPECT_FALSE(quiet.Ok());
+  Walk loud(services, transcript);
+  EXPECT_NONFATAL_FAILURE(loud.Click("Shout"), "No screen that takes input shows \"Shout\"");
+  EXPECT_EQ(caught.size(), 1u);
 }
 
 TEST_F(WalkStepsTest, WaitForScreenLetsTimePassUntilTheScreenIsUp) {

@@ -146,6 +146,7 @@ TEST(GiveItemToParty, FirstEmptySlotOfFirstMemberWithOne) {
       {"first member, first slot", 3, {{1, 1}, {1, 2}}, 1, 1, 1, "Ann"},
       {"member 1 full, member 2 slot 3", 3, {{2, 3}, {2, 5}, {3, 1}}, 2, 3, 2, "Bo Ray"},
       {"last slot of the last member", 6, {{6, 5}}, 6, 5, 6, "Flo"},
+      {"only the first member's last slot", 3, {{1, 5}}, 1, 5, 1, "Ann"},
       {"a slot beyond the party is not used", 2, {{3, 1}}, 0, 0, 2, "Bo Ray"},
       {"every pack full", 4, {}, 0, 0, 4, "Dee"},
   };

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "state/screen_names.h"
+#include "story_test_support.h"
 #include "support/battle_harness.h"
 #include "support/text_fit.h"
 #include "ui/controls.h"
@@ -14,14 +15,6 @@ namespace {
 
 using namespace qm;
 using namespace qmtest;
-
-struct ControlLook {
-  const char* screen;
-  const char* control;
-  QRect twips;
-  double points;     // -1: a picture
-  const char* text;  // nullptr: not checked here
-};
 
 const ControlLook kControls[] = {
     {"BorckArmy", "Image1", {240, 0, 7695, 4935}, -1, "BorckArmy_Image1"},
@@ -69,47 +62,27 @@ class BorckDesignTest : public BattleTest {
                    {7, 0, 10, "Magnus", 15, 12, 20, 20, 3, 4}});
   }
   void Open(const char* name) {
-    if (ui::Screens().IsOpen(name)) return;
-    ui::RunHandler([name] { ui::Screens().Show(name); });
-    Pump();
+    if (!ui::Screens().IsOpen(name)) OpenStoryScreen(name);
   }
 };
 
 TEST_F(BorckDesignTest, EveryScreenAsDesigned) {
-  const struct {
-    const char* screen;
-    const char* caption;
-    QSize client;
-    std::uint32_t back;
-  } cases[] = {
+  const ScreenLook cases[] = {
       {"BorckArmy", "This looks very bad", {8190, 6615}, 0x00C0C0C0},
       {"Kaizar", "Kaizar the Destroyer", {8205, 6405}, 0x00C0C0C0},
       {"ChooseYourWeapon", "Choose Your Weapon", {7380, 5565}, 0x00C0C0C0},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.screen);
-    Open(c.screen);
-    ui::Screen* s = ui::Screens().Find(c.screen);
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->Caption(), c.caption);
-    EXPECT_EQ(s->ClientSizeTw(), c.client);
-    EXPECT_EQ(s->BackColor(), c.back);
+  for (const ScreenLook& look : cases) {
+    Open(look.screen);
+    ExpectScreenLooks(look);
   }
   EXPECT_EQ(ui::Screens().Find("BorckArmy")->BorderStyle(), ui::Border::FixedDialog);
 }
 
 TEST_F(BorckDesignTest, EveryControlInItsPlaceWithItsFontAndText) {
   for (const ControlLook& look : kControls) {
-    SCOPED_TRACE(std::string(look.screen) + "." + look.control);
     Open(look.screen);
-    ui::Control* c = ControlOf(look.screen, look.control);
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->DesignRect(), look.twips);
-    if (look.points > 0) {
-      EXPECT_EQ(c->FontSize(), look.points);
-      EXPECT_TRUE(c->FontBold());
-    }
-    if (look.text) EXPECT_EQ(c->Text(), look.text);
+    ExpectControlLooks(look);
   }
 }
 

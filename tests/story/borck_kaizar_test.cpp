@@ -9,6 +9,7 @@
 #include "state/item_catalog.h"
 #include "state/item_codes.h"
 #include "state/screen_names.h"
+#include "story_test_support.h"
 #include "support/battle_harness.h"
 
 namespace {
@@ -61,10 +62,7 @@ class BorckTest : public BattleTest {
                        }
                      });
   }
-  void Open(const char* name) {
-    ui::RunHandler([name] { ui::Screens().Show(name); });
-    Pump();
-  }
+  void Open(const char* name) { OpenStoryScreen(name); }
   void OpenKaizar(double outcome) {
     g().BorckCampOutcome = outcome;
     Open(screen::kKaizar);
@@ -322,11 +320,7 @@ TEST_F(BorckTest, WinningAgainstKaizarIsADumbMove) {
   Pump();
   ExpectKaizarsFight();
   services.dialogs.Clear();
-  g().MonsterGroupHP = 1;
-  services.random.Queue({0.999, 0.0, 0.0});
-  Click(screen::kBattleScreen, "Attack");
-  while (services.random.Remaining() > 0) services.random.Rnd();
-  Pump();
+  WinWithOneBlow(services);
   const QStringList boxes = BoxLines(services);
   ASSERT_FALSE(boxes.isEmpty());
   EXPECT_TRUE(boxes.last().startsWith("     Although you were able to defeat the mighty Kaizar"));

@@ -5,6 +5,7 @@
 #include "app/start_points.h"
 #include "state/item_codes.h"
 #include "state/screen_names.h"
+#include "story_test_support.h"
 #include "support/battle_harness.h"
 #include "support/walk_steps.h"
 
@@ -13,15 +14,7 @@ namespace {
 using namespace qm;
 using namespace qmtest;
 
-class BorckWalkTest : public BattleTest {
- protected:
-  void TearDown() override {
-    if (HasFailure() && walk_.Ok()) ADD_FAILURE() << "The walk stopped here:" << transcript_.Tail();
-    BattleTest::TearDown();
-  }
-  Transcript transcript_{services};
-  Walk walk_{services, transcript_};
-};
+using BorckWalkTest = StoryWalkTest;
 
 const StartPoint& AfterTheHeart() {
   for (const StartPoint& point : kStartPoints) {

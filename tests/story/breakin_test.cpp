@@ -62,6 +62,23 @@ TEST_F(BreakinTest, DesignAndTexts) {
             "shouts one guard.");
   EXPECT_EQ(Caption("BreakinScreen", "Command1"), "Continue");
   EXPECT_EQ(s->Find<ui::Image>("BrokenWindow")->DesignRect(), QRect(3840, 360, 3135, 2535));
+  const struct {
+    const char* control;
+    QRect twips;
+    double points;
+  } design[] = {
+      {"Label2", {120, 180, 3615, 2655}, 12},
+      {"Label3", {90, 2925, 3615, 2775}, 12},
+      {"Command1", {4200, 5040, 2535, 615}, 18},
+  };
+  for (const auto& d : design) {
+    SCOPED_TRACE(d.control);
+    const ui::Control* c = s->FindControl(d.control);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->DesignRect(), d.twips);
+    EXPECT_EQ(c->FontSize(), d.points);
+    EXPECT_TRUE(c->FontBold());
+  }
   for (double scale : {1.0, 2.0}) {
     ui::Screens().SetScaleFactor(scale);
     for (const char* name : {"Label2", "Label3"}) {

@@ -149,6 +149,27 @@ TEST(CaveRulesTest, TurnsWrapAndTheCompassNamesTheFacing) {
   for (int f = 1; f <= 4; ++f) EXPECT_EQ(CompassLetter(f), letters[f - 1]);
 }
 
+TEST(CaveRulesTest, APlaceWrittenIntoTheGameIsWhereTheNextOpeningStarts) {
+  GameState g;
+  PlaceInCave(g, {1, 7, kEast});
+  EXPECT_EQ(g.CaveX, 1);
+  EXPECT_EQ(g.CaveY, 7);
+  EXPECT_EQ(g.CaveFacing, 2);
+  int cells = 0;
+  for (int x = -1; x <= 8; ++x) {
+    for (int y = -1; y <= 9; ++y) {
+      if (!FindCaveCell(x, y)) continue;
+      ++cells;
+      for (int facing = 1; facing <= 4; ++facing) {
+        const CavePos pos{x, y, facing};
+        PlaceInCave(g, pos);
+        EXPECT_EQ(CaveStart(g), pos) << x << "," << y << " facing " << facing;
+      }
+    }
+  }
+  EXPECT_GT(cells, 0);
+}
+
 // ---------------------------------------------------------------- the screen
 
 class CaveTest : public qmtest::BattleTest {

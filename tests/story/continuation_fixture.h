@@ -8,6 +8,7 @@
 
 #include "combat/battle_start.h"
 #include "state/game_state.h"
+#include "story_test_support.h"
 #include "support/battle_harness.h"
 #include "ui/screen_manager.h"
 
@@ -26,15 +27,10 @@ class StoryFightTest : public BattleTest {
     BattleTest::TearDown();
   }
 
-  // Wins the fight on the battle screen with one blow on the group's last
-  // hit point (R 100, then R2 where drawn, damage 1).
+  // Wins the fight on the battle screen with one blow.
   void WinTheFight() {
     ASSERT_TRUE(ui::Screens().IsVisible("BattleScreen"));
-    g().MonsterGroupHP = 1;
-    services.random.Queue({0.999, 0.0, 0.0});
-    Click("BattleScreen", "Attack");
-    while (services.random.Remaining() > 0) services.random.Rnd();
-    Pump();
+    WinWithOneBlow(services);
   }
   // The defeat as the battle ends it: the game over and the battle closed.
   void LoseTheFight() {

@@ -251,9 +251,12 @@ TEST_F(ContinuationTest, TheDamsWavesByClicks) {
   EXPECT_EQ(story[3],
             "     Before you can reach the cages, you are intercepted by a single goblin "
             "commander.|");
-  EXPECT_TRUE(
-      story[4].startsWith("You finally are able to reach the lever that will open the "
-                          "cages."));
+  EXPECT_EQ(story[4],
+            "You finally are able to reach the lever that will open the cages.  You flip the "
+            "switch and set the slaves free.  One of the slaves says, \"Oh, thank you so much!  "
+            "We have been trapped for so long.  You have saved us!  Thank you.......\"  The "
+            "man's voice is drowned out by the sound of footsteps on the stone floor.  You "
+            "quickly turn around and gasp at what you see.|");
   EXPECT_EQ(story[5],
             "A huge party of about 25 goblin commanders begins running in your direction.  "
             "Prepare for battle.|Uh, Oh!  This could be messy.");
@@ -265,6 +268,26 @@ TEST_F(ContinuationTest, TheDamsWavesByClicks) {
   EXPECT_EQ(story[7],
             "From the direction of the dam, you hear the sound of something huge emerging from "
             "the water.|");
+}
+
+// Leaving the slaves caged: the other message, SlavesFreed 99, and the lone
+// commander all the same.
+TEST_F(ContinuationTest, TheSlavesLeftCagedMeetTheLoneCommander) {
+  services.dialogs.QueueNo();
+  ContinueAfter(14);
+  EXPECT_EQ(Game().SlavesFreed, 99);
+  EXPECT_EQ(BoxLines(services),
+            (QStringList{"     After defeating the third wave of guards, you notice a large row of "
+                         "cages on your left.  They are filled with dozens of slaves. \"Set us "
+                         "free, and we will help you!\" screams one of the slaves.  Do you wish "
+                         "to run over and set them free?|",
+                         "     You decide that it would be wise to leave the slaves where they "
+                         "are.  They will be safe in their cages.  A lone goblin commander "
+                         "attacks you.|"}));
+  ASSERT_TRUE(Visible("BattleScreen"));
+  EXPECT_EQ(Game().StoryEvent, 15);
+  EXPECT_EQ(Game().MonsterGroupName, "Goblin Commander");
+  EXPECT_EQ(Game().MonsterCount, 1);
 }
 
 TEST_F(ContinuationTest, ADoubleClickOnContinueStartsOneWave) {

@@ -4,9 +4,13 @@
 // the scene that follows.
 #include <gtest/gtest.h>
 
+#include <QPointer>
+#include <algorithm>
+#include <map>
 #include <random>
 
 #include "dungeon_test_support.h"
+#include "story/facing.h"
 #include "story/level_check.h"
 
 namespace qmtest {
@@ -51,6 +55,51 @@ TEST(DungeonLevels, EveryShippedLevelKeepsEveryRule) {
       EXPECT_GE(report.walk.size(), 60) << name;
     }
   }
+}
+
+// Each level as the place of the story it is: the way the party comes in,
+// whether wandering fights and rest spots are there, and walks that grow
+// from the well into the castle.
+TEST(DungeonLevels, EachLevelIsItsPlaceOfTheStory) {
+  const struct {
+    const char* name;
+    int entry;
+    bool wandering;  // any 6
+    bool rest;       // any 8
+  } rows[] = {
+      {"WELL1.MAP", qm::kSouth, false, false}, {"WELL2.MAP", qm::kSouth, true, true},
+      {"Heart1.MAP", qm::kNorth, false, true}, {"Heart2.MAP", qm::kWest, true, false},
+      {"Heart3.MAP", qm::kEast, true, false},  {"Heart4.MAP", qm::kWest, true, false},
+      {"SLYNN.MAP", qm::kNorth, true, false},  {"SLYNN2.MAP", qm::kSouth, true, true},
+      {"SLYNN3.MAP", qm::kNorth, false, true},
+  };
+  std::map<QString, int> steps;
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const qm::LevelReport report = qm::CheckLevel(r.name, Shipped(r.name));
+    EXPECT_EQ(report.entryFacing, r.entry);
+    if (r.wandering) {
+      EXPECT_GE(report.randomFights, 1);
+    }
+    if (QString(r.name) == "WELL1.MAP") {
+      EXPECT_EQ(report.randomFights, 0);
+    }
+    if (r.rest) {
+      EXPECT_GE(report.restSpots, 1);
+    }
+    steps[r.name] = static_cast<int>(report.walk.count('M'));
+  }
+  EXPECT_GE(steps["WELL1.MAP"], 15);
+  EXPECT_LE(steps["WELL1.MAP"], 25);
+  EXPECT_GT(steps["WELL2.MAP"], steps["WELL1.MAP"]);
+  for (const char* mine : {"Heart1.MAP", "Heart3.MAP", "Heart4.MAP"}) {
+    EXPECT_GT(steps["Heart2.MAP"], steps[mine]) << mine;
+  }
+  int castle = 0;
+  for (const char* level : {"SLYNN.MAP", "SLYNN2.MAP", "SLYNN3.MAP"}) {
+    castle = std::max(castle, steps[level]);
+  }
+  EXPECT_GE(castle, 60);
 }
 
 // A change to a copy of the first well level (north up: the start at row 16,
@@ -185,9 +234,10 @@ TEST_F(DungeonLevelWalk, EachLevelIsWalkedAlongTheCheckersWayToWhatFollows) {
     ASSERT_FALSE(ui::Screens().IsOpen("BattleScreen"));
     if (QString(end.level) == "SLYNN3.MAP") services.dialogs.QueueNo();
     int fights = 0;
-    qm::MazeScreen* maze = Maze();
+    const QPointer<qm::MazeScreen> maze = Maze();
     for (int k = 0; k < report.walk.size(); ++k) {
-      ASSERT_EQ(Maze(), maze) << "left the level before the walk's end, at click " << k;
+      ASSERT_TRUE(!maze.isNull() && Maze() == maze.data())
+          << "left the level before the walk's end, at click " << k;
       const QChar click = report.walk[k];
       if (click == 'M') MoveForward();
       if (click == 'L') TurnLeft();
@@ -198,7 +248,7 @@ TEST_F(DungeonLevelWalk, EachLevelIsWalkedAlongTheCheckersWayToWhatFollows) {
     EXPECT_EQ(fights, report.fixedFights);
     if (end.next) {
       ASSERT_NE(Maze(), nullptr);
-      EXPECT_NE(Maze(), maze);
+      EXPECT_TRUE(maze.isNull());  // the level walked is closed
       EXPECT_TRUE(g().MazeFile.endsWith("/" + QString(end.next)));
       EXPECT_EQ(g().MazeFacing, qm::LevelByName(end.next)->entryFacing);
     } else {

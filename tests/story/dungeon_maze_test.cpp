@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QPointer>
 
 #include "combat/battle_screen.h"
 #include "dungeon_test_support.h"
@@ -192,7 +193,7 @@ TEST_F(DungeonMazeTest, AWalkPastAFixedFightToTheExitAndIntoTheNextLevel) {
   MoveForward();
   EXPECT_EQ(Picture(), "Door2");
   EXPECT_EQ(Maze()->Place().row, 14);
-  qm::MazeScreen* first = Maze();
+  const QPointer<qm::MazeScreen> first = Maze();
   MoveForward();  // through the door
   Pump();
   ASSERT_EQ(services.dialogs.Boxes().size(), 1u);
@@ -200,7 +201,7 @@ TEST_F(DungeonMazeTest, AWalkPastAFixedFightToTheExitAndIntoTheNextLevel) {
   EXPECT_EQ(Game().MazeFile, DataFile("WELL2.MAP"));
   EXPECT_EQ(Game().MazeFacing, 3);
   ASSERT_NE(Maze(), nullptr);
-  EXPECT_NE(Maze(), first);
+  EXPECT_TRUE(first.isNull());  // the first level's screen is gone
   EXPECT_EQ(Maze()->Place(), (qm::MazePlace{18, 3, qm::kSouth}));
   EXPECT_EQ(Picture(), "Door2");
   EXPECT_EQ(Compass(), "S");
@@ -377,7 +378,7 @@ TEST_F(DungeonMazeTest, EachExitDoorLeadsOnAsTheChainSays) {
     services.dialogs.onRecord = [&](const BoxRecord&) {
       mazeShownInBox = ui::Screens().IsVisible("MazeScreen");
     };
-    qm::MazeScreen* before = Maze();
+    const QPointer<qm::MazeScreen> before = Maze();
     MoveForward();
     Pump();
     services.dialogs.onRecord = nullptr;
@@ -392,7 +393,7 @@ TEST_F(DungeonMazeTest, EachExitDoorLeadsOnAsTheChainSays) {
     EXPECT_EQ(Game().MazeFile, DataFile(c.next));
     EXPECT_EQ(Game().MazeFacing, c.facing);
     ASSERT_NE(Maze(), nullptr);
-    EXPECT_NE(Maze(), before);
+    EXPECT_TRUE(before.isNull());  // the old level's screen is gone
     EXPECT_TRUE(ui::Screens().IsVisible("MazeScreen"));
     EXPECT_EQ(Maze()->Place(), (qm::MazePlace{18, 3, c.facing}));
   }
@@ -516,9 +517,12 @@ TEST_F(DungeonMazeTest, TheAntechamberRefusedLeadsToTheThroneRoom) {
             "doesn't matter;  the good people of this land will never live under your "
             "tyranny!\"  you sternly say to Slynndar.");
   EXPECT_EQ(boxes[2].title, ui::Title(QString("You tell 'em guys!")));
-  EXPECT_TRUE(boxes[3].text.startsWith(
-      "     You charge into Slynndar's throne room.  The whole chamber is bathed in a sickly "
-      "green glow."));
+  EXPECT_EQ(boxes[3].text,
+            "     You charge into Slynndar's throne room.  The whole chamber is bathed in a "
+            "sickly green glow.  In the center of the room lies the Defiling Stone, the source "
+            "of Slynndar's power and the key to the eternal prison of the Demon Gods.  "
+            "Slynndar's hollow laugh interrupts your admiration of this strangely beautiful, yet "
+            "extremely evil object.");
   EXPECT_EQ(boxes[3].title, ui::Title(QString("Wow.  That's kind of pretty.")));
   EXPECT_TRUE(ui::Screens().IsVisible("Slynn"));
   EXPECT_FALSE(ui::Screens().IsOpen("MazeScreen"));

@@ -14,6 +14,8 @@
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
+#include "world/arrival.h"
+#include "world/map_story.h"
 #include "world/town_options.h"
 
 namespace qmtest {
@@ -69,6 +71,21 @@ TEST_F(GenericScreenTest, DesignAndDressing) {
   EXPECT_EQ(ui::Screens().Find("GenericScreen")->Find<ui::Label>("GENERICLABEL")->FontSize(), 12);
   // Its activation gives the arrow back.
   EXPECT_EQ(ui::CurrentPointer(), ui::Pointer::Arrow);
+}
+
+// The words the keep's gate and the end of the guided trip put on the scene.
+TEST(GenericSceneTexts, TheGateAndTheCampReadAsWritten) {
+  EXPECT_EQ(qm::CastleGateText(),
+            "When you approach the gate to Golconda's Keep, some guards come out to stop you.  "
+            "\"In the name of Golconda, I command you to stop!\" shouts one guard.  You attack "
+            "the guards.");
+  EXPECT_EQ(qm::BorckCampsText(),
+            "     You look just to the north of where you are standing.  Dabanka knew what he was "
+            "talking about.  You are just south of a huge camp of Borcks.  Just past the camp is "
+            "a large door.  It is marked \"To the Heart.\"  It is safe to assume that it is the "
+            "entrance to the Heart of Dramere.");
+  EXPECT_EQ(qm::kBorckCampsTextSize, 14);
+  EXPECT_STREQ(qm::kBorckCampsCaption, "The Entrance to the Borck Camps");
 }
 
 TEST_F(GenericScreenTest, ScenesOutsideOneToFourOnlyClose) {
@@ -258,10 +275,11 @@ TEST_F(BorckCampTest, WonToTheEndTheMineOpensOnTheHeart) {
     EXPECT_EQ(boxes[4], spare ? "You decide to attempt to communicate with the Borcks.|"
                               : "You decide to destroy the evil beast.|");
     EXPECT_EQ(boxes[5], "Tarmac lets out a war cry and rushes you.|");
-    EXPECT_TRUE(
-        boxes[6].startsWith("     Tarmac was apparently the last of the able-bodied Borck "
-                            "warriors."));
-    EXPECT_TRUE(boxes[6].endsWith("and enter the heart of Dramere?|"));
+    EXPECT_EQ(boxes[6],
+              "     Tarmac was apparently the last of the able-bodied Borck warriors.  The women "
+              "and children that are left in the camp are all huddled together, pleading for "
+              "mercy.  The path to the entrance to the heart of Dramere is clear.  Do you wish "
+              "to leave the women and children alone, and enter the heart of Dramere?|");
     if (spare) {
       EXPECT_TRUE(
           boxes[7].startsWith("     Despite the hundreds of murders that the Borcks have "
@@ -294,6 +312,23 @@ TEST_F(BorckCampTest, WonToTheEndTheMineOpensOnTheHeart) {
     ui::Screens().Close("MazeScreen");
     Pump();
   }
+}
+
+// The scene's window goes before the camp's first words, and is gone after.
+TEST_F(BorckCampTest, TheSceneIsHiddenBeforeTheCampsFirstWords) {
+  bool sceneShownAtCamp = true;
+  services.dialogs.onRecord = [&](const BoxRecord& box) {
+    if (box.text.contains("sneak into the Borck camp")) {
+      sceneShownAtCamp = Visible("GenericScreen");
+    }
+  };
+  ClickContinue();
+  services.dialogs.onRecord = nullptr;
+  ASSERT_EQ(services.dialogs.Boxes().size(), 1u);
+  EXPECT_FALSE(sceneShownAtCamp);
+  EXPECT_FALSE(Open("GenericScreen"));
+  ASSERT_TRUE(Visible("BattleScreen"));
+  EXPECT_EQ(Game().MonsterGroupName, "Borck Guard");
 }
 
 TEST_F(BorckCampTest, ALostFightEndsTheChainThere) {

@@ -1,8 +1,12 @@
 // The harp room and Golconda's fight.
+#include <QWidget>
+#include <optional>
+
 #include "state/item_codes.h"
 #include "story/harkus_fixture.h"
 #include "support/text_fit.h"
 #include "ui/controls.h"
+#include "ui/geometry.h"
 #include "ui/pointer.h"
 
 namespace qm {
@@ -31,6 +35,20 @@ TEST_F(GolcondaTest, TheHarpRoomAsDesigned) {
   auto* label = s->Find<ui::Label>("Label1");
   ASSERT_NE(label, nullptr);
   EXPECT_TRUE(qmtest::TextFitsLabel(*label));
+}
+
+TEST_F(GolcondaTest, TheHarpRoomsControlsInTheirPlaces) {
+  ui::Screens().Show("MeetGolconda");
+  Pump();
+  EXPECT_EQ(qmtest::ControlOf("MeetGolconda", "Image1")->DesignRect(),
+            QRect(1320, 120, 4755, 2970));
+  ui::Control* label = qmtest::ControlOf("MeetGolconda", "Label1");
+  EXPECT_EQ(label->DesignRect(), QRect(120, 3120, 7095, 1815));
+  EXPECT_TRUE(label->FontBold());
+  EXPECT_EQ(label->Widget()->palette().color(QPalette::WindowText), ui::BgrColor(0x0000FFFF));
+  const ui::Control* go = qmtest::ControlOf("MeetGolconda", "Command1");
+  EXPECT_EQ(go->FontSize(), 13.5);
+  EXPECT_TRUE(go->FontBold());
 }
 
 TEST_F(GolcondaTest, WithEveryPackFullTheSwordIsLeftBehindAndTheStrengthStillComes) {
@@ -82,6 +100,20 @@ TEST_F(GolcondaTest, ContinueStartsGolcondasFightOnceTheHarpRoomIsGone) {
   EXPECT_EQ(g.MonsterDefense, 8);
   EXPECT_EQ(Caption("BattleScreen", "MonPic"), "Golconda");
   EXPECT_EQ(TimesShown("BattleScreen"), 1);
+}
+
+TEST_F(GolcondaTest, ContinueTurnsThePointerToTheHourglassBeforeTheFight) {
+  Game().StoryEvent = 3;
+  ui::Screens().Show("MeetGolconda");
+  Pump();
+  ui::SetPointer(ui::Pointer::Arrow);
+  std::optional<ui::Pointer> atBattle;
+  QObject watch;
+  QObject::connect(&ui::Screens(), &ui::ScreenManager::Shown, &watch, [&](const QString& name) {
+    if (name == "BattleScreen") atBattle = ui::CurrentPointer();
+  });
+  Click("MeetGolconda", "Command1");
+  EXPECT_EQ(atBattle, ui::Pointer::Hourglass);
 }
 
 TEST_F(GolcondaTest, LosingToGolcondaIsADefeatWithTheHarpStillToWin) {

@@ -176,6 +176,89 @@ TEST(HarkusDialogue, ATurnedOffButtonComesBackAtTheNextClickOfTheOther) {
   EXPECT_EQ(turn.talk.two, "Why was it so prosporous?");
 }
 
+// Harkus's every answer word for word, whichever button asks it.
+TEST(HarkusDialogue, EveryAnswerIsSpokenWhole) {
+  struct Row {
+    HarkusButton button;
+    const char* caption;
+    const char* speak;
+  };
+  const Row rows[] = {
+      {One, "Who is Zalborius?",
+       "     The Great Zalborius Allamond is the leader of an order called the Light Lancers.  I "
+       "asked him for help with our problem."},
+      {One, "Who are the Light Lancers?",
+       "     The Light Lancers are an organization dedicated to the destruction of evil."},
+      {One, "How was it destroyed?",
+       "     The well dried up!  The speculation was that the well had become blocked somehow.  At "
+       "first, the workers and engineers were sent down into the well to find the blockage.  "
+       "Screams were heard shortly after the workers entered the well, and nobody ever returned "
+       "from it."},
+      {One, "What was in the well?",
+       "     EVIL!  Evil is what blocked the well!  After it became apparent that simple workers "
+       "and engineers were not suited for the job, the town's greatest warriors were sent down.  "
+       "They didn't return either."},
+      {One, "What was this evil?",
+       "     I'm really not sure.  All I know is that it killed hundreds of highly skilled "
+       "adventurers."},
+      {One, "A battle with a dragon?",
+       "     I, Harkus IronArm, used to slay dragons by the dozen.  That is why I have this iron "
+       "arm.  One dragon, named Gocor, gave me more trouble than any of the others.  He doesn't "
+       "anymore, though!  Ahem, but you didn't come here to listen to me brag.  You came here to "
+       "do the one thing I couldn't do."},
+      {One, "What couldn't you do?",
+       "     I couldn't solve the one great problem that faced this town."},
+      {One, "What's wrong with the town?", "     The town faced one great problem."},
+      {One, "Who were these great warriors?",
+       "     Who were they?  Well, that's a silly question.  I sent a letter to Zalborius, Lord of "
+       "the Light Lancers, to request his assistance.  He replied with a letter that stated that "
+       "he had no qualified Lancers at the time, but that he would send the next available one to "
+       "help me.  So, here you are, 25 years later."},
+      {One, "You mean that I am the great warrior?",
+       "     Yes.  You are.  So, will you enter the well and attempt to flush out all the evil?  I "
+       "would help you, but I'm much too old now."},
+      {One, "You mean that we're the great warriors?",
+       "     Yes.  You are.  So, will you enter the well and attempt to flush out all the evil?  I "
+       "would help you, but I'm much too old now."},
+      {Two, "What happened to your arm?",
+       "     Oh, I thought I saw you staring at my arm.  Well, I forged it myself after losing my "
+       "arm in a battle with a dragon."},
+      {Two, "You must be good at forging metal.",
+       "     I can forge many objects from almost any kind of metal.  I am the greatest blacksmith "
+       "in the land.  My handmade weapons are prized across all of Dramere."},
+      {Two, "What is the problem?",
+       "     I am sure that you know that Saletes was once a very prosperous trading town.  The "
+       "greatest blacksmiths and warriors lived here.  Thus, Saletes received a reputation for "
+       "safety.  Who would attack a town filled with armed warriors?  Then, the great trading town "
+       "of Saletes was destroyed from the inside."},
+      {Two, "Why was it so prosporous?",
+       "     Before Saletes was destroyed from the inside, blacksmiths flocked to the town in "
+       "order to make their fortune.  Great weaponsmiths from around the continent came here to "
+       "share in the abundant wealth."},
+      {Two, "Who were the workers?",
+       "     The workers were common people, trying to make an honest living.  They were asked by "
+       "the town officials to look for a blockage.  They looked, but they were killed in the "
+       "process."},
+      {Two, "What was done about it?",
+       "     After many of my friends and coworkers had disappeared trying to find the blockage, "
+       "the town finally turned to the great dragonslayer, Harkus IronArm.  I was no fool, though. "
+       " I refused the officials' plea for help.  I explained to them that what they needed was "
+       "help from some truly great warriors."},
+      {Two, "Dragonslayer?",
+       "     In my younger days, I used to slay dragons.  The great dragon Gocor is who cost me my "
+       "arm."},
+      {Two, "Tell me about Gocor.",
+       "     I would love to tell you more, but you're not here to listen to me brag.  You're here "
+       "to do what I couldn't do."},
+      {Two, "Twenty-five years later?",
+       "     Yes.  It has been twenty-five years since I requested you."},
+  };
+  for (const Row& r : rows) {
+    const HarkusTalk before = r.button == One ? Talk(r.caption, kX) : Talk(kX, r.caption);
+    EXPECT_EQ(HarkusDialogueTree(before, r.button, 2).talk.speak, r.speak) << r.caption;
+  }
+}
+
 TEST(HarkusWell, TheMissionAdviceReadsAllSixSlots) {
   const QString start =
       "     Good.  I knew that you would help us.  Just go to the well at the center of town.  I "

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <optional>
 #include <span>
 
 #include "combat/battle_screen.h"
@@ -96,6 +97,21 @@ TEST_P(HarkusRoad, TheShortestRoadSendsThePartyIntoTheWell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LoneAndGroup, HarkusRoad, ::testing::Values(1, 3));
+
+TEST_F(HarkusTalkTest, TheMissionTurnsThePointerToTheHourglassBeforeTheTown) {
+  Party(3);
+  StartTalk();
+  ui::SetPointer(ui::Pointer::Arrow);
+  Road(3);
+  std::optional<ui::Pointer> atTown;
+  QObject watch;
+  QObject::connect(&ui::Screens(), &ui::ScreenManager::Shown, &watch, [&](const QString& name) {
+    if (name == "Saletes") atTown = ui::CurrentPointer();
+  });
+  Ask("Yes.  The evil will be destroyed.");
+  ASSERT_EQ(Game().WellQuest, 1);
+  EXPECT_EQ(atTown, ui::Pointer::Hourglass);
+}
 
 TEST_F(HarkusTalkTest, AWoundedSlotHearsTheAdviceToRest) {
   Game().Member(2).HP = 399;
@@ -233,6 +249,49 @@ TEST_F(WellScenesTest, EachSceneAsDesigned) {
   EXPECT_FALSE(qmtest::ControlOf("DeadGocor", "Command1")->FontBold());
 }
 
+// Every control of the talk and the four scenes where it was drawn, at its
+// size of type.
+TEST_F(WellScenesTest, EveryControlInItsPlaceAtItsSize) {
+  const struct {
+    const char* screen;
+    const char* control;
+    QRect twips;
+    double points;  // 0: a picture
+  } rows[] = {
+      {"TalkWithHarkus", "Speak", {120, 120, 4095, 3735}, 12},
+      {"TalkWithHarkus", "Image1", {4320, 120, 2760, 2745}, 0},
+      {"TalkWithHarkus", "One", {360, 3840, 6855, 855}, 13.5},
+      {"TalkWithHarkus", "Two", {360, 4800, 6855, 855}, 13.5},
+      {"Tattoo", "Image1", {120, 120, 7530, 4335}, 0},
+      {"Tattoo", "Label1", {360, 4560, 7215, 1575}, 8.25},
+      {"Tattoo", "Command1", {2520, 6120, 2535, 375}, 13.5},
+      {"Dam", "Image1", {120, 120, 8025, 4440}, 0},
+      {"Dam", "Label1", {360, 4680, 7575, 1335}, 8.25},
+      {"Dam", "Command1", {3000, 5880, 2415, 375}, 8.25},
+      {"Gocor", "Image1", {120, 120, 7950, 4095}, 0},
+      {"Gocor", "Label1", {120, 4200, 7950, 1335}, 9.75},
+      {"Gocor", "Label2", {2640, 5527, 2895, 375}, 12},
+      {"Gocor", "Command1", {720, 6000, 3255, 495}, 13.5},
+      {"Gocor", "Command2", {4200, 6000, 3255, 495}, 13.5},
+      {"DeadGocor", "Image1", {360, 120, 7440, 4890}, 0},
+      {"DeadGocor", "Label1", {360, 5040, 7485, 975}, 9.75},
+      {"DeadGocor", "Command1", {2760, 6120, 2895, 375}, 13.5},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.screen) + "." + r.control);
+    if (!Open(r.screen)) {
+      ui::Screens().Show(r.screen);
+      Pump();
+    }
+    const ui::Control* c = qmtest::ControlOf(r.screen, r.control);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->DesignRect(), r.twips);
+    if (r.points > 0) {
+      EXPECT_EQ(c->FontSize(), r.points);
+    }
+  }
+}
+
 TEST_F(WellScenesTest, TheTattooOpensTheFirstLevelFacingSouth) {
   Game().GamePath = "/nowhere/game";
   ui::Screens().Show("Tattoo");
@@ -348,6 +407,35 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Say Goodnight, Baby.", "Harkus!", "Gocor is Mad", "Harkus in Action"},
                     "Before you can reach the dragon, Harkus IronArm appears from nowhere and "
                     "steps in front of you, wielding a gigantic lance."}));
+
+// The first box of each of Gocor's buttons, word for word.
+TEST_F(WellScenesTest, GocorsButtonsOpenWithTheirWholeBoxes) {
+  const struct {
+    const char* button;
+    const char* title;
+    const char* text;
+  } rows[] = {
+      {"Command1", "Harkus!",
+       "You run and duck behind a small pile of stones.  As you are running, you hear a familiar "
+       "voice.  \"Gocor, you have tortured my memories for as long as I care to remember.  Now you "
+       "will die!\"  You peer from behind the rocks and see Harkus IronArm standing near the dam "
+       "facing the huge dragon.  He is carrying a huge lance."},
+      {"Command2", "Say Goodnight, Baby.",
+       "You decide that you should attack the dragon and stop this madness.  You rush forward "
+       "screaming, \"DEATH TO EVIL!\""},
+  };
+  for (const auto& r : rows) {
+    services.dialogs.Clear();
+    ui::Screens().Show("Gocor");
+    Pump();
+    Click("Gocor", r.button);
+    const auto& boxes = services.dialogs.Boxes();
+    ASSERT_FALSE(boxes.empty()) << r.button;
+    EXPECT_EQ(qmtest::MessageLine(boxes[0].text, boxes[0].title), QString(r.text) + "|" + r.title);
+    ui::Screens().Close("DeadGocor");
+    Pump();
+  }
+}
 
 TEST_F(WellScenesTest, TheDeadDragonHandsOverTheDragonpointWithoutAFight) {
   services.random.ThenSeeded(3);

@@ -11,6 +11,7 @@
 #include "story/office_rules.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
+#include "story_test_support.h"
 #include "support/battle_harness.h"
 #include "support/text_fit.h"
 #include "ui/controls.h"
@@ -179,14 +180,10 @@ struct DesignRow {
   double points;
 };
 
-void ExpectDesign(const QString& screen, std::initializer_list<DesignRow> rows) {
+void ExpectDesign(const char* screen, std::initializer_list<DesignRow> rows) {
   for (const DesignRow& r : rows) {
-    SCOPED_TRACE(r.control);
-    const ui::Control* c = ControlOf(screen, r.control);
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->DesignRect(), r.twips);
-    EXPECT_EQ(c->FontSize(), r.points);
-    EXPECT_TRUE(c->FontBold());
+    ASSERT_GT(r.points, 0) << r.control;  // every row's font is checked
+    qmtest::ExpectControlLooks({screen, r.control, r.twips, r.points, nullptr});
   }
   auto* label = dynamic_cast<ui::Label*>(ControlOf(screen, "Label1"));
   ASSERT_NE(label, nullptr);

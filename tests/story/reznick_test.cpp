@@ -7,6 +7,7 @@
 #include "state/story_codes.h"
 #include "story/reznick_rules.h"
 #include "story/story_screens.h"
+#include "story_test_support.h"
 #include "support/text_fit.h"
 #include "ui/controls.h"
 #include "ui/geometry.h"
@@ -141,12 +142,8 @@ TEST_F(ReznickTest, TheScreenAsDesigned) {
       {"Command3", {120, 4800, 7095, 495}, 12},  {"Command4", {4560, 4920, 2655, 615}, 13.5},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.control);
-    const ui::Control* c = ControlOf("Rez", r.control);
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->DesignRect(), r.twips);
-    EXPECT_EQ(c->FontSize(), r.points);
-    EXPECT_TRUE(c->FontBold());
+    ASSERT_GT(r.points, 0) << r.control;  // every row's font is checked
+    qmtest::ExpectControlLooks({"Rez", r.control, r.twips, r.points, nullptr});
   }
   auto* label = dynamic_cast<ui::Label*>(ControlOf("Rez", "Label1"));
   EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
@@ -192,7 +189,13 @@ TEST_F(ReznickTest, TheGreetingComesOnceAfterItsDescription) {
   EXPECT_EQ(boxes.back().title, ui::kEmptyTitle);
   EXPECT_EQ(shownDuringBox, QStringList({"-", "-"}));
   EXPECT_TRUE(IsShown("Rez", "Label1"));
-  EXPECT_TRUE(Label().startsWith("     \"Knowledge in itself is the key to power.\""));
+  EXPECT_EQ(Label(),
+            "     \"Knowledge in itself is the key to power.\"  Unfortunately, I do not have the "
+            "key to the knowledge you seek, but I do have a lockpick that fits quite nicely.    "
+            "         I am Reznick Firesbane, the extremely intelligent keeper of knowledge in "
+            "these parts.  And you must be the fine adventurers my friends in Wenbury and "
+            "Saletes told me about.  Yes, you fit the description exactly.              So, it "
+            "is knowledge that brings you to me?  What knowledge do you seek?");
   for (const char* b : kQuestionButtons) EXPECT_TRUE(IsShown("Rez", b));
   EXPECT_FALSE(IsShown("Rez", "Command4"));
   EXPECT_FALSE(IsShown("Rez", "Shape1"));
@@ -370,6 +373,7 @@ TEST_F(ReznickTest, TheBargainByItsAnswers) {
       EXPECT_TRUE(IsShown("Rez", "Command4"));
       EXPECT_FALSE(AnyQuestionShown());
       EXPECT_TRUE(Label().startsWith(kPage0Start));
+      EXPECT_TRUE(Label().contains("a truly mighty war which turns a truly mighty profit"));
     } else {
       EXPECT_EQ(boxes.back().title, ui::Title("You should have bargained"));
       EXPECT_EQ(boxes.back().buttons, ui::Buttons::Ok);
@@ -428,12 +432,14 @@ TEST_F(ReznickTest, FivePagesThenTheBrewAndThePrice) {
     QString box;
     ui::Title title;
     QString start;
+    QString holds;  // words the page must say as written
   };
   const Page pages[] = {
-      {1, {}, ui::kEmptyTitle, kPage1Start},
-      {2, {}, ui::kEmptyTitle, kPage2Start},
-      {3, kBrew, QString("Thanks for the brew, Reznick"), kPage3Start},
-      {4, "You feel a bit nauseous.", ui::kEmptyTitle, kPage4},
+      {1, {}, ui::kEmptyTitle, kPage1Start, kPage1Second},
+      {2, {}, ui::kEmptyTitle, kPage2Start, "Gullus, serve us some of the special house brew."},
+      {3, kBrew, QString("Thanks for the brew, Reznick"), kPage3Start,
+       "He might as well be mayor!"},
+      {4, "You feel a bit nauseous.", ui::kEmptyTitle, kPage4, kPage4},
   };
   for (const Page& p : pages) {
     SCOPED_TRACE(p.storyEvent);
@@ -441,6 +447,8 @@ TEST_F(ReznickTest, FivePagesThenTheBrewAndThePrice) {
     Click("Rez", "Command4");
     EXPECT_EQ(Game().StoryEvent, p.storyEvent);
     EXPECT_TRUE(Label().startsWith(p.start));
+    EXPECT_TRUE(Label().contains(p.holds));
+    if (p.storyEvent == 4) EXPECT_EQ(Label(), kPage4);
     if (p.box.isEmpty()) {
       EXPECT_TRUE(services.dialogs.Boxes().empty());
     } else {

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "state/screen_names.h"
+#include "story_test_support.h"
 #include "support/battle_harness.h"
 #include "support/text_fit.h"
 #include "ui/controls.h"
@@ -14,21 +15,6 @@ namespace {
 
 using namespace qm;
 using namespace qmtest;
-
-struct ScreenLook {
-  const char* screen;
-  const char* caption;
-  QSize client;
-  std::uint32_t back;
-};
-
-struct ControlLook {
-  const char* screen;
-  const char* control;
-  QRect twips;
-  double points;
-  const char* text;  // nullptr: not checked here
-};
 
 const std::uint32_t kDefault = 0x00C0C0C0;
 
@@ -93,37 +79,24 @@ const LabelColours kLabelColours[] = {
 class SlynndarDesignTest : public BattleTest {
  protected:
   void Open(const char* name) {
-    if (ui::Screens().IsOpen(name)) return;
-    ui::RunHandler([name] { ui::Screens().Show(name); });
-    Pump();
+    if (!ui::Screens().IsOpen(name)) OpenStoryScreen(name);
   }
 };
 
 TEST_F(SlynndarDesignTest, EveryScreenAsDesigned) {
   for (const ScreenLook& look : kScreens) {
-    SCOPED_TRACE(look.screen);
     Open(look.screen);
+    ExpectScreenLooks(look);
     ui::Screen* s = ui::Screens().Find(look.screen);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->Caption(), look.caption);
-    EXPECT_EQ(s->ClientSizeTw(), look.client);
-    EXPECT_EQ(s->BackColor(), look.back);
-    EXPECT_EQ(s->BorderStyle(), ui::Border::FixedDialog);
+    EXPECT_EQ(s->BorderStyle(), ui::Border::FixedDialog) << look.screen;
   }
 }
 
 TEST_F(SlynndarDesignTest, EveryControlInItsPlaceWithItsFontAndText) {
   for (const ControlLook& look : kControls) {
-    SCOPED_TRACE(std::string(look.screen) + "." + look.control);
     Open(look.screen);
-    ui::Control* c = ControlOf(look.screen, look.control);
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->DesignRect(), look.twips);
-    if (look.points > 0) {
-      EXPECT_EQ(c->FontSize(), look.points);
-      EXPECT_TRUE(c->FontBold());
-    }
-    if (look.text) EXPECT_EQ(c->Text(), look.text);
+    ExpectControlLooks(look);
   }
 }
 

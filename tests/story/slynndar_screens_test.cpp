@@ -8,6 +8,7 @@
 
 #include "state/item_codes.h"
 #include "state/screen_names.h"
+#include "story_test_support.h"
 #include "support/battle_harness.h"
 #include "ui/pointer.h"
 
@@ -36,10 +37,7 @@ class SlynndarTest : public BattleTest {
                        if (name == screen::kMapScreen) flightAtMap_ = g().ChickenFlight;
                      });
   }
-  void Open(const char* name) {
-    ui::RunHandler([name] { ui::Screens().Show(name); });
-    Pump();
-  }
+  void Open(const char* name) { OpenStoryScreen(name); }
   // Whether each box found the screen visible.
   QStringList* WatchVisible(const char* name) {
     services.dialogs.whileOpen = [this, name](const BoxRecord&) {
@@ -64,13 +62,7 @@ class SlynndarTest : public BattleTest {
     EXPECT_EQ(Caption(screen::kBattleScreen, "MonPic"), "Slynndar");
   }
   // Wins the fight under way with one blow of a Vorn weapon.
-  void WinTheFight() {
-    g().MonsterGroupHP = 1;
-    services.random.Queue({0.999, 0.0, 0.0});
-    Click(screen::kBattleScreen, "Attack");
-    while (services.random.Remaining() > 0) services.random.Rnd();
-    Pump();
-  }
+  void WinTheFight() { WinWithOneBlow(services); }
   QObject context_;
   bool slynnOpenAtBattle_ = true;
   double flightAtMap_ = -1;
@@ -187,6 +179,16 @@ TEST_F(SlynndarTest, KintukkisWordsShowSevenYellowBucksAndNoBraces) {
   }
 }
 
+TEST_F(SlynndarTest, KintukkisWordsReadWholeWithEveryBuckInPlace) {
+  Open(screen::kKintukki);
+  EXPECT_EQ(Caption(screen::kKintukki, "Label1"),
+            "     Hello.  I am Kintukki the Flying Chicken.  buckI come from a long line of buck "
+            "giant chicken men who have been active buck members of the Light Lancers.  Zalbor "
+            "buck informed me that you would be coming.                                I am more "
+            "than buck willing to fly you to Slynndar's buck Castle.  Just climb buck on my back, "
+            "and off we go! Cock-a-doodle-doo!");
+}
+
 TEST_F(SlynndarTest, KintukkisContinueStartsTheFlightOnTheMap) {
   g().TownNumber = 5;
   Open(screen::kKintukki);
@@ -278,7 +280,10 @@ TEST_F(SlynndarTest, AFutileWinBringsTheChoiceBackThenTheStoneAndTheGoodEnding) 
   QStringList boxes = BoxLines(services);
   ASSERT_GE(boxes.size(), 2);
   EXPECT_EQ(boxes[boxes.size() - 2], "You Win!|(none)");
-  EXPECT_TRUE(boxes.last().endsWith("|Uh, Oh!"));
+  EXPECT_EQ(boxes.last(),
+            "     Unfortunately, Slynndar rises from the floor, apparently not even weakened by "
+            "your attack.  \"You cannot defeat me!  The Defiling Stone grants me immortality!\" "
+            "screams the vile Slynndar.|Uh, Oh!");
   EXPECT_TRUE(ui::Screens().IsVisible(screen::kSlynn));
   EXPECT_FALSE(ui::Screens().IsOpen(screen::kBattleScreen));
   for (const char* button : {"Command1", "Command2", "Command3"}) {

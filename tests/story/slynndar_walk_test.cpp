@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "state/screen_names.h"
+#include "story_test_support.h"
 #include "support/battle_harness.h"
 #include "support/walk_steps.h"
 #include "world/map_screen.h"
@@ -13,15 +14,7 @@ namespace {
 using namespace qm;
 using namespace qmtest;
 
-class SlynndarWalkTest : public BattleTest {
- protected:
-  void TearDown() override {
-    if (HasFailure() && walk_.Ok()) ADD_FAILURE() << "The walk stopped here:" << transcript_.Tail();
-    BattleTest::TearDown();
-  }
-  Transcript transcript_{services};
-  Walk walk_{services, transcript_};
-};
+using SlynndarWalkTest = StoryWalkTest;
 
 TEST_F(SlynndarWalkTest, FromCarrowsvilleToKintukkisFlight) {
   Walk& w = walk_;

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
+#include <optional>
 
 #include "state/game_state.h"
 #include "state/screen_names.h"
@@ -268,6 +269,20 @@ TEST_F(WizardHistoryTest, RetirementEndsTheGameThroughTheExitSplash) {
   EXPECT_EQ(services.terminator.calls, 0);
   services.timers.Advance(2000);
   EXPECT_EQ(services.terminator.calls, 1);
+}
+
+TEST_F(WizardHistoryTest, RetirementTurnsThePointerToTheHourglassBeforeTheSplash) {
+  Warriors(3);
+  ShowPledge();
+  ui::SetPointer(ui::Pointer::Arrow);
+  std::optional<ui::Pointer> atSplash;
+  QObject watch;
+  QObject::connect(&ui::Screens(), &ui::ScreenManager::Shown, &watch, [&](const QString& name) {
+    if (name == screen::kRegskorn) atSplash = ui::CurrentPointer();
+  });
+  Click(kPledge, "Command1");
+  ASSERT_TRUE(Visible(screen::kRegskorn));
+  EXPECT_EQ(atSplash, ui::Pointer::Hourglass);
 }
 
 TEST_F(WizardHistoryTest, TheInsultIsADefeat) {
@@ -547,6 +562,48 @@ TEST_F(WizardHistoryTest, EveryAnswerFitsItsButton) {
       EXPECT_EQ(shown->text(), caption);
       EXPECT_EQ(shown->geometry(), room);
       EXPECT_EQ(button->accessibleName(), caption);
+    }
+  }
+}
+
+// The study's two screens as drawn: sizes, colours and every control's place
+// and size of type.
+TEST_F(WizardHistoryTest, BothScreensAsDesigned) {
+  Warriors(3);
+  ui::Screens().Show(kSpeaks);
+  Pump();
+  ShowPledge();
+  const ui::Screen* speaks = ui::Screens().Find(kSpeaks);
+  const ui::Screen* pledge = ui::Screens().Find(kPledge);
+  ASSERT_NE(speaks, nullptr);
+  ASSERT_NE(pledge, nullptr);
+  EXPECT_EQ(speaks->ClientSizeTw(), QSize(7035, 5700));
+  EXPECT_EQ(speaks->BackColor(), ui::kGrey);
+  EXPECT_EQ(pledge->ClientSizeTw(), QSize(7035, 5970));
+  const struct {
+    const QString& screen;
+    const char* control;
+    QRect twips;
+    double points;  // 0: a picture
+  } rows[] = {
+      {kSpeaks, "Label1", {120, 120, 3855, 5415}, 9.75},
+      {kSpeaks, "ZalborPicture", {4080, 240, 2760, 2745}, 0},
+      {kSpeaks, "Command1", {4080, 4920, 2775, 615}, 13.5},
+      {kPledge, "Label1", {120, 120, 3855, 3375}, 12},
+      {kPledge, "ZalborPicture", {4080, 240, 2760, 2745}, 0},
+      {kPledge, "Command1", {480, 3600, 6015, 495}, 8.25},
+      {kPledge, "Command4", {480, 5400, 6015, 495}, 8.25},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.screen.toStdString() + "." + r.control);
+    const ui::Control* c = ui::Screens().Find(r.screen)->FindControl(r.control);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->DesignRect(), r.twips);
+    if (r.points > 0) {
+      EXPECT_EQ(c->FontSize(), r.points);
+      if (r.screen == kSpeaks) {
+        EXPECT_TRUE(c->FontBold());
+      }
     }
   }
 }

@@ -109,11 +109,20 @@ TEST_F(TalkToZalborTest, DesignAndTexts) {
   EXPECT_EQ(Caption("TalkToZalbor", "Label4"),
             "wreak havoc upon the world, eat only fast food, and slay small school children! Ha "
             "Ha Ha!!!\"");
+  EXPECT_EQ(Caption("TalkToZalbor", "Label1"),
+            "Upon slaying the Ughs, you begin wiping your weapons clean of their disgusting "
+            "blood.  You hear a loud, booming voice.");
+  EXPECT_EQ(s->Find<ui::Label>("Label1")->DesignRect().topLeft(), QPoint(240, 120));
+  EXPECT_EQ(s->Find<ui::Label>("Label2")->DesignRect().topLeft(), QPoint(240, 1080));
   EXPECT_EQ(Caption("TalkToZalbor", "Label2"),
             "\"Well, I know now that you are physically worthy, but do you have the virtues to be "
             "heroic?                                               What is the purpose of your "
             "adventuring?\"");
   EXPECT_EQ(Caption("TalkToZalbor", "Command1"), "State Your Answer");
+  EXPECT_EQ(s->FindControl("Command1")->DesignRect(), QRect(2160, 4440, 2895, 495));
+  EXPECT_EQ(s->FindControl("Command1")->FontSize(), 13.5);
+  EXPECT_EQ(s->FindControl("Label1")->FontSize(), 12);
+  EXPECT_EQ(s->FindControl("Label2")->FontSize(), 12);
   // The hidden spot is shown, draws nothing and takes clicks.
   auto* spot = s->Find<ui::Label>("Label5");
   EXPECT_EQ(spot->DesignRect(), QRect(4560, 1440, 135, 135));
@@ -279,6 +288,21 @@ TEST_F(Zalbor2Test, DesignAndTheSpeech) {
   EXPECT_EQ(s->Find<ui::Image>("ZalborPicture")->Picture(), "Zalbor");
   EXPECT_EQ(Caption("Zalbor2", "Command1"), "Yes.  Evil will Perish.");
   EXPECT_EQ(Caption("Zalbor2", "Command2"), "No.  It is much too difficult.");
+  const struct {
+    const char* control;
+    QRect twips;
+  } design[] = {
+      {"ZalborPicture", {3720, 120, 2760, 2745}},
+      {"Command1", {3720, 3840, 2775, 615}},
+      {"Command2", {3720, 4560, 2775, 615}},
+  };
+  for (const auto& d : design) {
+    SCOPED_TRACE(d.control);
+    ASSERT_NE(s->FindControl(d.control), nullptr);
+    EXPECT_EQ(s->FindControl(d.control)->DesignRect(), d.twips);
+  }
+  EXPECT_EQ(s->FindControl("Command1")->FontSize(), 9.75);
+  EXPECT_EQ(s->FindControl("Command2")->FontSize(), 9.75);
   auto* speech = s->Find<ui::Label>("Label1");
   EXPECT_TRUE(speech->Caption().startsWith(
       "     \"Congratulations on the completion of your test,\" states the old man."));

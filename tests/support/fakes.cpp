@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "support/failure_sink.h"
 #include "ui/screen_manager.h"
 
 namespace qmtest {
@@ -26,8 +27,8 @@ void ScriptedDialogs::WhileOpen(const BoxRecord& box) {
 
 void ScriptedDialogs::Unscripted(const char* kind, const QString& text) {
   if (unscripted_++ == 0) {
-    ADD_FAILURE() << "Unexpected " << kind << " box, nothing scripted: \"" << text.toStdString()
-                  << "\"; open screens: " << OpenScreensText();
+    QM_ADD_FAILURE() << "Unexpected " << kind << " box, nothing scripted: \"" << text.toStdString()
+                     << "\"; open screens: " << OpenScreensText();
   }
   // A flow that keeps asking would never end: stop it.
   if (unscripted_ > 1000) throw std::runtime_error("endless unscripted boxes");
@@ -46,6 +47,7 @@ ui::Answer ScriptedDialogs::Message(const QString& text, ui::Buttons buttons, ui
   }
   const ui::Answer answer = answers_.front();
   answers_.pop_front();
+  if (onAnswer) onAnswer(box, answer);
   return answer;
 }
 
@@ -85,7 +87,7 @@ double ScriptedRandom::Rnd() {
     return static_cast<double>(x) / 4294967296.0;
   }
   if (values_.empty()) {
-    if (overdrawn_++ == 0) ADD_FAILURE() << "Random number drawn but none was scripted";
+    if (overdrawn_++ == 0) QM_ADD_FAILURE() << "Random number drawn but none was scripted";
     // A loop that keeps drawing would never end: stop it.
     if (overdrawn_ > 10000) throw std::runtime_error("endless random draws");
     return 0.0;
@@ -128,8 +130,8 @@ void FakeTimers::Advance(int ms) {
 
 bool ScriptedWaits::Idle(const QString& what) {
   if (steps_.empty()) {
-    ADD_FAILURE() << "A wait would sleep with nothing scripted: waiting for " << what.toStdString()
-                  << "; open screens: " << OpenScreensText();
+    QM_ADD_FAILURE() << "A wait would sleep with nothing scripted: waiting for "
+                     << what.toStdString() << "; open screens: " << OpenScreensText();
     return false;
   }
   std::function<void()> step = std::move(steps_.front());

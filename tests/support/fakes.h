@@ -43,6 +43,8 @@ class ScriptedDialogs : public ui::Dialogs {
 
   // Told of each box as it opens, before anything else runs inside it.
   std::function<void(const BoxRecord&)> onRecord;
+  // Told of the answer each Yes/No box was given, as it closes.
+  std::function<void(const BoxRecord&, ui::Answer)> onAnswer;
   // Runs inside each box before it is answered (a box is modal: timers and
   // other events would still run while it is open).
   std::function<void(const BoxRecord&)> whileOpen;
@@ -118,7 +120,11 @@ class FixedClock : public ui::Clock {
 
 class RecordingSound : public ui::SoundPlayer {
  public:
-  void PlayFile(const QString& path) override { played.push_back(path); }
+  void PlayFile(const QString& path) override {
+    played.push_back(path);
+    if (onPlay) onPlay(path);
+  }
+  std::function<void(const QString&)> onPlay;
   void StopAll() override { ++stops; }
   QStringList played;
   int stops = 0;

@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "support/failure_sink.h"
+
 namespace qmtest {
 
 namespace {
@@ -89,7 +91,7 @@ GoldenResult CompareWithGolden(const QStringList& lines, const QString& path) {
 void ExpectGolden(const QStringList& lines, const QString& name) {
   const GoldenResult result =
       CompareWithGolden(lines, FixturePath(QStringLiteral("golden/") + name));
-  if (!result.same) ADD_FAILURE() << result.message;
+  if (!result.same) QM_ADD_FAILURE() << result.message;
 }
 
 }  // namespace qmtest

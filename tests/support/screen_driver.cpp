@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "state/game_state.h"
+#include "support/failure_sink.h"
 #include "ui/geometry.h"
 #include "ui/pointer.h"
 #include "ui/services.h"
@@ -29,21 +30,21 @@ ui::Control* ControlOf(const QString& screen, const QString& control) {
 void Click(const QString& screen, const QString& control) {
   ui::Screen* s = ui::Screens().Find(screen);
   if (!s) {
-    ADD_FAILURE() << "Click on " << control.toStdString() << ": screen " << screen.toStdString()
-                  << " is not open";
+    QM_ADD_FAILURE() << "Click on " << control.toStdString() << ": screen " << screen.toStdString()
+                     << " is not open";
     return;
   }
   ui::Control* c = s->FindControl(control);
   if (!c) {
-    ADD_FAILURE() << "No control " << control.toStdString() << " on " << screen.toStdString();
+    QM_ADD_FAILURE() << "No control " << control.toStdString() << " on " << screen.toStdString();
     return;
   }
   if (!ui::Screens().IsVisible(screen) || !ui::Screens().TakesInput(screen)) {
-    ADD_FAILURE() << "Screen " << screen.toStdString() << " takes no input";
+    QM_ADD_FAILURE() << "Screen " << screen.toStdString() << " takes no input";
     return;
   }
   if (!c->Visible() || !c->Enabled()) {
-    ADD_FAILURE() << "Control " << control.toStdString() << " is hidden or disabled";
+    QM_ADD_FAILURE() << "Control " << control.toStdString() << " is hidden or disabled";
     return;
   }
   ui::Screens().ClickedInto(s);
@@ -55,7 +56,7 @@ void Click(const QString& screen, const QString& control) {
 QPoint CentreInWindow(const QString& screen, const QString& control) {
   ui::Control* c = ControlOf(screen, control);
   if (!c || !c->Widget()) {
-    ADD_FAILURE() << "No control " << control.toStdString() << " on " << screen.toStdString();
+    QM_ADD_FAILURE() << "No control " << control.toStdString() << " on " << screen.toStdString();
     return QPoint(-1, -1);
   }
   QWidget* w = c->Widget();
@@ -129,11 +130,11 @@ ui::Control* ControlOfWidget(ui::Screen* s, QWidget* w) {
 void RightClick(const QString& screen, const QString& control) {
   ui::Control* c = ControlOf(screen, control);
   if (!c || !c->Widget()) {
-    ADD_FAILURE() << "No control " << control.toStdString() << " on " << screen.toStdString();
+    QM_ADD_FAILURE() << "No control " << control.toStdString() << " on " << screen.toStdString();
     return;
   }
   if (!c->Visible() || !ui::Screens().TakesInput(screen)) {
-    ADD_FAILURE() << "Control " << control.toStdString() << " takes no right click";
+    QM_ADD_FAILURE() << "Control " << control.toStdString() << " takes no right click";
     return;
   }
   QWidget* w = c->Widget();
@@ -143,7 +144,7 @@ void RightClick(const QString& screen, const QString& control) {
 QString ClickAt(const QString& screen, int xTw, int yTw, Qt::MouseButton button) {
   ui::Screen* s = ui::Screens().Find(screen);
   if (!s) {
-    ADD_FAILURE() << "ClickAt: screen " << screen.toStdString() << " is not open";
+    QM_ADD_FAILURE() << "ClickAt: screen " << screen.toStdString() << " is not open";
     return QString();
   }
   const double f = s->Scale();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
+#include "support/failure_sink.h"
 #include "ui/screen_manager.h"
 
 namespace qmtest {
@@ -15,13 +18,20 @@ QString TitleText(const ui::Title& title) {
 QString BoxLine(const BoxRecord& box) {
   const QString kind = box.isInput ? QStringLiteral("input ") : QStringLiteral("box   ");
   QString text = box.text;
-  text.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QStringLiteral(" / "));
+  // A CR alone breaks a box's line as CR LF does.
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  text.replace(QLatin1Char('\n'), QStringLiteral(" / "));
   return kind + TitleText(box.title) + text;
+}
+
+bool InFight() {
+  return ui::Screens().IsOpen(QStringLiteral("BattleScreen"));
 }
 
 }  // namespace
 
-Transcript::Transcript(TestServices& services) : services_(services) {
+Transcript::Transcript(TestServices& services, const QString& title) : services_(services) {
   const QString path = qEnvironmentVariable("QM_TRANSCRIPT");
   if (!path.isEmpty()) {
     // The first transcript of a run starts the file afresh; the tests after
@@ -30,21 +40,42 @@ Transcript::Transcript(TestServices& services) : services_(services) {
     file_.setFileName(path);
     const auto mode = started.contains(path) ? QIODevice::Append : QIODevice::Truncate;
     if (!file_.open(QIODevice::WriteOnly | mode | QIODevice::Text)) {
-      ADD_FAILURE() << "QM_TRANSCRIPT: cannot write " << path.toStdString();
+      QM_ADD_FAILURE() << "QM_TRANSCRIPT: cannot write " << path.toStdString();
     }
     started << path;
   }
-  if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info()) {
+  if (!title.isEmpty()) {
+    Add(QStringLiteral("==== ") + title);
+  } else if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info()) {
     Add(QStringLiteral("==== %1.%2").arg(test->test_suite_name(), test->name()));
   }
-  shown_ = QObject::connect(&ui::Screens(), &ui::ScreenManager::Shown,
-                            [this](const QString& name) { Add(QStringLiteral("screen ") + name); });
-  services_.dialogs.onRecord = [this](const BoxRecord& box) { Add(BoxLine(box)); };
+  shown_ = QObject::connect(&ui::Screens(), &ui::ScreenManager::Shown, [this](const QString& name) {
+    if (story_ && InFight() && name != QLatin1String("BattleScreen")) return;
+    Add(QStringLiteral("screen ") + name);
+  });
+  services_.dialogs.onRecord = [this](const BoxRecord& box) {
+    if (story_ && InFight()) return;
+    Add(BoxLine(box));
+  };
 }
 
 Transcript::~Transcript() {
   QObject::disconnect(shown_);
   services_.dialogs.onRecord = nullptr;
+  services_.dialogs.onAnswer = nullptr;
+  services_.sound.onPlay = nullptr;
+}
+
+void Transcript::KeepStoryDetail() {
+  story_ = true;
+  services_.sound.onPlay = [this](const QString& path) {
+    if (InFight()) return;
+    Add(QStringLiteral("sound  ") + QFileInfo(path).fileName());
+  };
+  services_.dialogs.onAnswer = [this](const BoxRecord&, ui::Answer answer) {
+    if (InFight()) return;
+    Add(answer == ui::Answer::Yes ? QStringLiteral("answer Yes") : QStringLiteral("answer No"));
+  };
 }
 
 void Transcript::Add(const QString& line) {

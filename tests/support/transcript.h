@@ -15,10 +15,17 @@ namespace qmtest {
 
 class Transcript {
  public:
-  explicit Transcript(TestServices& services);
+  // The first line names the running test; or the title, when one is given
+  // (a walk played outside a test).
+  explicit Transcript(TestServices& services, const QString& title = QString());
   ~Transcript();
   Transcript(const Transcript&) = delete;
   Transcript& operator=(const Transcript&) = delete;
+
+  // For the story's walks: the sounds played and the answers given go in
+  // too, and nothing a fight shows while the battle screen is open (the
+  // walk's Fight step sums the fight up in one line).
+  void KeepStoryDetail();
 
   void Add(const QString& line);
   const QStringList& Lines() const { return lines_; }
@@ -32,6 +39,7 @@ class Transcript {
   QStringList lines_;
   QFile file_;
   QMetaObject::Connection shown_;
+  bool story_ = false;
 };
 
 }  // namespace qmtest

@@ -2,16 +2,21 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTest>
 #include <algorithm>
 
+#include "app/main_menu.h"
 #include "app/options.h"
+#include "app/start_points.h"
 #include "state/game_state.h"
 #include "state/state_test_fields.h"
+#include "support/failure_sink.h"
 #include "support/golden.h"
 #include "support/screen_driver.h"
 #include "ui/control.h"
+#include "ui/menu_bar.h"
 #include "ui/screen_manager.h"
 
 namespace qmtest {
@@ -60,8 +65,8 @@ bool Walk::Begin(const QString& step) {
 
 void Walk::Fail(const QString& why) {
   ok_ = false;
-  ADD_FAILURE() << why.toStdString() << "; open screens: " << OpenScreensText()
-                << transcript_.Tail(10);
+  QM_ADD_FAILURE() << why.toStdString() << "; open screens: " << OpenScreensText()
+                   << transcript_.Tail(10);
 }
 
 void Walk::Click(const QString& caption) {
@@ -132,6 +137,97 @@ void Walk::Pick(const QString& screen, const QString& list, const QString& entry
   QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier,
                     widget->visualItemRect(item).center());
   Pump();
+}
+
+void Walk::Route(const QString& screen, const QString& route,
+                 const std::function<bool()>& whenHeld) {
+  if (!Begin(QStringLiteral("walk %1 on %2").arg(route.simplified(), screen))) return;
+  static const std::pair<QChar, const char*> kButtons[] = {
+      {u'F', "Move Forward"}, {u'L', "Turn Left"}, {u'R', "Turn Right"}};
+  int done = 0;
+  for (const QChar step : route) {
+    if (step.isSpace()) continue;
+    const auto button = std::find_if(std::begin(kButtons), std::end(kButtons),
+                                     [step](const auto& b) { return b.first == step; });
+    if (button == std::end(kButtons)) {
+      Fail(QStringLiteral("The route holds \"%1\", not F, L or R").arg(step));
+      return;
+    }
+    ui::Screen* s = ui::Screens().Find(screen);
+    ui::Control* c = s && TakesClicks(screen) ? ShowingCaption(s, button->second) : nullptr;
+    if (!c && whenHeld && ok_ && whenHeld() && ok_) {
+      s = ui::Screens().Find(screen);
+      c = s && TakesClicks(screen) ? ShowingCaption(s, button->second) : nullptr;
+    }
+    if (!ok_) return;
+    if (!c) {
+      Fail(QStringLiteral("%1 left or stopped taking clicks after %2 moves of the route")
+               .arg(screen)
+               .arg(done));
+      return;
+    }
+    qmtest::Click(screen, c->Name());
+    ++done;
+  }
+}
+
+void Walk::Fight(bool cheating, int maxRounds) {
+  const QString battle = QStringLiteral("BattleScreen");
+  const QString group = qm::Game().MonsterGroupName;
+  if (!Begin(QStringLiteral("fight %1%2").arg(group, cheating ? " (cheating)" : ""))) return;
+  if (!TakesClicks(battle)) {
+    Fail(QStringLiteral("No fight is up"));
+    return;
+  }
+  if (cheating) {
+    qmtest::Click(battle, QStringLiteral("Cheat"));
+    qmtest::Click(battle, QStringLiteral("CheatOpt"));
+  }
+  int rounds = 0;
+  for (; ui::Screens().IsVisible(battle); ++rounds) {
+    ui::Control* c = ShowingCaption(ui::Screens().Find(battle), QStringLiteral("Attack"));
+    if (!c || !TakesClicks(battle)) {
+      Fail(QStringLiteral("The fight is up but takes no \"Attack\""));
+      return;
+    }
+    if (rounds == maxRounds) {
+      Fail(QStringLiteral("The fight still goes on after %1 attacks").arg(maxRounds));
+      return;
+    }
+    qmtest::Click(battle, c->Name());
+    // Ten seconds at once: the cheat's timer brings everyone back.
+    if (cheating && ui::Screens().IsVisible(battle)) {
+      services_.timers.Advance(10000);
+      Pump();
+    }
+  }
+  // Won when the foes are down, whatever follows (a reward, a scene, a
+  // scripted defeat).
+  const char* outcome = qm::Game().MonsterGroupHP < 1                        ? "won"
+                        : ui::Screens().IsVisible(QStringLiteral("YOULOSE")) ? "lost"
+                                                                             : "over";
+  transcript_.Add(QStringLiteral("fight  %1: %2 attacks, %3").arg(group).arg(rounds).arg(outcome));
+}
+
+void Walk::Cheat(const QString& caption) {
+  if (!Begin(QStringLiteral("cheat \"%1\"").arg(caption))) return;
+  auto* menu = ui::Screens().Find<qm::MainMenu>(QStringLiteral("MainMenu"));
+  if (!menu || !TakesClicks(QStringLiteral("MainMenu"))) {
+    Fail(QStringLiteral("The main menu is not up"));
+    return;
+  }
+  ShowMainWindow();
+  QKeyEvent chord(QEvent::KeyPress, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+  QCoreApplication::sendEvent(menu->FindControl(QStringLiteral("Command4"))->Widget(), &chord);
+  for (const qm::StartPoint& point : qm::kStartPoints) {
+    if (Plain(QString::fromUtf8(point.caption)) != Plain(caption)) continue;
+    if (!menu->Menu()->Click(QString::fromUtf8(point.menuName))) {
+      Fail(QStringLiteral("The Cheats menu takes no click on \"%1\"").arg(caption));
+    }
+    Pump();
+    return;
+  }
+  Fail(QStringLiteral("The Cheats menu has no \"%1\"").arg(caption));
 }
 
 void Walk::ClickWhileUp(const QString& caption, const QString& screen,

@@ -34,6 +34,25 @@ class Walk {
   // Picks an entry of a list box by its text.
   void Pick(const QString& screen, const QString& list, const QString& entry);
 
+  // Walks a maze (the cave or a level) by its buttons: F "Move Forward",
+  // L "Turn Left", R "Turn Right", blanks ignored. The route may end by
+  // leaving the screen (a door, a hole); leaving it earlier fails the step.
+  // With whenHeld: when the maze stops taking clicks before the route's end
+  // (a fight on the way), whenHeld is called to get past it and the route
+  // goes on if the maze takes clicks again.
+  void Route(const QString& screen, const QString& route,
+             const std::function<bool()>& whenHeld = nullptr);
+
+  // A fight fought to its end by clicking "Attack": one line for the
+  // transcript with the foes, the attacks made and the outcome. With the
+  // hidden cheat the party's health comes back every ten seconds, and ten
+  // seconds pass after each attack.
+  void Fight(bool cheating = false, int maxRounds = 200);
+
+  // Opens the hidden Cheats menu of the main menu by its chord on "Exit" and
+  // takes the entry of that caption ("&" marks ignored).
+  void Cheat(const QString& caption);
+
   // Clicks the caption again and again while the screen is up (at most
   // maxClicks times): a fight fought to its end. With an answer, each click
   // is followed by one Yes/No box answered so.

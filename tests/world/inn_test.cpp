@@ -46,6 +46,7 @@ TEST_F(InnTest, RentingByTheGoldThePartyHas) {
       EXPECT_EQ(LastText(),
                 "I'm sorry, you have no gold to pay for the room.  I'll have to ask "
                 "you to leave.");
+      ASSERT_GT(services.dialogs.Boxes().size(), 0u);
       EXPECT_EQ(services.dialogs.Boxes()[0].title, std::nullopt);
       EXPECT_TRUE(ui::Screens().TakesInput("LocalInn"));
     }
@@ -115,6 +116,22 @@ TEST_F(InnTest, TheInnOfEachPlace) {
     EXPECT_EQ(Caption("LocalInn", "InnLogo"), c.slogan);
     EXPECT_EQ(Caption("LocalInn", "InnSign"), c.sign);
     EXPECT_EQ(Caption("LocalInn", "InnIntro"), c.intro);
+  }
+}
+
+TEST_F(InnTest, EveryPlaceHasItsOwnSlogan) {
+  const char* const slogans[] = {
+      "A Great Place to Stay", "Affordable Prices",    "Soft Pillows, Good Food",
+      "Excellent Service",     "For Food and Fun",     "Rest, Rest, Rest",
+      "Hey, why not?",         "The Best Inn in Town", "Adventurers' Delight",
+      "Nice Room, Nice View",  "We're Always Open",    "A Good Place to Sleep",
+      "A Place to Stay",       "Big People, Big Beds", "The Best Inn in the Crag",
+  };
+  for (int town = 1; town <= 15; ++town) {
+    SCOPED_TRACE(town);
+    ui::Screens().Reset();
+    OpenInn(town);
+    EXPECT_EQ(Caption("LocalInn", "InnLogo"), slogans[town - 1]);
   }
 }
 

@@ -285,8 +285,10 @@ TEST_F(MapTest, DebugKeysActOnlyInDebugMode) {
   services.dialogs.Clear();
 
   Type('?');
+  ASSERT_GT(services.dialogs.Boxes().size(), 0u);
   EXPECT_EQ(services.dialogs.Boxes()[0].text,
             "J = Jump Towns\rNumeric Keypad = Move\rL = Location\rT = Town Number");
+  ASSERT_GT(services.dialogs.Boxes().size(), 0u);
   EXPECT_EQ(services.dialogs.Boxes()[0].title, ui::Title(QString("Menu")));
   services.dialogs.Clear();
 

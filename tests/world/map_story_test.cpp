@@ -211,7 +211,7 @@ TEST_F(GuidedTripTest, WonTheTripGoesOnAfterTheRewardAndEndsAtTheBorckCamps) {
   // The trip waits for the reward screen.
   services.timers.Advance(10 * qm::Journey::kStepMs);
   Pump();
-  EXPECT_EQ(services.dialogs.Boxes().size(), 5u);  // the blow and "You Win!" came last
+  ASSERT_EQ(services.dialogs.Boxes().size(), 5u);  // the blow and "You Win!" came last
   EXPECT_FALSE(ui::Screens().TakesInput("MapScreen"));
 
   Click("RewardScreen", "Command1");  // "Continue"
@@ -264,6 +264,22 @@ TEST_F(GuidedTripTest, OneTripHoweverOftenTheMapActivates) {
   WalkOn(40);
   EXPECT_EQ(services.dialogs.Boxes().size(), 5u);
   EXPECT_EQ(ui::Screens().IsOpen("MapScreen"), false);
+}
+
+TEST_F(GuidedTripTest, OnlyTheSecondStageOfTheQuestStartsTheTrip) {
+  for (double stage : {1.0, 3.0}) {
+    SCOPED_TRACE(stage);
+    ui::Screens().Reset();
+    services.dialogs.Clear();
+    Game().MainQuestStage = stage;
+    ShowMap(12);
+    WalkOn(40);
+    EXPECT_TRUE(services.dialogs.Boxes().empty());
+    EXPECT_FALSE(ui::Screens().IsOpen("BattleScreen"));
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_EQ(Map()->Marker(), qm::kPlaces[11].marker);
+    EXPECT_FALSE(Map()->Busy());
+  }
 }
 
 TEST_F(MapStoryTest, RedMageTable) {

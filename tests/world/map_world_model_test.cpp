@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "world/world_model.h"
@@ -126,6 +127,59 @@ TEST(WorldRoutes, EachOfTheTwentyOneRoadsRunsBothWays) {
 
 TEST(WorldRoutes, RoutesToOneDestinationAreTogetherInTableOrder) {
   for (size_t i = 1; i < kRoutes.size(); ++i) EXPECT_LE(kRoutes[i - 1].to, kRoutes[i].to);
+}
+
+TEST(WorldRoutes, EachRouteHasItsOwnSelector) {
+  // T: TownNumber is the source; M: the marker stands on the source. In
+  // table order, destinations 1 to 16.
+  const std::string selectors =
+      "TMMMMM"
+      "TTMM"
+      "MTTT"
+      "MT"
+      "MTT"
+      "TT"
+      "MM"
+      "TMMM"
+      "TTT"
+      "T"
+      "TTTT"
+      "T"
+      "TT"
+      "TT"
+      "T"
+      "T";
+  ASSERT_EQ(selectors.size(), kRoutes.size());
+  for (size_t i = 0; i < kRoutes.size(); ++i) {
+    EXPECT_EQ(kRoutes[i].selector == Selector::Town ? 'T' : 'M', selectors[i])
+        << "route " << kRoutes[i].from << " to " << kRoutes[i].to;
+  }
+}
+
+TEST(WorldPlaces, HotSpotsAreTheirControlsAndRectangles) {
+  const struct {
+    const char* control;
+    Rect rect;
+  } spots[] = {
+      {"Wenbury", {5535, 1905, 210, 225}}, {"CarrowsVille", {4500, 2040, 225, 225}},
+      {"Label9", {3675, 2085, 210, 225}},  {"Pintaria", {6300, 3000, 255, 225}},
+      {"Label19", {5010, 3360, 210, 240}}, {"Label18", {3870, 3015, 195, 195}},
+      {"Label7", {5460, 690, 255, 255}},   {"Label8", {3885, 915, 255, 240}},
+      {"Label17", {2835, 3180, 210, 210}}, {"Label16", {1455, 3510, 210, 225}},
+      {"Label11", {2430, 1710, 210, 240}}, {"Label12", {1665, 2115, 195, 210}},
+      {"Label13", {1470, 345, 180, 195}},  {"Label15", {780, 525, 195, 195}},
+      {"Label14", {450, 1470, 240, 225}},  {"Label24", {6360, 1560, 135, 375}},
+  };
+  ASSERT_EQ(std::size(spots), kPlaces.size());
+  for (size_t i = 0; i < kPlaces.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "place " << i + 1);
+    EXPECT_STREQ(kPlaces[i].hotSpot, spots[i].control);
+    const Rect& r = kPlaces[i].hotSpotRect;
+    EXPECT_EQ(r.left, spots[i].rect.left);
+    EXPECT_EQ(r.top, spots[i].rect.top);
+    EXPECT_EQ(r.width, spots[i].rect.width);
+    EXPECT_EQ(r.height, spots[i].rect.height);
+  }
 }
 
 TEST(WorldRoutes, StepNotationIsReadIntoStepLists) {

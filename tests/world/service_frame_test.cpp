@@ -60,7 +60,7 @@ TEST_F(ServiceFrameTest, ReturningFromTheInventoryForgetsTheThanks) {
   Click("INVECHAR", "Command7");
   Click("TestService", "Exit");
   EXPECT_EQ(Game().RudenessCount, 1);
-  EXPECT_EQ(Texts().size(), 4);
+  ASSERT_EQ(Texts().size(), 4);
   EXPECT_TRUE(Texts()[2].contains("you did not thank the trainer"));
 }
 

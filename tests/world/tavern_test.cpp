@@ -123,6 +123,7 @@ TEST_F(TavernTest, TheGoblinSourKnocksOutOrIsDeclinedForFree) {
   OpenTavern(2, 30);
   services.dialogs.QueueNo();
   Order("Command7");
+  ASSERT_GT(services.dialogs.Boxes().size(), 0u);
   EXPECT_EQ(services.dialogs.Boxes()[0].title, QString("A Goblin Sour and Tonic?  Wow!"));
   EXPECT_EQ(LastText(), "Good choice.  Those are much too powerful for the likes of you.");
   EXPECT_EQ(Game().PartyGold, 30);
@@ -203,6 +204,7 @@ TEST_F(TavernTest, AloneTheProclamationSaysMe) {
   services.random.Queue(0.1);
   OpenTavern(1, 0);
   Click("Tavern", "Command3");
+  ASSERT_GT(services.dialogs.Boxes().size(), 1u);
   EXPECT_EQ(services.dialogs.Boxes()[1].text, "Ann triumphantly proclaims, \"Sardonis sent me.\"");
 }
 
@@ -229,6 +231,18 @@ TEST_F(TavernTest, TheNeonSignFlickers) {
   EXPECT_EQ(Caption("Tavern", "GulPic"), "Gullus");
   Click("Tavern", "Command4");
   EXPECT_EQ(services.timers.Running(), 0);
+}
+
+TEST_F(TavernTest, TheTitleIsLargeBoldItalicRed) {
+  OpenTavern(2, 0);
+  ui::Screen* tavern = ui::Screens().Find("Tavern");
+  ASSERT_NE(tavern, nullptr);
+  auto* title = tavern->Find<ui::Label>("Label2");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->Caption(), " Gullus's Tavern");
+  EXPECT_TRUE(title->FontBold());
+  EXPECT_TRUE(title->FontItalic());
+  EXPECT_EQ(title->palette().color(QPalette::WindowText), ui::BgrColor(0x000000FF));
 }
 
 }  // namespace

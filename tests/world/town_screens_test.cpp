@@ -254,7 +254,7 @@ TEST_F(TownTest, PintariaExecutesAfterThreeOffencesOnly) {
   Game().RudenessCount = 3;
   Enter(4);
   Click("GenericTown", "LEAVE");
-  EXPECT_EQ(services.dialogs.Boxes().size(), 2u);
+  ASSERT_EQ(services.dialogs.Boxes().size(), 2u);
   EXPECT_EQ(services.dialogs.Boxes()[0].title, kExecutionTitle);
   EXPECT_EQ(Game().GameOver, 1);
   EXPECT_TRUE(Visible("YOULOSE"));

@@ -68,6 +68,41 @@ TEST(ApplyTrainingTest, RulesInOrder) {
   }
 }
 
+// Each race's caps in the hall, as the design gives them: strength as the
+// victory reward's table, dexterity the hall's own.
+TEST(ApplyTrainingTest, EveryRaceStopsAtItsOwnCaps) {
+  const struct {
+    double race;
+    double strength;
+    double dexterity;
+  } races[] = {
+      {1, 20, 17}, {2, 18, 19}, {3, 18, 18}, {4, 17, 22},  {5, 9, 20},   {6, 18, 22},
+      {7, 18, 18}, {8, 22, 17}, {9, 19, 18}, {10, 20, 20}, {11, 22, 22}, {12, 22, 22},
+  };
+  const auto trains = [](double race, TrainingKind kind, double value) {
+    qmtest::TestServices services;
+    GameState g;
+    g.PartyGold = 100;
+    PartyMember& m = g.Member(1);
+    m.Class = 10;
+    m.Race = race;
+    m.Strength = kind == TrainingKind::Strength ? value : 10;
+    m.Dexterity = kind == TrainingKind::Dexterity ? value : 10;
+    m.MaxHP = 50;
+    g.*(OfferOf(kind).pending) = 1;
+    CopyTrainee(g, 1);
+    ApplyTraining(g);
+    return m.Trainings == 1;
+  };
+  for (const auto& r : races) {
+    SCOPED_TRACE(testing::Message() << "race " << r.race);
+    EXPECT_FALSE(trains(r.race, TrainingKind::Strength, r.strength));
+    EXPECT_TRUE(trains(r.race, TrainingKind::Strength, r.strength - 1));
+    EXPECT_FALSE(trains(r.race, TrainingKind::Dexterity, r.dexterity));
+    EXPECT_TRUE(trains(r.race, TrainingKind::Dexterity, r.dexterity - 1));
+  }
+}
+
 TEST(ApplyTrainingTest, StaminaRollsTwoDiceAfterAReseed) {
   qmtest::TestServices services;
   services.clock.now = 22000;

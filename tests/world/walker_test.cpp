@@ -309,7 +309,7 @@ TEST_F(JourneyTest, MessagesAndStoryFightsComeInOrder) {
   j.Message("two");
   j.Then([this] { ++arrivals; });
   Run(j);
-  EXPECT_EQ(s.dialogs.Texts(), (QStringList{"one", "two"}));
+  ASSERT_EQ(s.dialogs.Texts(), (QStringList{"one", "two"}));
   EXPECT_EQ(s.dialogs.Boxes()[0].title, ui::Title(QString("First")));
   ASSERT_EQ(fights.size(), 1u);
   EXPECT_EQ(fights[0].marker, Moved(MarkerOf(12), Dir::L));

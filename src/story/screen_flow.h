@@ -1,0 +1,32 @@
+// Small steps the story's screens share: a screen giving way to the next,
+// and a thing a screen does once per opening.
+#pragma once
+
+#include <QString>
+#include <utility>
+
+#include "ui/screen_manager.h"
+
+namespace qm {
+
+// Hides the screen, shows the next one, then closes the first: nothing of
+// the old screen shows while the next one loads.
+inline void HandOver(const QString& from, const QString& to) {
+  ui::Screens().Hide(from);
+  ui::Screens().Show(to);
+  ui::Screens().Close(from);
+}
+
+// Something a screen does once per opening (a button's work, a greeting): a
+// second click queued before the screen is gone, or a second activation,
+// finds it spent. A new opening builds the screen, and this, afresh.
+class Once {
+ public:
+  // True the first time only.
+  bool First() { return !std::exchange(spent_, true); }
+
+ private:
+  bool spent_ = false;
+};
+
+}  // namespace qm

@@ -1,0 +1,101 @@
+// The story played whole as scripted walks: every ending, every scripted
+// defeat and the dead ends, each from where a player (or the Cheats menu)
+// starts it. The tests run each walk and compare its transcript with
+// tests/fixtures/story/<walk>.txt; the story benchmark runs them all in one
+// process, timed.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <span>
+
+#include "support/fakes.h"
+#include "support/fresh_game.h"
+#include "support/transcript.h"
+#include "support/walk_steps.h"
+
+namespace qmtest {
+
+// Everything one walk plays in, outside any test fixture: every fake
+// service, a clean screen registry with every screen of the game, a fresh
+// game state, and a temporary home holding the user's folders, the game
+// folder (SAVE, CHARS) and the settings file naming it. All undone when it
+// goes.
+class WalkWorld {
+ public:
+  WalkWorld();
+  ~WalkWorld();
+  WalkWorld(const WalkWorld&) = delete;
+  WalkWorld& operator=(const WalkWorld&) = delete;
+
+  bool Ready() const { return ready_; }
+  QString GamePath() const { return home_.filePath(QStringLiteral("game")); }
+
+  TestServices services;
+
+ private:
+  QTemporaryDir home_;
+  std::unique_ptr<ScopedEnv> config_;
+  std::unique_ptr<ScopedEnv> data_;
+  bool ready_ = false;
+};
+
+// One walk being played: its world, its transcript (story detail kept) and
+// its steps, with the pieces the walks share.
+class StoryRun {
+ public:
+  explicit StoryRun(const QString& name);
+
+  // The program started: the title, then the main menu.
+  void ToTheMainMenu();
+  // A line of the transcript with the state a chapter ends in.
+  void State(const QString& when);
+  // The defeat screen, then out through the exit splash to the program's end.
+  void ExpectDefeat();
+  // The exit splash and the program's end (an ending without a defeat).
+  void ExpectSplashAndEnd();
+  // Along the map from place to place by their names (neighbours, each the
+  // next's), "Keep Moving" at each place on the way; the last place's
+  // arrival is left up. Fights on the road are fought to their end.
+  void Travel(std::initializer_list<const char*> places);
+  // A fight fought and its reward taken ("Continue").
+  void FightAndContinue(bool cheating = false);
+  // Through a level of the maze along its route (tests/fixtures/story/
+  // routes.txt), the fights on the way fought (with the hidden cheat) and
+  // their rewards taken.
+  void WalkLevel(const QString& level);
+  // Fights fought (with the hidden cheat) and their rewards taken as they
+  // come, until the screen is up and takes input.
+  void FightOnUntil(const QString& screen, int maxFights = 10);
+  // A party member's name, as the walks write it.
+  QString Member(int k) const;
+
+  WalkWorld world;
+  Transcript transcript;
+  Walk w;
+};
+
+struct StoryWalk {
+  const char* name;  // also its transcript file, tests/fixtures/story/<name>.txt
+  quint32 seed;      // the random stream once the scripted numbers run out
+  void (*play)(StoryRun& run);
+};
+
+std::span<const StoryWalk> StoryWalks();
+
+struct WalkResult {
+  bool ok = false;     // every step taken, nothing unexpected reported
+  QStringList lines;   // the transcript
+  std::string golden;  // why the transcript differs from its file ("" when the same)
+};
+
+// Plays the walk whole and compares its transcript with its file (with
+// QM_UPDATE_GOLDEN=1 the file is written instead).
+WalkResult PlayStoryWalk(const StoryWalk& walk);
+// The same against another transcript file.
+WalkResult PlayStoryWalk(const StoryWalk& walk, const QString& file);
+QString StoryWalkFile(const StoryWalk& walk);
+
+}  // namespace qmtest

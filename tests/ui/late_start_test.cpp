@@ -1,0 +1,111 @@
+// What the game does late to show its first window sooner: the sound engine
+// starts after the first frame and plays every call made until then in
+// order; each picture is rendered when first drawn, once per size.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmapCache>
+
+#include "support/fakes.h"
+#include "ui/picture_store.h"
+#include "ui/qt_services.h"
+
+namespace qmtest {
+namespace {
+
+// The deferred player's engine, recording what reaches it.
+struct LateEngine {
+  int made = 0;
+  RecordingSound* engine = nullptr;
+  ui::DeferredSound::Engine Factory() {
+    return [this]() -> std::unique_ptr<ui::SoundPlayer> {
+      ++made;
+      auto sound = std::make_unique<RecordingSound>();
+      engine = sound.get();
+      return sound;
+    };
+  }
+};
+
+TEST(DeferredSound, TheEngineStartsOnlyWhenAsked) {
+  LateEngine late;
+  ui::DeferredSound sound(late.Factory());
+  sound.PlayFile("INTRO.WAV");
+  sound.StopAll();
+  EXPECT_EQ(late.made, 0);
+  EXPECT_FALSE(sound.Started());
+  sound.Start();
+  EXPECT_EQ(late.made, 1);
+  EXPECT_TRUE(sound.Started());
+}
+
+TEST(DeferredSound, CallsBeforeTheStartReachTheEngineInTheirOrder) {
+  LateEngine late;
+  ui::DeferredSound sound(late.Factory());
+  sound.PlayFile("INTRO.WAV");
+  sound.StopAll();
+  sound.PlayFile("JIG.WAV");
+  sound.Start();
+  ASSERT_NE(late.engine, nullptr);
+  EXPECT_EQ(late.engine->played, QStringList({"INTRO.WAV", "JIG.WAV"}));
+  EXPECT_EQ(late.engine->stops, 1);
+  // Afterwards every call goes straight through; a second start makes no
+  // second engine and replays nothing.
+  sound.PlayFile("HIT.WAV");
+  sound.StopAll();
+  sound.Start();
+  EXPECT_EQ(late.made, 1);
+  EXPECT_EQ(late.engine->played, QStringList({"INTRO.WAV", "JIG.WAV", "HIT.WAV"}));
+  EXPECT_EQ(late.engine->stops, 2);
+}
+
+TEST(DeferredSound, TheTitleThemeAloneStillPlaysOnceStarted) {
+  LateEngine late;
+  ui::DeferredSound sound(late.Factory());
+  sound.PlayFile("INTRO.WAV");
+  sound.Start();
+  ASSERT_NE(late.engine, nullptr);
+  EXPECT_EQ(late.engine->played, QStringList({"INTRO.WAV"}));
+  EXPECT_EQ(late.engine->stops, 0);
+}
+
+TEST(DeferredSound, NoEngineFallsBackToSilence) {
+  ui::DeferredSound sound([] { return std::unique_ptr<ui::SoundPlayer>(); });
+  sound.PlayFile("INTRO.WAV");
+  sound.Start();
+  EXPECT_TRUE(sound.Started());
+  sound.PlayFile("HIT.WAV");  // nothing to crash on
+}
+
+// Paints a picture onto an image of the given size.
+void Draw(const QString& name, QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  ui::PaintPicture(painter, name, QRectF(QPointF(0, 0), QSizeF(size)));
+}
+
+TEST(PictureStore, APictureDrawnTwiceIsRenderedOnce) {
+  ASSERT_TRUE(ui::HasPicture("Borck"));
+  QPixmapCache::clear();
+  const int before = ui::PictureRenderCount();
+  Draw("Borck", {37, 23});
+  EXPECT_EQ(ui::PictureRenderCount(), before + 1);
+  Draw("Borck", {37, 23});
+  EXPECT_EQ(ui::PictureRenderCount(), before + 1);
+  // Another size on screen is another rendering, then kept as well.
+  Draw("Borck", {74, 46});
+  Draw("Borck", {74, 46});
+  EXPECT_EQ(ui::PictureRenderCount(), before + 2);
+}
+
+TEST(PictureStore, AnUnknownPictureRendersNothing) {
+  const int before = ui::PictureRenderCount();
+  EXPECT_FALSE(ui::HasPicture("NoSuchPicture"));
+  Draw("NoSuchPicture", {37, 23});
+  EXPECT_EQ(ui::PictureRenderCount(), before);
+}
+
+}  // namespace
+}  // namespace qmtest

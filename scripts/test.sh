@@ -35,6 +35,7 @@ suite() {
 
 all() {
   phase "set-up" bash scripts/setup.sh
+  phase "format" bash scripts/check_format.sh
   suite build-test -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_PCH=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
   suite build-release -DCMAKE_BUILD_TYPE=Release -DQM_SANITIZE=OFF -DQM_PCH=OFF
 }

@@ -3,12 +3,12 @@
 #include <QStringList>
 
 #include "state/game_state.h"
+#include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
-#include "state/screen_names.h"
 
 namespace qm {
 

@@ -12,8 +12,8 @@ void RegisterScreens();
 void StartGame();
 
 // Each group of screens registers its own.
-void RegisterShellScreens();      // start-up, title, exits, defeat, ending, pages
-void RegisterMenuScreens();       // main menu, member pickers, character sheet
-void RegisterOptionsScreens();    // options windows, saved-game chooser
+void RegisterShellScreens();    // start-up, title, exits, defeat, ending, pages
+void RegisterMenuScreens();     // main menu, member pickers, character sheet
+void RegisterOptionsScreens();  // options windows, saved-game chooser
 
 }  // namespace qm

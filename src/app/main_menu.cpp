@@ -6,6 +6,7 @@
 #include "app/start_points.h"
 #include "party/party_preparation.h"
 #include "state/game_state.h"
+#include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/keys.h"
@@ -13,7 +14,6 @@
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
-#include "state/screen_names.h"
 
 namespace qm {
 
@@ -22,7 +22,6 @@ namespace {
 using ui::kBlue;
 using ui::kGrey;
 using ui::kRed;
-
 
 struct ButtonSpec {
   const char* name;

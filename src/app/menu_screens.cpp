@@ -5,8 +5,8 @@
 #include "app/main_menu.h"
 #include "party/character_sheet.h"
 #include "party/member_pickers.h"
-#include "ui/screen_manager.h"
 #include "state/screen_names.h"
+#include "ui/screen_manager.h"
 
 namespace qm {
 

@@ -10,8 +10,8 @@
 #include <QStringList>
 #include <array>
 
-#include "ui/screen.h"
 #include "state/screen_names.h"
+#include "ui/screen.h"
 
 namespace qm {
 

@@ -4,8 +4,8 @@
 #include "app/game.h"
 #include "app/options.h"
 #include "app/saved_game_chooser.h"
-#include "ui/screen_manager.h"
 #include "state/screen_names.h"
+#include "ui/screen_manager.h"
 
 namespace qm {
 
@@ -13,7 +13,8 @@ void RegisterOptionsScreens() {
   for (const OptionsVariant& variant : kOptionsVariants) {
     ui::Screens().Register(variant.name, [&variant] { return std::make_unique<Options>(variant); });
   }
-  ui::Screens().Register(screen::kSavedGameChooser, [] { return std::make_unique<SavedGameChooser>(); });
+  ui::Screens().Register(screen::kSavedGameChooser,
+                         [] { return std::make_unique<SavedGameChooser>(); });
 }
 
 }  // namespace qm

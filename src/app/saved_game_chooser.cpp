@@ -1,9 +1,9 @@
 #include "app/saved_game_chooser.h"
 
 #include "app/options.h"
+#include "state/screen_names.h"
 #include "ui/file_chooser.h"
 #include "ui/screen_manager.h"
-#include "state/screen_names.h"
 
 namespace qm {
 
@@ -12,7 +12,8 @@ constexpr double kButtonPoints = 8.25;
 }  // namespace
 
 SavedGameChooser::SavedGameChooser()
-    : FileChooserWindow(screen::kSavedGameChooser, "Choose a Saved Game", kSavedGamePattern, kButtonPoints) {}
+    : FileChooserWindow(screen::kSavedGameChooser, "Choose a Saved Game", kSavedGamePattern,
+                        kButtonPoints) {}
 
 void SavedGameChooser::OnLoad() {
   OpenIn("\\SAVE");

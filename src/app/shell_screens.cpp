@@ -6,8 +6,8 @@
 #include "app/startup.h"
 #include "app/story_pages.h"
 #include "app/title.h"
-#include "ui/screen_manager.h"
 #include "state/screen_names.h"
+#include "ui/screen_manager.h"
 
 namespace qm {
 
@@ -15,12 +15,15 @@ void RegisterShellScreens() {
   ui::ScreenManager& screens = ui::Screens();
   screens.Register(screen::kStartup, [] { return std::make_unique<Form1>(); });
   screens.Register(screen::kBackdrop, [] { return std::make_unique<Backdrop>(); });
-  screens.Register(screen::kCharPics,
-                   [] { return std::make_unique<PictureHolder>(screen::kCharPics, CharPicsPictures()); });
-  screens.Register(screen::kMazePics,
-                   [] { return std::make_unique<PictureHolder>(screen::kMazePics, MazePicsPictures()); });
-  screens.Register(screen::kMonPics,
-                   [] { return std::make_unique<PictureHolder>(screen::kMonPics, MonPicsPictures()); });
+  screens.Register(screen::kCharPics, [] {
+    return std::make_unique<PictureHolder>(screen::kCharPics, CharPicsPictures());
+  });
+  screens.Register(screen::kMazePics, [] {
+    return std::make_unique<PictureHolder>(screen::kMazePics, MazePicsPictures());
+  });
+  screens.Register(screen::kMonPics, [] {
+    return std::make_unique<PictureHolder>(screen::kMonPics, MonPicsPictures());
+  });
   screens.Register(screen::kTitle, [] { return std::make_unique<Title1>(); });
   screens.Register(screen::kGoodNight, [] { return std::make_unique<GoodNight>(); });
   screens.Register(screen::kIntro, [] { return std::make_unique<Intro>(); });

@@ -3,11 +3,12 @@
 // the screen of that point.
 #pragma once
 
+#include "app/app_layer.h"
+
 #include <QString>
 #include <array>
 #include <span>
 
-#include "app/app_layer.h"
 #include "state/game_state.h"
 #include "story/dungeon_rules.h"  // ShowWellMessage, WellMessageName
 

@@ -1,11 +1,11 @@
 #include "app/story_pages.h"
 
 #include "state/game_state.h"
+#include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
-#include "state/screen_names.h"
 
 namespace qm {
 

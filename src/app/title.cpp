@@ -1,6 +1,7 @@
 #include "app/title.h"
 
 #include "state/game_state.h"
+#include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/paths.h"
@@ -8,7 +9,6 @@
 #include "ui/screen_manager.h"
 #include "ui/services.h"
 #include "ui/wait.h"
-#include "state/screen_names.h"
 
 namespace qm {
 

@@ -9,17 +9,17 @@
 #include "combat/opponents.h"
 #include "combat/spell_menu.h"
 #include "combat/victory.h"
-#include "state/item_catalog.h"
 #include "state/codes.h"
 #include "state/game_state.h"
+#include "state/item_catalog.h"
 #include "state/number_text.h"
+#include "state/screen_names.h"
 #include "state/services.h"
 #include "ui/controls.h"
 #include "ui/option_button.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/wait.h"
-#include "state/screen_names.h"
 
 namespace qm {
 

@@ -5,15 +5,16 @@
 #include "combat/battle_rules.h"
 #include "combat/battle_screen.h"
 #include "state/game_state.h"
+#include "state/screen_names.h"
 #include "ui/screen_manager.h"
 #include "ui/wait.h"
-#include "state/screen_names.h"
 
 namespace qm {
 
 const QStringList kBattleInputScreens = {
-    screen::kBattleScreen, screen::kRewardScreen, screen::kSpellMenu, screen::kInventory, screen::kTradePicker,
-    screen::kStatScreen,   screen::kInventoryPicker,     screen::kGoodNight, screen::kYouLose,   screen::kRegskorn,
+    screen::kBattleScreen, screen::kRewardScreen, screen::kSpellMenu,       screen::kInventory,
+    screen::kTradePicker,  screen::kStatScreen,   screen::kInventoryPicker, screen::kGoodNight,
+    screen::kYouLose,      screen::kRegskorn,
 };
 
 void StartBattle(const BattleStart& start) {

@@ -6,8 +6,8 @@
 #include "combat/battle_screen.h"
 #include "combat/spell_menu.h"
 #include "combat/victory.h"
-#include "ui/screen_manager.h"
 #include "state/screen_names.h"
+#include "ui/screen_manager.h"
 
 namespace qm {
 

@@ -4,17 +4,17 @@
 
 #include "combat/battle_panel.h"
 #include "combat/battle_screen.h"
-#include "state/item_catalog.h"
-#include "state/item_codes.h"
 #include "party/member_pickers.h"
 #include "state/codes.h"
 #include "state/game_state.h"
+#include "state/item_catalog.h"
+#include "state/item_codes.h"
 #include "state/number_text.h"
+#include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
-#include "state/screen_names.h"
 
 namespace qm {
 
@@ -158,7 +158,8 @@ ItemServiceLinks InventoryScreen::Links() {
   links.monsterCaption = [] { return BattleScreenMonsterCaption(); };
   links.endGame = [] {
     ui::Screens().Show(screen::kYouLose);
-    for (const char* name : {screen::kHarkusWeapons, screen::kInventory, screen::kInventoryPicker, screen::kPurchasePicker}) {
+    for (const char* name : {screen::kHarkusWeapons, screen::kInventory, screen::kInventoryPicker,
+                             screen::kPurchasePicker}) {
       ui::Screens().Close(name);
     }
   };

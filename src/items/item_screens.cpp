@@ -1,12 +1,13 @@
 // Registers the screens of the items, the pickers and the shops.
+#include "items/item_screens.h"
+
 #include <memory>
 
-#include "items/item_screens.h"
 #include "items/inventory_screen.h"
 #include "items/item_pickers.h"
 #include "items/shop_screens.h"
-#include "ui/screen_manager.h"
 #include "state/screen_names.h"
+#include "ui/screen_manager.h"
 
 namespace qm {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "state/item_codes.h"
 #include "state/codes.h"
+#include "state/item_codes.h"
 #include "ui/services.h"
 
 namespace qm {

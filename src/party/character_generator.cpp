@@ -6,6 +6,7 @@
 #include "party/roll_stats.h"
 #include "state/codes.h"
 #include "state/number_text.h"
+#include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
@@ -13,7 +14,6 @@
 #include "ui/services.h"
 #include "ui/shapes.h"
 #include "ui/text_box.h"
-#include "state/screen_names.h"
 
 namespace qm {
 

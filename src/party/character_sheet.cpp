@@ -4,12 +4,12 @@
 #include "state/game_state.h"
 #include "state/member_copy.h"
 #include "state/number_text.h"
+#include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/shapes.h"
-#include "state/screen_names.h"
 
 namespace qm {
 

@@ -4,9 +4,9 @@
 
 #include "state/game_state.h"
 #include "state/number_text.h"
+#include "state/screen_names.h"
 #include "ui/controls.h"
 #include "ui/screen_manager.h"
-#include "state/screen_names.h"
 
 namespace qm {
 

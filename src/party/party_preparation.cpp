@@ -1,7 +1,7 @@
 #include "party/party_preparation.h"
 
-#include "state/item_codes.h"
 #include "state/codes.h"
+#include "state/item_codes.h"
 
 namespace qm {
 

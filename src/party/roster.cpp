@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "files/character_file.h"
+#include "state/screen_names.h"
 #include "ui/control.h"
 #include "ui/screen.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
-#include "state/screen_names.h"
 
 namespace qm {
 

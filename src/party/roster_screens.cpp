@@ -1,8 +1,8 @@
 // Registers this group's screens with the screen registry.
 #include <memory>
 
-#include "party/party_screens.h"
 #include "party/character_chooser.h"
+#include "party/party_screens.h"
 #include "ui/screen_manager.h"
 
 namespace qm {

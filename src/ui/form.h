@@ -21,6 +21,8 @@
 // controls the builder returns (or later through Screen::Find).
 #pragma once
 
+#include "ui/widget_layer.h"
+
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -29,7 +31,6 @@
 
 #include "ui/colours.h"
 #include "ui/shapes.h"
-#include "ui/widget_layer.h"
 
 namespace ui {
 

@@ -2,6 +2,8 @@
 // mixing random generator, and a terminator that ends the process.
 #pragma once
 
+#include "ui/widget_layer.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -12,7 +14,6 @@
 
 #include "ui/mixing_random.h"
 #include "ui/services.h"
-#include "ui/widget_layer.h"
 
 class QSoundEffect;
 class QTimer;

@@ -3,6 +3,8 @@
 // blocking; the main window that holds every screen.
 #pragma once
 
+#include "ui/widget_layer.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -16,7 +18,6 @@
 #include <vector>
 
 #include "ui/screen.h"
-#include "ui/widget_layer.h"
 
 namespace ui {
 

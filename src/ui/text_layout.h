@@ -4,11 +4,11 @@
 // patch with it, so the patch follows the font in use at every scale.
 #pragma once
 
+#include "ui/widget_layer.h"
+
 #include <QFont>
 #include <QRectF>
 #include <QString>
-
-#include "ui/widget_layer.h"
 
 namespace ui {
 

@@ -4,12 +4,12 @@
 
 #include "party/member_pickers.h"
 #include "state/game_state.h"
+#include "state/screen_names.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/shapes.h"
 #include "world/inn_training_rules.h"
-#include "state/screen_names.h"
 
 namespace qm {
 
@@ -119,7 +119,9 @@ InnRoom::InnRoom() : ui::Screen(screen::kInnRoom) {
   }
   new ui::Image(this, "RoomPicture", QRect(4485, 120, 2760, 2745), "InnRoom_RoomPicture");
   RightButton(this, "Command3", 0, "Rest")->onClick = [this] { RestClicked(); };
-  RightButton(this, "Command4", 1, "Inventory")->onClick = [] { ui::Screens().Show(screen::kInventoryPicker); };
+  RightButton(this, "Command4", 1, "Inventory")->onClick = [] {
+    ui::Screens().Show(screen::kInventoryPicker);
+  };
   RightButton(this, "Command5", 2, "Leave the Room")->onClick = [this] {
     ui::Screens().Close(Name());
   };

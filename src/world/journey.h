@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/services.h"
 #include "combat/battle_start.h"
+#include "ui/services.h"
 #include "world/walker.h"
 
 namespace qm {

@@ -1,9 +1,9 @@
 #include "world/service_frame.h"
 
+#include "state/screen_names.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
-#include "state/screen_names.h"
 
 namespace qm {
 

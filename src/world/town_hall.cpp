@@ -1,11 +1,11 @@
 #include "world/town_hall.h"
 
 #include "state/game_state.h"
+#include "state/screen_names.h"
 #include "ui/controls.h"
 #include "ui/screen_manager.h"
 #include "world/inn_training_rules.h"
 #include "world/town_screens.h"
-#include "state/screen_names.h"
 
 namespace qm {
 

@@ -1,6 +1,7 @@
 // Registers the towns' screens with the screen registry.
 #include <memory>
 
+#include "state/screen_names.h"
 #include "ui/screen_manager.h"
 #include "world/inn.h"
 #include "world/tavern.h"
@@ -8,7 +9,6 @@
 #include "world/town_screens.h"
 #include "world/training_hall.h"
 #include "world/world_screens.h"
-#include "state/screen_names.h"
 
 namespace qm {
 

@@ -1,10 +1,10 @@
 #include "world/training_hall.h"
 
 #include "state/game_state.h"
+#include "state/screen_names.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
-#include "state/screen_names.h"
 
 namespace qm {
 

@@ -1,10 +1,10 @@
 // The battle rules without a window: the monsters' choices and rolls in
 // their order, the blows both ways, the turn order and the flight.
 #include "combat/battle_rules.h"
-#include "combat/fight_data.h"
 
 #include <gtest/gtest.h>
 
+#include "combat/fight_data.h"
 #include "support/battle_harness.h"
 #include "support/fakes.h"
 

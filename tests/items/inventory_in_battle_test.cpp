@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "state/item_catalog.h"
 #include "items/items_fixture.h"
+#include "state/item_catalog.h"
 #include "ui/controls.h"
 
 namespace qm {

@@ -4,11 +4,11 @@
 #include <QString>
 
 #include "app/game.h"
-#include "items/item_screens.h"
 #include "items/inventory_screen.h"
-#include "state/item_codes.h"
+#include "items/item_screens.h"
 #include "state/codes.h"
 #include "state/game_state.h"
+#include "state/item_codes.h"
 #include "support/screen_driver.h"
 
 namespace qmtest {

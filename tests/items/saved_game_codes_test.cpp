@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "files/saved_game.h"
+#include "state/game_state.h"
 #include "state/item_catalog.h"
 #include "state/item_codes.h"
-#include "state/game_state.h"
 
 namespace {
 

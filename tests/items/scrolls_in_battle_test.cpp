@@ -8,8 +8,8 @@
 
 #include "combat/battle_screen.h"
 #include "combat/battle_start.h"
-#include "state/item_codes.h"
 #include "state/codes.h"
+#include "state/item_codes.h"
 #include "support/battle_harness.h"
 #include "ui/controls.h"
 #include "ui/screen_manager.h"

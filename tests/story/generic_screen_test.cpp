@@ -317,15 +317,19 @@ TEST_F(BorckCampTest, WonToTheEndTheMineOpensOnTheHeart) {
 // The scene's window goes before the camp's first words, and is gone after.
 TEST_F(BorckCampTest, TheSceneIsHiddenBeforeTheCampsFirstWords) {
   bool sceneShownAtCamp = true;
+  ui::Pointer pointerAtCamp = ui::Pointer::Arrow;
   services.dialogs.onRecord = [&](const BoxRecord& box) {
     if (box.text.contains("sneak into the Borck camp")) {
       sceneShownAtCamp = Visible("GenericScreen");
+      pointerAtCamp = ui::CurrentPointer();
     }
   };
+  ui::SetPointer(ui::Pointer::Arrow);
   ClickContinue();
   services.dialogs.onRecord = nullptr;
   ASSERT_EQ(services.dialogs.Boxes().size(), 1u);
   EXPECT_FALSE(sceneShownAtCamp);
+  EXPECT_EQ(pointerAtCamp, ui::Pointer::Hourglass);  // Continue's own, while the chain runs
   EXPECT_FALSE(Open("GenericScreen"));
   ASSERT_TRUE(Visible("BattleScreen"));
   EXPECT_EQ(Game().MonsterGroupName, "Borck Guard");

@@ -2,7 +2,7 @@
 # Installs whatever the game needs that this Debian machine lacks.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config ccache lld
+packages=(build-essential cmake ninja-build pkg-config ccache lld clang-format
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev googletest fonts-liberation2 libgl-dev)
 

@@ -5,6 +5,7 @@
 #include "app/endings.h"
 #include "files/saved_game.h"
 #include "state/game_state.h"
+#include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
@@ -12,7 +13,6 @@
 #include "ui/services.h"
 #include "ui/shapes.h"
 #include "ui/wait.h"
-#include "state/screen_names.h"
 
 namespace qm {
 

@@ -2,10 +2,10 @@
 
 #include "party/party_preparation.h"
 #include "party/premade_characters.h"
+#include "state/screen_names.h"
 #include "state/services.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
-#include "state/screen_names.h"
 
 namespace qm {
 

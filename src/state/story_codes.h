@@ -9,9 +9,9 @@ namespace qm {
 // or frames in it (the wizard's history, Reznick's tale, the tavern's drinks,
 // the flight to Slynndar's castle).
 inline constexpr int kStoryNone = 0;
-inline constexpr int kStoryUgh = 1;  // the Ugh at the cave's door
+inline constexpr int kStoryUgh = 1;          // the Ugh at the cave's door
 inline constexpr int kStoryKaizarOffer = 1;  // Kaizar's offer on screen, no fight
-inline constexpr int kStoryGateGuards = 2;  // Golconda's Keep: the gate
+inline constexpr int kStoryGateGuards = 2;   // Golconda's Keep: the gate
 inline constexpr int kStoryKeepGoblins = 3;  // Golconda's Keep: the ambush
 inline constexpr int kStoryGolconda = 4;
 inline constexpr int kStoryHarkusOrZalbor = 5;  // Harkus IronArm, then the wizard

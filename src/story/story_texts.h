@@ -223,7 +223,6 @@ inline constexpr const char* kThroneRoomText =
     "your admiration of this strangely beautiful, yet extremely evil object.";
 inline constexpr const char* kThroneRoomTitle = "Wow.  That's kind of pretty.";
 
-
 // ---- The break-in and the wizard's test.
 // The break-in.
 inline constexpr const char* kBreakinShout =
@@ -369,7 +368,6 @@ inline constexpr const char* kNiceLance =
     "Moblin and Goblin guards.  I have waited twenty-five years for someone to clear them out of "
     "my way.  Now that Gocor is dead, I can finally retire, and an old man has no more use for a "
     "lance.  I want you to have it.  It is called the Dragonpoint,\" says Harkus.";
-
 
 // ---- Reznick's bargain.
 

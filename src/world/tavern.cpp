@@ -1,12 +1,12 @@
 #include "world/tavern.h"
 
 #include "state/game_state.h"
+#include "state/screen_names.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
 #include "ui/shapes.h"
-#include "state/screen_names.h"
 
 namespace qm {
 

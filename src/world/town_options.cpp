@@ -1,11 +1,11 @@
 #include "world/town_options.h"
 
 #include "state/game_state.h"
+#include "state/screen_names.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "world/arrival.h"
-#include "state/screen_names.h"
 
 namespace qm {
 

@@ -12,12 +12,6 @@ namespace {
 // The subsystems in order; each may include the ones before it.
 const QStringList kOrder = {"ui", "state", "files", "party", "combat", "items", "world", "story"};
 
-// Known, to be moved behind the screen registry: the map's story screen
-// enters the dungeon's first level through the story's own function.
-const QStringList kKnownExceptions = {
-    "world/map_story_screen.cpp: #include \"story/dungeon_maze.h\"",
-};
-
 TEST(IncludeOrder, NoSubsystemIncludesOneAfterIt) {
   static const QRegularExpression kInclude(R"re(^\s*#\s*include\s+"(\w+)/)re");
   const QString root = qEnvironmentVariable("QM_SOURCE_DIR") + "/src";
@@ -39,8 +33,6 @@ TEST(IncludeOrder, NoSubsystemIncludesOneAfterIt) {
         // one level below every subsystem.
         const bool above = included < 0 || included > level;
         const bool sharedBase = level <= 2 && included <= 2 && folder != "ui";
-        const QString where = folder + "/" + QFileInfo(file.fileName()).fileName();
-        if (kKnownExceptions.contains(where + ": " + lines[k].trimmed())) continue;
         if (above && !sharedBase) {
           found << QString("%1/%2:%3: %4")
                        .arg(folder, QFileInfo(file.fileName()).fileName())

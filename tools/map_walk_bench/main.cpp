@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "app/game.h"
+#include "bench_services.h"
 #include "map_walk.h"
 #include "state/game_state.h"
 #include "state/screen_names.h"
@@ -21,22 +22,6 @@
 #include "world/map_screen.h"
 
 namespace {
-// Message boxes answer at once: the arrival's dialog is not part of a walk.
-class QuietDialogs : public ui::Dialogs {
- public:
-  ui::Answer Message(const QString&, ui::Buttons, ui::Icon, const ui::Title&) override {
-    return ui::Answer::Ok;
-  }
-  QString Input(const QString&, const ui::Title&, const QString&) override { return {}; }
-};
-
-// Every draw is the lowest roll: no encounter check finds a fight.
-class QuietRoads : public ui::Random {
- public:
-  double Rnd() override { return 0.0; }
-  void Randomize(double) override {}
-};
-
 double CpuSeconds() {
   return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
@@ -46,8 +31,8 @@ constexpr int kWalkSeconds = 120;  // a walk of forty steps takes about one
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QuietDialogs dialogs;
-  QuietRoads random;
+  bench::QuietDialogs dialogs;
+  bench::LowestRolls random;
   ui::SystemClock clock;
   ui::QtTimers timers;
   ui::SilentSound sound;

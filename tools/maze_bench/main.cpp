@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "bench_services.h"
 #include "state/game_state.h"
 #include "state/screen_names.h"
 #include "story/dungeon_maze.h"
@@ -24,21 +25,6 @@
 #include "ui/services.h"
 
 namespace {
-
-class QuietDialogs : public ui::Dialogs {
- public:
-  ui::Answer Message(const QString&, ui::Buttons, ui::Icon, const ui::Title&) override {
-    return ui::Answer::Ok;
-  }
-  QString Input(const QString&, const ui::Title&, const QString&) override { return {}; }
-};
-
-// Every draw the lowest roll.
-class LowRolls : public ui::Random {
- public:
-  double Rnd() override { return 0.0; }
-  void Randomize(double) override {}
-};
 
 const char* const kShippedLevels[] = {"WELL1.MAP",  "WELL2.MAP",  "Heart1.MAP",
                                       "Heart2.MAP", "Heart3.MAP", "Heart4.MAP",
@@ -124,8 +110,8 @@ double Median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QuietDialogs dialogs;
-  LowRolls random;
+  bench::QuietDialogs dialogs;
+  bench::LowestRolls random;
   ui::SystemClock clock;
   ui::QtTimers timers;
   ui::SilentSound sound;

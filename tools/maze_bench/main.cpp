@@ -16,6 +16,7 @@
 #include "state/game_state.h"
 #include "state/screen_names.h"
 #include "story/dungeon_maze.h"
+#include "story/dungeon_rules.h"
 #include "story/level_check.h"
 #include "story/level_file.h"
 #include "ui/control.h"
@@ -25,10 +26,6 @@
 #include "ui/services.h"
 
 namespace {
-
-const char* const kShippedLevels[] = {"WELL1.MAP",  "WELL2.MAP",  "Heart1.MAP",
-                                      "Heart2.MAP", "Heart3.MAP", "Heart4.MAP",
-                                      "SLYNN.MAP",  "SLYNN2.MAP", "SLYNN3.MAP"};
 
 // The maze's buttons by the walk's letters.
 const char* ButtonOf(QChar click) {
@@ -138,7 +135,7 @@ int main(int argc, char** argv) {
   QStringList levels;
   for (int i = 1; i < argc; ++i) levels << QString::fromLocal8Bit(argv[i]);
   if (levels.isEmpty()) {
-    for (const char* name : kShippedLevels) levels << name;
+    for (const qm::LevelLink& link : qm::kLevelChain) levels << link.level;
   }
   bool allEnded = true;
   double slowest = 0, slowestCpu = 0;

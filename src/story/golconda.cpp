@@ -3,6 +3,7 @@
 
 #include "state/screen_names.h"
 #include "story/golconda_rules.h"
+#include "story/screen_flow.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
 #include "ui/colours.h"
@@ -52,15 +53,14 @@ class MeetGolconda : public ui::Screen {
  private:
   // Golconda's fight; the harp room is gone before the battle screen loads.
   void Fight() {
-    if (fought_) return;
-    fought_ = true;
+    if (!fought_.First()) return;
     ui::SetPointer(ui::Pointer::Hourglass);
     ui::Screens().Hide(Name());
     ui::Screens().Close(Name());
     StartBattle(GolcondaFight());
   }
 
-  bool fought_ = false;
+  Once fought_;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "state/story_codes.h"
 #include "story/dungeon_maze.h"
 #include "story/harkus_rules.h"
+#include "story/screen_flow.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
 #include "ui/colours.h"
@@ -219,15 +220,11 @@ class WellScene : public ui::Screen {
 
   // A scene's buttons act once per opening: a second press that arrives
   // before the screen is gone does nothing.
-  bool FirstPress() {
-    if (pressed_) return false;
-    pressed_ = true;
-    return true;
-  }
-  void AllowPress() { pressed_ = false; }
+  bool FirstPress() { return pressed_.First(); }
+  void AllowPress() { pressed_.Unspend(); }
 
  private:
-  bool pressed_ = false;
+  Once pressed_;
 };
 
 class Tattoo : public WellScene {

@@ -24,6 +24,9 @@ class Once {
  public:
   // True the first time only.
   bool First() { return !std::exchange(spent_, true); }
+  // The work did not happen after all (a damaged level refused): the next
+  // press may try again.
+  void Unspend() { spent_ = false; }
 
  private:
   bool spent_ = false;

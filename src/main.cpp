@@ -8,8 +8,10 @@
 #include <functional>
 
 #include "app/game.h"
+#include "app/title.h"
 #include "state/screen_names.h"
 #include "ui/message_box.h"
+#include "ui/picture_store.h"
 #include "ui/qt_services.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
@@ -98,8 +100,13 @@ int main(int argc, char** argv) {
   ui::MainWindow* window = ui::Screens().Window();
   window->resize(1280, 960);
   window->showMaximized();
+  // The title's picture takes longer to draw than the start-up window takes
+  // to run: it is drawn meanwhile, on another core.
+  qm::PrepareTitlePicture();
 
   qm::RegisterScreens();
   qm::StartGame();
-  return app.exec();
+  const int code = app.exec();
+  ui::FinishPreparedPictures();
+  return code;
 }

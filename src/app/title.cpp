@@ -4,13 +4,20 @@
 #include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/geometry.h"
 #include "ui/paths.h"
+#include "ui/picture_store.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
 #include "ui/wait.h"
 
 namespace qm {
+
+namespace {
+const QRect kPictureTwips(0, 0, 7560, 5430);
+const QString kPicture = QStringLiteral("TITLE1_Image1");
+}  // namespace
 
 // ---------------------------------------------------------------- TITLE1
 
@@ -21,7 +28,7 @@ Title1::Title1() : ui::Screen(screen::kTitle) {
   SetPosition(1035, 855);
   SetBackColor(ui::kBlack);
 
-  new ui::Image(this, "Image1", QRect(0, 0, 7560, 5430), "TITLE1_Image1");
+  new ui::Image(this, "Image1", kPictureTwips, kPicture);
   auto* begin = new ui::CommandButton(this, "Command1", QRect(2640, 5520, 2175, 615), "Begin");
   begin->SetBackColor(ui::kBlack);
   begin->SetFontSize(13.5);
@@ -37,6 +44,11 @@ void Title1::OnLoad() {
 
 void Title1::OnActivate() {
   ui::SetPointer(ui::Pointer::Arrow);
+}
+
+void PrepareTitlePicture() {
+  const QSize pixels = ui::TwipsToPixels(kPictureTwips, ui::Screens().ScaleFactor()).size();
+  ui::PreparePicture(kPicture, pixels, ui::Screens().Window()->devicePixelRatioF());
 }
 
 // ---------------------------------------------------------------- GoodNight

@@ -1,5 +1,6 @@
 #include "combat/battle_rules.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -278,17 +279,20 @@ BattleEnd MonsterBlow(GameState& g, BattleReport& report) {
   const double most = MonsterOwnBlow(g);
   const double r = 1 + Draw(g.CurArmor);
   const int coin = BlowNeedsCoin(g.CurArmor, r) ? static_cast<int>(Draw(2)) + 1 : 0;
+  // The commonest messages of a fight: each is built in one piece.
   const QString name = BareName(g.MonsterGroupName);
   if (!BlowHits(g.CurArmor, r, coin)) {
     report.Tell(BattleEvent::Sound(7));
-    report.Tell(BattleEvent::Message(name + " Missed", QStringLiteral("You're lucky!")));
+    report.Tell(
+        BattleEvent::Message(name % QLatin1String(" Missed"), QStringLiteral("You're lucky!")));
     return BattleEnd::None;
   }
   const double d = 1 + Draw(most);
   report.Tell(BattleEvent::Sound(g.CurSex == 1 ? 10 : 11));
-  const QString points = d == 1 ? " point of damage on " : " points of damage on ";
-  report.Tell(BattleEvent::Message(name + " hit for " + Num(d) + points + g.CurName + ".",
-                                   QStringLiteral("Ouch!")));
+  const QLatin1String points(d == 1 ? " point of damage on " : " points of damage on ");
+  report.Tell(BattleEvent::Message(
+      name % QLatin1String(" hit for ") % Num(d) % points % g.CurName % QLatin1Char('.'),
+      QStringLiteral("Ouch!")));
   Wound(g, report, *target, d);
   return BattleEnd::None;
 }
@@ -388,15 +392,17 @@ void Attack(GameState& g, const QString& weaponCaption, BattleReport& report) {
                         : 0;
   if (!BlowLands(g.MonsterDefense, g.CurWeapon, r, r2)) {
     report.Tell(BattleEvent::Sound(7));
-    report.Tell(BattleEvent::Message("You Missed!", QStringLiteral("Oops!")));
+    report.Tell(BattleEvent::Message(QStringLiteral("You Missed!"), QStringLiteral("Oops!")));
     return;
   }
   const double d = 1 + Draw(most);
   report.Tell(BattleEvent::Sound(6));
-  const QString whom = IsNamedFoe(g.MonsterGroupName) ? "You hit " + BareName(g.MonsterGroupName)
-                                                      : "You hit the " + g.MonsterGroupName;
-  const QString points = d == 1 ? " point of damage." : " points of damage.";
-  report.Tell(BattleEvent::Message(whom + " for " + Num(d) + points, QStringLiteral("Good Hit!")));
+  const bool named = IsNamedFoe(g.MonsterGroupName);
+  const QLatin1String hit(named ? "You hit " : "You hit the ");
+  const QString whom = named ? BareName(g.MonsterGroupName) : g.MonsterGroupName;
+  const QLatin1String points(d == 1 ? " point of damage." : " points of damage.");
+  report.Tell(BattleEvent::Message(hit % whom % QLatin1String(" for ") % Num(d) % points,
+                                   QStringLiteral("Good Hit!")));
   g.MonsterGroupHP -= d;
   report.Tell(BattleEvent::GroupChanged());
 }

@@ -17,6 +17,9 @@ void Reseed(float divisor) {
 }
 
 QString Num(double v) {
+  // Nearly every number of a fight is whole; under 10^15 it is written as
+  // its digits alone, which the integer conversion does far faster.
+  if (std::fabs(v) < 1e15 && v == std::floor(v)) return QString::number(static_cast<qint64>(v));
   return NumberText(v);
 }
 

@@ -2,17 +2,22 @@
 
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <future>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace ui {
 
 namespace {
 int renderCount = 0;
 
+// One parsed drawing per picture, for the pictures drawn on the GUI thread.
 QSvgRenderer* Renderer(const QString& name) {
   static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
   auto it = cache.find(name);
@@ -26,6 +31,58 @@ QSvgRenderer* Renderer(const QString& name) {
   cache.insert(name, renderer);
   return renderer.get();
 }
+
+QString CacheKey(const QString& name, const QSize& pixels, double ratio) {
+  return QStringLiteral("picture:%1:%2x%3@%4")
+      .arg(name)
+      .arg(pixels.width())
+      .arg(pixels.height())
+      .arg(ratio);
+}
+
+// The drawing rendered onto a transparent image of the size on screen.
+QImage Render(QSvgRenderer& renderer, const QSize& pixels, double ratio) {
+  QImage image(pixels * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
+  return image;
+}
+
+// Pictures being rendered on a worker thread, by cache key.
+std::map<QString, std::future<QImage>>& Prepared() {
+  static std::map<QString, std::future<QImage>> prepared;
+  return prepared;
+}
+
+// The picture a worker rendered for this key, if one was asked for.
+std::optional<QImage> TakePrepared(const QString& key) {
+  auto it = Prepared().find(key);
+  if (it == Prepared().end()) return std::nullopt;
+  QImage image = it->second.get();
+  Prepared().erase(it);
+  return image;
+}
+
+QPixmap RenderedPicture(const QString& name, const QSize& pixels, double ratio) {
+  if (pixels.isEmpty()) return QPixmap();
+  const QString key = CacheKey(name, pixels, ratio);
+  QPixmap pixmap;
+  if (QPixmapCache::find(key, &pixmap)) return pixmap;
+  std::optional<QImage> image = TakePrepared(key);
+  if (!image || image->isNull()) {
+    QSvgRenderer* renderer = Renderer(name);
+    if (!renderer) return QPixmap();
+    image = Render(*renderer, pixels, ratio);
+  }
+  pixmap = QPixmap::fromImage(std::move(*image));
+  ++renderCount;
+  QPixmapCache::insert(key, pixmap);
+  return pixmap;
+}
+
 }  // namespace
 
 QString PicturePath(const QString& name) {
@@ -36,27 +93,26 @@ bool HasPicture(const QString& name) {
   return !name.isEmpty() && QFile::exists(PicturePath(name));
 }
 
-static QPixmap RenderedPicture(const QString& name, const QSize& pixels, double ratio) {
-  QSvgRenderer* renderer = Renderer(name);
-  if (!renderer || pixels.isEmpty()) return QPixmap();
-  const QString key = QStringLiteral("picture:%1:%2x%3@%4")
-                          .arg(name)
-                          .arg(pixels.width())
-                          .arg(pixels.height())
-                          .arg(ratio);
-  QPixmap pixmap;
-  if (QPixmapCache::find(key, &pixmap)) return pixmap;
-  pixmap = QPixmap(pixels * ratio);
-  pixmap.setDevicePixelRatio(ratio);
-  pixmap.fill(Qt::transparent);
-  {
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
-  }
-  ++renderCount;
-  QPixmapCache::insert(key, pixmap);
-  return pixmap;
+void PreparePicture(const QString& name, const QSize& pixels, double ratio) {
+  if (pixels.isEmpty() || !HasPicture(name)) return;
+  const QString key = CacheKey(name, pixels, ratio);
+  if (Prepared().count(key) || QPixmapCache::find(key, nullptr)) return;
+  const QString path = PicturePath(name);
+  Prepared()[key] = std::async(std::launch::async, [path, pixels, ratio] {
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid()) return QImage();
+    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    return Render(renderer, pixels, ratio);
+  });
+}
+
+void FinishPreparedPictures() {
+  for (auto& [key, image] : Prepared()) image.wait();
+  Prepared().clear();
+}
+
+int PicturesBeingPrepared() {
+  return static_cast<int>(Prepared().size());
 }
 
 int PictureRenderCount() {

@@ -54,4 +54,25 @@ TEST(DefenceFloor, LoweringStopsAtFourAndRaisesALowerDefenceToIt) {
   }
 }
 
+TEST(Num, WholeNumbersAreTheirDigitsAndOthersKeepFifteenSignificantDigits) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, "0"},
+      {-0.0, "0"},
+      {1, "1"},
+      {-7, "-7"},
+      {12345, "12345"},
+      {999999999999999, "999999999999999"},
+      {-999999999999999, "-999999999999999"},
+      {1e15, "1e+15"},  // sixteen digits: written as a power of ten
+      {2.5, "2.5"},
+      {-0.75, "-0.75"},
+      {1.0 / 3, "0.333333333333333"},
+      {123456.5, "123456.5"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(qm::Num(c.value), QString(c.text)) << c.text;
+}
+
 }  // namespace

@@ -79,11 +79,12 @@ TEST(DeferredSound, NoEngineFallsBackToSilence) {
 }
 
 // Paints a picture onto an image of the given size.
-void Draw(const QString& name, QSize size) {
+QImage Draw(const QString& name, QSize size) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::black);
   QPainter painter(&image);
   ui::PaintPicture(painter, name, QRectF(QPointF(0, 0), QSizeF(size)));
+  return image;
 }
 
 TEST(PictureStore, APictureDrawnTwiceIsRenderedOnce) {
@@ -105,6 +106,50 @@ TEST(PictureStore, AnUnknownPictureRendersNothing) {
   EXPECT_FALSE(ui::HasPicture("NoSuchPicture"));
   Draw("NoSuchPicture", {37, 23});
   EXPECT_EQ(ui::PictureRenderCount(), before);
+}
+
+TEST(PictureStore, APicturePreparedAheadIsDrawnAsItWouldBeAndRenderedOnce) {
+  const QSize size(61, 47);
+  QPixmapCache::clear();
+  const QImage drawnOnTheSpot = Draw("Borck", size);
+  QPixmapCache::clear();
+  ui::PreparePicture("Borck", size, 1.0);
+  EXPECT_EQ(ui::PicturesBeingPrepared(), 1);
+  const int before = ui::PictureRenderCount();
+  const QImage drawnPrepared = Draw("Borck", size);
+  EXPECT_EQ(ui::PicturesBeingPrepared(), 0);
+  EXPECT_EQ(ui::PictureRenderCount(), before + 1);
+  EXPECT_EQ(drawnPrepared, drawnOnTheSpot);
+  // Kept like any other: a second drawing renders nothing, and preparing
+  // it again starts no work.
+  Draw("Borck", size);
+  ui::PreparePicture("Borck", size, 1.0);
+  EXPECT_EQ(ui::PicturesBeingPrepared(), 0);
+  EXPECT_EQ(ui::PictureRenderCount(), before + 1);
+}
+
+TEST(PictureStore, APicturePreparedAtAnotherSizeIsNotUsed) {
+  QPixmapCache::clear();
+  const QImage expected = Draw("Clerk", {40, 30});
+  QPixmapCache::clear();
+  ui::PreparePicture("Clerk", {80, 60}, 1.0);
+  ui::PreparePicture("Clerk", {40, 30}, 2.0);  // another pixel ratio
+  const int before = ui::PictureRenderCount();
+  EXPECT_EQ(Draw("Clerk", {40, 30}), expected);
+  EXPECT_EQ(ui::PictureRenderCount(), before + 1);
+  EXPECT_EQ(ui::PicturesBeingPrepared(), 2);
+  // Finishing drops the two never drawn: the size prepared is rendered
+  // afresh when it is drawn.
+  ui::FinishPreparedPictures();
+  EXPECT_EQ(ui::PicturesBeingPrepared(), 0);
+  Draw("Clerk", {80, 60});
+  EXPECT_EQ(ui::PictureRenderCount(), before + 2);
+}
+
+TEST(PictureStore, NothingIsPreparedForAnUnknownPictureOrAnEmptySize) {
+  ui::PreparePicture("NoSuchPicture", {37, 23}, 1.0);
+  ui::PreparePicture("Borck", {0, 23}, 1.0);
+  EXPECT_EQ(ui::PicturesBeingPrepared(), 0);
 }
 
 }  // namespace

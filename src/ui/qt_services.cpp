@@ -1,12 +1,11 @@
 #include "ui/qt_services.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QLibrary>
+#include <QStringList>
 #include <QTime>
 #include <QTimer>
-#include <QUrl>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,34 +35,6 @@ void QtTimers::Stop(int id) {
   it->second->stop();
   it->second->deleteLater();
   timers_.erase(it);
-}
-
-QtSound::QtSound() = default;
-
-QtSound::~QtSound() {
-  for (auto& [path, effect] : effects_) delete effect;
-}
-
-bool QtSound::DeviceAvailable() {
-  return !QMediaDevices::audioOutputs().isEmpty();
-}
-
-void QtSound::PlayFile(const QString& path) {
-  if (playing_) playing_->stop();
-  playing_ = nullptr;
-  if (!QFileInfo(path).isFile()) return;
-  QSoundEffect*& effect = effects_[path];
-  if (!effect) {
-    effect = new QSoundEffect();
-    effect->setSource(QUrl::fromLocalFile(path));
-  }
-  effect->play();
-  playing_ = effect;
-}
-
-void QtSound::StopAll() {
-  for (auto& [path, effect] : effects_) effect->stop();
-  playing_ = nullptr;
 }
 
 void DeferredSound::PlayFile(const QString& path) {
@@ -97,8 +68,37 @@ void DeferredSound::Start() {
   }
 }
 
+namespace {
+
+// Where the sound module may lie: beside the executable (the build tree), or
+// in the game's own library folder of an installation.
+QStringList SoundModuleFolders() {
+  const QString exeDir = QCoreApplication::applicationDirPath();
+  return {exeDir, exeDir + "/../lib/quellmark"};
+}
+
+}  // namespace
+
 std::unique_ptr<SoundPlayer> MakeSoundEngine() {
-  if (QtSound::DeviceAvailable()) return std::make_unique<QtSound>();
+  return MakeSoundEngineFrom(SoundModuleFolders());
+}
+
+std::unique_ptr<SoundPlayer> MakeSoundEngineFrom(const QStringList& folders) {
+  using Make = SoundPlayer* (*)();
+  QString why = QStringLiteral("it was not found");
+  for (const QString& folder : folders) {
+    const QString path = folder + "/" + kSoundModuleName;
+    if (!QFileInfo(path).isFile()) continue;
+    // Never unloaded: the engine's code must outlive the engine.
+    QLibrary module(path);
+    if (auto make = reinterpret_cast<Make>(module.resolve("qm_make_sound_engine"))) {
+      if (SoundPlayer* engine = make()) return std::unique_ptr<SoundPlayer>(engine);
+      return std::make_unique<SilentSound>();  // no audio output
+    }
+    why = module.errorString();
+  }
+  std::fprintf(stderr, "The game is silent: the sound module %s could not be loaded: %s\n",
+               kSoundModuleName, qPrintable(why));
   return std::make_unique<SilentSound>();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,7 +16,6 @@
 #include "ui/mixing_random.h"
 #include "ui/services.h"
 
-class QSoundEffect;
 class QTimer;
 
 namespace ui {
@@ -34,21 +34,6 @@ class QtTimers : public Timers {
  private:
   std::map<int, QTimer*> timers_;
   int nextId_ = 1;
-};
-
-// Plays WAV files through Qt Multimedia; one sound at a time.
-class QtSound : public SoundPlayer {
- public:
-  QtSound();
-  ~QtSound() override;
-  void PlayFile(const QString& path) override;
-  void StopAll() override;
-  // Whether an audio output exists; without one every sound is silent.
-  static bool DeviceAvailable();
-
- private:
-  std::map<QString, QSoundEffect*> effects_;
-  QSoundEffect* playing_ = nullptr;
 };
 
 class SilentSound : public SoundPlayer {
@@ -77,9 +62,14 @@ class DeferredSound : public SoundPlayer {
   std::vector<std::optional<QString>> kept_;  // a path to play, or nothing for StopAll
 };
 
-// The engine the game plays with: Qt Multimedia when an audio output exists,
-// else silence.
+// The engine the game plays with: the sound module's Qt Multimedia engine
+// (ui/qt_sound.h) when the module loads and an audio output exists, else
+// silence. Loading the module loads Qt Multimedia: call it once the first
+// window is on screen.
+inline constexpr const char* kSoundModuleName = "quellmark_sound.so";
 std::unique_ptr<SoundPlayer> MakeSoundEngine();
+// The same from the module in the first of these folders that holds it.
+std::unique_ptr<SoundPlayer> MakeSoundEngineFrom(const QStringList& folders);
 
 class ExitTerminator : public Terminator {
  public:

@@ -1,11 +1,16 @@
 // What the game does late to show its first window sooner: the sound engine
 // starts after the first frame and plays every call made until then in
-// order; each picture is rendered when first drawn, once per size.
+// order, from a module that alone loads Qt Multimedia; each picture is
+// rendered when first drawn (or ahead, on another core), once per size.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QTemporaryDir>
 
 #include "support/fakes.h"
 #include "ui/picture_store.h"
@@ -76,6 +81,39 @@ TEST(DeferredSound, NoEngineFallsBackToSilence) {
   sound.Start();
   EXPECT_TRUE(sound.Started());
   sound.PlayFile("HIT.WAV");  // nothing to crash on
+}
+
+// Whether a library whose name holds this is mapped into the process.
+bool Mapped(const QByteArray& name) {
+  QFile maps("/proc/self/maps");
+  if (!maps.open(QIODevice::ReadOnly)) return false;
+  return maps.readAll().contains(name);
+}
+
+// The sound module lies beside the game, one folder above the tests.
+QString GameFolder() {
+  return QCoreApplication::applicationDirPath() + "/..";
+}
+
+TEST(SoundModule, QtMultimediaLoadsOnlyWithTheEngineMadeFromTheModule) {
+  // The test program links what the game links: no Qt Multimedia yet.
+  EXPECT_FALSE(Mapped("libQt6Multimedia"));
+  ASSERT_TRUE(QFileInfo::exists(GameFolder() + "/" + ui::kSoundModuleName));
+  std::unique_ptr<ui::SoundPlayer> engine = ui::MakeSoundEngineFrom({GameFolder()});
+  ASSERT_NE(engine, nullptr);
+  EXPECT_TRUE(Mapped("libQt6Multimedia"));
+  // With or without an audio output, an engine that plays nothing wrong.
+  engine->PlayFile(GameFolder() + "/no such sound.wav");
+  engine->StopAll();
+}
+
+TEST(SoundModule, WithoutTheModuleTheGameIsSilent) {
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  std::unique_ptr<ui::SoundPlayer> engine = ui::MakeSoundEngineFrom({empty.path()});
+  ASSERT_NE(engine, nullptr);
+  EXPECT_NE(dynamic_cast<ui::SilentSound*>(engine.get()), nullptr);
+  engine->PlayFile("INTRO.WAV");
 }
 
 // Paints a picture onto an image of the given size.

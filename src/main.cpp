@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "app/title.h"
 #include "state/screen_names.h"
+#include "ui/geometry.h"
 #include "ui/message_box.h"
 #include "ui/picture_store.h"
 #include "ui/qt_services.h"
@@ -99,10 +100,11 @@ int main(int argc, char** argv) {
 
   ui::MainWindow* window = ui::Screens().Window();
   window->resize(1280, 960);
+  // The title's picture takes longer to draw than the window and the
+  // start-up window take to come up: it is drawn meanwhile, on another core,
+  // at the scale the window's size gives.
+  qm::PrepareTitlePicture(ui::FitFactor(window->size()));
   window->showMaximized();
-  // The title's picture takes longer to draw than the start-up window takes
-  // to run: it is drawn meanwhile, on another core.
-  qm::PrepareTitlePicture();
 
   qm::RegisterScreens();
   qm::StartGame();

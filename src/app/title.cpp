@@ -46,8 +46,8 @@ void Title1::OnActivate() {
   ui::SetPointer(ui::Pointer::Arrow);
 }
 
-void PrepareTitlePicture() {
-  const QSize pixels = ui::TwipsToPixels(kPictureTwips, ui::Screens().ScaleFactor()).size();
+void PrepareTitlePicture(double scale) {
+  const QSize pixels = ui::TwipsToPixels(kPictureTwips, scale).size();
   ui::PreparePicture(kPicture, pixels, ui::Screens().Window()->devicePixelRatioF());
 }
 

@@ -16,9 +16,9 @@ class Title1 : public ui::Screen {
   void OnActivate() override;
 };
 
-// Starts rendering the title's picture, at the size the window's scale
-// gives it, on a worker thread while the start-up window runs.
-void PrepareTitlePicture();
+// Starts rendering the title's picture, at the size the scale gives it, on a
+// worker thread while the window and the start-up window come up.
+void PrepareTitlePicture(double scale);
 
 // The small "Quick Exit" window at the top right; it stays open all game.
 class GoodNight : public ui::Screen {

@@ -38,7 +38,7 @@ TEST_F(TitlePictureTest, ThePicturePreparedIsTheOneTheTitleDrawsAndItLooksTheSam
     Pump();
 
     QPixmapCache::clear();
-    qm::PrepareTitlePicture();
+    qm::PrepareTitlePicture(ui::Screens().ScaleFactor());
     ASSERT_EQ(ui::PicturesBeingPrepared(), 1);
     const int before = ui::PictureRenderCount();
     OpenTitleScreens();

@@ -68,7 +68,8 @@ class MapScreen : public ui::Screen {
   ui::Timer* timer1_ = nullptr;
   std::unique_ptr<Journey> journey_;
   bool tripRan_ = false;  // the guided trip has run on this map
-  // The chicken flight's input block, lifted when it lands (or with the map).
+  // The chicken flight's input block: it lifts with the map, which closes
+  // at the landing, or at a landing that found no castle level.
   ui::BlockToken flightBlock_ = 0;
   // A landing that found no castle level: the activation that lifting the
   // block brings starts no new flight at once.

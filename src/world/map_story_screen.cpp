@@ -21,9 +21,9 @@ void MapScreen::StartFlight() {
   // Once under way, a new activation does not start it again.
   if (timer1_->TimerEnabled()) return;
   if (std::exchange(grounded_, false)) return;
-  // Busy from here on: no click or key reaches a screen until it lands
-  // (only the flight's boxes take input).
-  flightBlock_ = ui::Screens().Block({}, this);
+  // Busy from here on: no click or key reaches the map, nor any screen but
+  // the castle's maze it lands in, until the map closes at the landing.
+  flightBlock_ = ui::Screens().Block({screen::kMazeScreen}, this);
   Find<ui::Image>("ChickenMan")->SetVisible(true);
   you_->SetVisible(false);
   for (int k = 0; k < kNeighbourSlots; ++k) {
@@ -48,10 +48,11 @@ void MapScreen::FlightTick() {
   // The castle's first level is checked and entered first: with a bad one
   // the flight has not ended (it starts again on the map's next activation,
   // not on the one lifting the block brings).
-  const bool entered = EnterCastleLevel();
-  grounded_ = !entered;
-  ui::Screens().Lift(std::exchange(flightBlock_, 0));
-  if (!entered) return;
+  if (!EnterCastleLevel()) {
+    grounded_ = true;
+    ui::Screens().Lift(std::exchange(flightBlock_, 0));
+    return;
+  }
   ui::MsgBox(LandingText(), ui::Buttons::Ok, ui::Icon::None, QStringLiteral("The Buck Stops Here"));
   ui::MsgBox(FarewellText(Game()), ui::Buttons::Ok, ui::Icon::None,
              QStringLiteral("Gee.  I hope he doesn't get hijacked!"));

@@ -176,15 +176,17 @@ TEST_F(MapStoryTest, TheFlightsBlockStandsFromItsStartToItsLanding) {
   Key(Qt::Key_Space);
   EXPECT_EQ(Game().DebugMode, 0);
   EXPECT_TRUE(Texts().isEmpty());
-  // At the landing the castle's level takes input under the boxes.
-  std::vector<bool> mazeTakesInput;
+  // At the landing the castle's level takes input under the boxes, the map
+  // none.
+  std::vector<std::pair<bool, bool>> mazeAndMapAtBoxes;
   services.dialogs.whileOpen = [&](const BoxRecord&) {
-    mazeTakesInput.push_back(ui::Screens().TakesInput("MazeScreen"));
+    mazeAndMapAtBoxes.emplace_back(ui::Screens().TakesInput("MazeScreen"),
+                                   ui::Screens().TakesInput("MapScreen"));
   };
   Tick(22);
   EXPECT_EQ(ui::Screens().BlockCount(), 1);
   Tick();
-  EXPECT_EQ(mazeTakesInput, (std::vector<bool>{true, true}));
+  EXPECT_EQ(mazeAndMapAtBoxes, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}}));
   EXPECT_EQ(ui::Screens().BlockCount(), 0);
   EXPECT_FALSE(ui::Screens().IsOpen("MapScreen"));
   EXPECT_EQ(ui::Screens().Active(), "MazeScreen");

@@ -256,6 +256,10 @@ TEST_P(OptionsWindowTest, LoadActsOnItsOwnTownOnly) {
   EXPECT_FALSE(Screens().IsOpen(TownOf(v)));
   EXPECT_TRUE(Screens().IsVisible(TownOf(other)));
   EXPECT_TRUE(Screens().IsVisible("MapScreen"));
+  // Nothing is left held: the map takes input, and so does the other town.
+  EXPECT_TRUE(Screens().TakesInput("MapScreen"));
+  EXPECT_TRUE(Screens().TakesInput(TownOf(other)));
+  EXPECT_EQ(Screens().BlockCount(), 0);
 }
 
 TEST_P(OptionsWindowTest, ReturnToGameEnablesItsOwnTownOnly) {

@@ -40,14 +40,29 @@ QString CacheKey(const QString& name, const QSize& pixels, double ratio) {
       .arg(ratio);
 }
 
-// The drawing rendered onto a transparent image of the size on screen.
+bool EveryPixelOpaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(line[x]) != 255) return false;
+    }
+  }
+  return true;
+}
+
+// The drawing rendered onto a transparent image of the size on screen. A
+// picture that covers every pixel is marked opaque (the same pixels), which
+// spares the pixmap that check and the screen the blending.
 QImage Render(QSvgRenderer& renderer, const QSize& pixels, double ratio) {
   QImage image(pixels * ratio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
+  }
+  if (EveryPixelOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
   return image;
 }
 
@@ -77,7 +92,7 @@ QPixmap RenderedPicture(const QString& name, const QSize& pixels, double ratio) 
     if (!renderer) return QPixmap();
     image = Render(*renderer, pixels, ratio);
   }
-  pixmap = QPixmap::fromImage(std::move(*image));
+  pixmap = QPixmap::fromImage(std::move(*image), Qt::NoOpaqueDetection);
   ++renderCount;
   QPixmapCache::insert(key, pixmap);
   return pixmap;

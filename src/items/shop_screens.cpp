@@ -14,8 +14,8 @@ namespace qm {
 
 namespace {
 
-constexpr std::uint32_t kYellow = 0x0000FFFF;
-constexpr std::uint32_t kGreen = 0x0000FF00;
+using ui::kGreen;
+using ui::kYellow;
 constexpr int kTownWenbury = 1;
 
 const QString kEmptyTitle = QStringLiteral("");

@@ -21,7 +21,7 @@ using namespace qm;
 using namespace qmtest;
 
 // A human Mage of 20 hit points with 4 spell points.
-const MemberRow kMage = {7, 0, 6, "Mira", 15, 12, 20, 20, 3, 4, 0, 4};
+const MemberRow kMira = {7, 0, 6, "Mira", 15, 12, 20, 20, 3, 4, 0, 4};
 const MemberRow kKnight = {7, 0, 5, "Kay", 15, 12, 20, 20, 3, 4, 1};
 const MemberRow kWarrior = {7, 0, 10, "Bob", 15, 12, 20, 20, 3, 4};
 const MonsterGroupSpec kTwoGoblins = {"Goblin", 2, 20, 0, 0, 4, 5};
@@ -33,7 +33,7 @@ class SpellMenuTest : public BattleTest {
 };
 
 TEST_F(SpellMenuTest, FourPointsOfferFourSpellsAndCancelKeepsTheTurn) {
-  SetParty(g(), {kMage, kWarrior});
+  SetParty(g(), {kMira, kWarrior});
   StartFight(Scripted(kTwoGoblins));
   ASSERT_TRUE(IsShown("BattleScreen", "Cast"));
   Click("BattleScreen", "Cast");
@@ -61,7 +61,7 @@ TEST_F(SpellMenuTest, FourPointsOfferFourSpellsAndCancelKeepsTheTurn) {
 }
 
 TEST_F(SpellMenuTest, NoPointsRefusesBeforeTheMenu) {
-  MemberRow empty = kMage;
+  MemberRow empty = kMira;
   empty.spellPoints = 0;
   SetParty(g(), {empty});
   StartFight(Scripted(kTwoGoblins));
@@ -110,7 +110,7 @@ TEST_F(SpellMenuTest, NoToEverySchoolOpensNoMenu) {
 }
 
 TEST_F(SpellMenuTest, ACastHandsTheTurnOnAndTheMonstersActWhileTheMenuIsOpen) {
-  SetParty(g(), {kMage});
+  SetParty(g(), {kMira});
   StartFight(Scripted(kTwoGoblins));
   QStringList menuOpenAt;
   services.dialogs.whileOpen = [&](const BoxRecord& box) {
@@ -135,7 +135,7 @@ TEST_F(SpellMenuTest, ACastHandsTheTurnOnAndTheMonstersActWhileTheMenuIsOpen) {
 }
 
 TEST_F(SpellMenuTest, ACastThatWinsClosesTheMenuWithTheFight) {
-  SetParty(g(), {kMage});
+  SetParty(g(), {kMira});
   BattleStart start = Scripted({"Goblin", 1, 5, 0, 0, 4, 5});
   start.kind = kMockCombat;
   StartFight(start);
@@ -150,7 +150,7 @@ TEST_F(SpellMenuTest, ACastThatWinsClosesTheMenuWithTheFight) {
 }
 
 TEST_F(SpellMenuTest, ACastThatStartsAChainedWaveLeavesTheNewWaveTakingInput) {
-  SetParty(g(), {kMage});
+  SetParty(g(), {kMira});
   StartFight(Scripted({"Red Knights", 1, 5, 0, 0, 4, 5}, 101, "RedKnight"));
   services.random.Queue({0.0, 0.5});
   Click("BattleScreen", "Cast");
@@ -167,7 +167,7 @@ TEST_F(SpellMenuTest, ACastThatStartsAChainedWaveLeavesTheNewWaveTakingInput) {
 }
 
 TEST_F(SpellMenuTest, ADefeatInTheMonstersHalfAfterACastStillClosesTheMenu) {
-  MemberRow weak = kMage;
+  MemberRow weak = kMira;
   weak.hp = 1;
   SetParty(g(), {weak});
   g().Member(1).Intelligence = 2;  // the spell fails
@@ -184,7 +184,7 @@ TEST_F(SpellMenuTest, ADefeatInTheMonstersHalfAfterACastStillClosesTheMenu) {
 }
 
 TEST_F(SpellMenuTest, TheKeyboardCastsFromTheMenu) {
-  SetParty(g(), {kMage, kWarrior});
+  SetParty(g(), {kMira, kWarrior});
   StartFight(Scripted(kTwoGoblins));
   Click("BattleScreen", "Cast");
   services.random.Queue({0.0, 0.5});

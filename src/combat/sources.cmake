@@ -4,6 +4,7 @@ qm_rules(
   battle_panel.cpp battle_panel.h
   battle_report.h
   battle_rules.cpp battle_rules.h
+  box_report.cpp box_report.h
   call_animal.cpp call_animal.h
   fight_data.cpp fight_data.h
   heal_party.cpp heal_party.h

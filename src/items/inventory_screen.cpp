@@ -154,6 +154,10 @@ void InventoryScreen::Arm(InventoryAction action) {
 
 ItemServiceLinks InventoryScreen::Links() {
   ItemServiceLinks links;
+  // A scroll read in battle tells the battle's own report, as a spell does.
+  if (auto* battle = ui::Screens().Find<BattleScreen>(screen::kBattleScreen)) {
+    links.report = &battle->Narrator();
+  }
   links.refreshMonsterPanel = [] { RefreshMonsterPanel(); };
   links.monsterCaption = [] { return BattleScreenMonsterCaption(); };
   links.endGame = [] {

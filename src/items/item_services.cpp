@@ -1,11 +1,7 @@
 #include "items/item_services.h"
 
-#include <cmath>
-
-#include "combat/call_animal.h"
-#include "combat/heal_party.h"
-#include "combat/monster_names.h"
-#include "combat/rolls.h"
+#include "combat/box_report.h"
+#include "items/scroll_rules.h"
 #include "state/codes.h"
 #include "state/item_catalog.h"
 #include "state/item_codes.h"
@@ -14,36 +10,7 @@
 
 namespace qm {
 
-const MysteryScrollRow kMysteryScrollTable[7] = {
-    {1, 25, kGlitterScroll}, {26, 45, kHealingScroll}, {46, 65, kStormScroll},
-    {66, 75, kCharmScroll},  {76, 85, kHoldScroll},    {86, 95, kCallScroll},
-    {96, 100, kMorphScroll},
-};
-
-double MysteryScrollResult(int roll) {
-  for (const MysteryScrollRow& row : kMysteryScrollTable) {
-    if (roll >= row.lowest && roll <= row.highest) return row.becomes;
-  }
-  return kMysteryScroll;
-}
-
 namespace {
-
-const QString kEmptyTitle = QStringLiteral("");
-
-bool Ask(const QString& text, const QString& title) {
-  return ui::MsgBox(text, ui::Buttons::YesNo, ui::Icon::None, title) == ui::Answer::Yes;
-}
-
-// How the scroll messages name the group, as the battle names it: "The
-// Goblin" / "the Goblin", or a named foe ("~" name) by its bare name.
-QString GroupSubject(const QString& group) {
-  return SpellCasterName(group);
-}
-
-QString GroupObject(const QString& group) {
-  return IsNamedFoe(group) ? BareName(group) : "the " + group;
-}
 
 // The shops reseed in double precision (the battle in single: rolls.h).
 void ReseedInDouble(double divisor) {
@@ -63,80 +30,19 @@ double* SlotOf(InventoryWork& w, double slot, double weaponSlot, double armorSlo
 
 // -------------------------------------------------------------------- scrolls
 
-void Glitter(GameState& g) {
-  LowerDefence(g);
-  ui::Say(GroupSubject(g.MonsterGroupName) + " begins to glitter.", "Glitter takes effect!");
-}
-
-void Healing(GameState& g) {
-  const int amount = ui::Roll(15);
-  HealParty(g, amount);
-  ui::Say("Each party member heals " + NumberText(amount) + " points of damage.",
-          "Healing Successful!");
-}
-
-void Storm(GameState& g) {
-  const int damage = ui::Roll(15);
-  g.MonsterGroupHP -= damage;
-  ui::Say("A large storm is summoned, striking " + GroupObject(g.MonsterGroupName) + " for " +
-              NumberText(damage) + " points of damage.",
-          "Storm Clouds are Forming");
-}
-
-void Charm(GameState& g) {
-  const double damage = MonsterOwnBlow(g);
-  g.MonsterGroupHP -= damage;
-  const QString subject = GroupSubject(g.MonsterGroupName);
-  const QString text = g.MonstersStanding < 2 ? subject + " is charmed, so it hits itself for "
-                                              : subject + " is charmed and hits another " +
-                                                    BareName(g.MonsterGroupName) + " for ";
-  ui::Say(text + NumberText(damage) + " points of damage.", "Charming, aren't we?");
-}
-
-void Hold(GameState& g, const ItemServiceLinks& links) {
-  g.MonsterHeldRounds = 1;
-  const QString caption = links.monsterCaption ? links.monsterCaption() : QString();
-  const QString verb = g.MonstersStanding > 1 ? " are held." : " is held.";
-  ui::Say("The " + caption + verb, "Stay put, " + caption);
-}
-
-void Call(GameState& g) {
-  const CallAnimalRow& animal = CallAnimalAt(ui::Roll(kCallAnimalRows));
-  const double damage = DrawAnimalDamage(animal);
-  ui::Say(CallAnimalText(animal, damage), "Summoning Successful");
-  g.MonsterGroupHP -= damage;
-}
-
-void Morph(GameState& g) {
-  for (int k = 1; k <= kPartySlots; ++k) {
-    PartyMember& m = g.Member(k);
-    if (m.Race != kRaceReptillian) continue;
-    m.Race = kRaceHyperReptillian;
-    ui::Say(m.Name + " is morphed into a Hyper Reptillian!", ui::kEmptyTitle);
-    return;
+// Without the battle's report: the scrolls' messages are boxes and a change
+// of the group runs the links' panel refresh.
+class LinkedReport : public BoxReport {
+ public:
+  explicit LinkedReport(const ItemServiceLinks& links) : links_(links) {}
+  void Tell(const BattleEvent& event) override {
+    if (event.kind != BattleEvent::Kind::GroupChanged) return BoxReport::Tell(event);
+    if (links_.refreshMonsterPanel) links_.refreshMonsterPanel();
   }
-  ui::Say("Nobody in the party could be morphed by the scroll.", ui::kEmptyTitle);
-}
 
-// Runs a battle scroll's effect; false for a code that is none.
-bool BattleScroll(GameState& g, double code, const ItemServiceLinks& links) {
-  if (code == kGlitterScroll) {
-    Glitter(g);
-  } else if (code == kHealingScroll) {
-    Healing(g);
-  } else if (code == kStormScroll) {
-    Storm(g);
-  } else if (code == kCharmScroll) {
-    Charm(g);
-  } else if (code == kHoldScroll) {
-    Hold(g, links);
-  } else if (code == kCallScroll) {
-    Call(g);
-  } else {
-    return false;
-  }
-  return true;
-}
+ private:
+  const ItemServiceLinks& links_;
+};
 
 // ---------------------------------------------------------------------- sales
 
@@ -190,13 +96,15 @@ bool UseItem(GameState& g, InventoryWork& w, const ItemServiceLinks& links) {
     ReseedInDouble(3);
     g.ItemInHand = MysteryScrollResult(ui::Roll(100));
   }
-  if (battle && BattleScroll(g, g.ItemInHand, links)) {
-    if (links.refreshMonsterPanel) links.refreshMonsterPanel();
+  LinkedReport boxes(links);
+  BattleReport& report = battle && links.report ? *links.report : boxes;
+  const QString shownName = battle && links.monsterCaption ? links.monsterCaption() : QString();
+  if (battle && ReadBattleScroll(g, g.ItemInHand, shownName, report)) {
     w.copy.Pack(slot) = kEmptySlot;
     return false;
   }
   if (g.ItemInHand == kMorphScroll) {
-    Morph(g);
+    ReadMorphScroll(g, report);
     w.copy.Pack(slot) = kEmptySlot;
   } else if (g.ItemInHand >= kGlitterScroll && g.ItemInHand <= kCallScroll) {
     ui::Say("You can only use that during battle.", ui::kEmptyTitle);
@@ -217,7 +125,7 @@ bool SellItem(GameState& g, InventoryWork& w, const ItemServiceLinks& links) {
   }
   if (buyer != Buyer::kWeaponsAndArmor && buyer != Buyer::kScrolls) return false;
   const int price = SellPrice(g.ItemInHand, static_cast<int>(g.PriceTier));
-  if (!Ask("Will you sell it for " + NumberText(price) + " gold pieces?", "Sell Item")) {
+  if (!ui::Ask("Will you sell it for " + NumberText(price) + " gold pieces?", "Sell Item")) {
     ui::Say("Okay, but it's your loss!  I won't pay more.", ui::kEmptyTitle);
     return false;
   }
@@ -241,9 +149,9 @@ bool EnchantItem(GameState& g, InventoryWork& w) {
     refuse("I'm sorry.  It is not in my power to enchant that item.", "Enchant is not possible");
     return false;
   }
-  if (!Ask("I can enchant that item for you.  It will cost " + NumberText(kEnchantPrice) +
-               " gold pieces.  Are you interested?",
-           "Enchant is possible")) {
+  if (!ui::Ask("I can enchant that item for you.  It will cost " + NumberText(kEnchantPrice) +
+                   " gold pieces.  Are you interested?",
+               "Enchant is possible")) {
     ui::Say("Ok, then.  Maybe some other time.", ui::kEmptyTitle);
     return false;
   }

@@ -9,7 +9,9 @@
 #include <QString>
 #include <functional>
 
+#include "combat/battle_report.h"
 #include "items/inventory_rules.h"
+#include "items/scroll_rules.h"
 #include "state/game_state.h"
 
 namespace qm {
@@ -17,6 +19,10 @@ namespace qm {
 // What the services reach beyond the game state: the battle screen and the
 // end of the game. The inventory screen fills them in.
 struct ItemServiceLinks {
+  // The battle's report, told what a battle scroll (or the Morph Scroll in
+  // battle) does. Without one its messages are boxes and a change of the
+  // group runs refreshMonsterPanel.
+  BattleReport* report = nullptr;
   // The battle panel's refresh after a battle scroll; it may end the battle
   // and open the victory screens.
   std::function<void()> refreshMonsterPanel;
@@ -27,19 +33,9 @@ struct ItemServiceLinks {
   std::function<void()> endGame;
 };
 
-// The scroll a Mystery Scroll becomes in battle, by a roll of 1 to 100.
-struct MysteryScrollRow {
-  int lowest;
-  int highest;
-  double becomes;
-};
-extern const MysteryScrollRow kMysteryScrollTable[7];
-double MysteryScrollResult(int roll);
-
-// Reads the scroll in pack slot SelectedSlot (1 to 5). Battle scrolls act on
-// the monster group or the party while a battle is on, then the battle panel
-// is refreshed and the scroll leaves the copy; the Morph Scroll works
-// anywhere. A weapon or armour is refused and stays.
+// Reads the scroll in pack slot SelectedSlot (1 to 5) (items/scroll_rules.h).
+// Battle scrolls act while a battle is on, then the scroll leaves the copy;
+// the Morph Scroll works anywhere. A weapon or armour is refused and stays.
 bool UseItem(GameState& g, InventoryWork& w, const ItemServiceLinks& links);
 
 // Sells the item at SelectedSlot (1 to 5 a pack slot, 98 the weapon, 99 the

@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "ui/geometry.h"
 #include "ui/screen.h"
@@ -35,9 +37,13 @@ namespace {
 // The symbol drawn beside a message: a round sign with a letter.
 class IconWidget : public QWidget {
  public:
-  IconWidget(Icon icon, double f, QWidget* parent) : QWidget(parent), icon_(icon), f_(f) {
+  IconWidget(Icon icon, QWidget* parent) : QWidget(parent), icon_(icon) {}
+
+  void SetScale(double f) {
+    f_ = f;
     const int side = TwipsToPixels(480, f);
     setFixedSize(side, side);
+    update();
   }
 
  protected:
@@ -68,25 +74,26 @@ class IconWidget : public QWidget {
 
  private:
   Icon icon_;
-  double f_;
+  double f_ = 1.0;
 };
 
 // A modal box: a frame with a caption bar. While it is open the screen
 // manager lets no input reach anything else, and a shield over the whole
-// window (at every size) takes the clicks beside it.
+// window (at every size) takes the clicks beside it. The box is laid out at
+// the screens' scale factor and follows it when the window is resized,
+// centred on the design area.
 class Box : public QFrame {
  public:
-  Box(const QString& title, const QString& text, QWidget* host)
+  Box(const QString& title, const QString& text, MainWindow* host)
       : QFrame(host), host_(host), text_(text) {
     f_ = Screens().ScaleFactor();
     shield_ = new QWidget(host);
     shield_->setObjectName("BoxShield");
     shield_->setGeometry(host->rect());
     shield_->show();
-    host->installEventFilter(this);
+    QObject::connect(host, &MainWindow::Fitted, this, [this] { FollowWindow(); });
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
-    setLineWidth(std::max(1, TwipsToPixels(30, f_)));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -95,38 +102,48 @@ class Box : public QFrame {
     setAccessibleName(title);
     setAccessibleDescription(QStringLiteral("dialog"));
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(lineWidth(), lineWidth(), lineWidth(), lineWidth());
     outer->setSpacing(0);
+    OnScale([this, outer](double f) {
+      setLineWidth(std::max(1, TwipsToPixels(30, f)));
+      outer->setContentsMargins(lineWidth(), lineWidth(), lineWidth(), lineWidth());
+    });
     auto* caption = new QLabel(title, this);
     caption->setObjectName("BoxTitle");
     caption->setTextFormat(Qt::PlainText);
-    caption->setFont(GameFont(8.25, f_));
     caption->setAutoFillBackground(true);
     QPalette cpal = caption->palette();
     cpal.setColor(QPalette::Window, QColor(0, 0, 128));
     cpal.setColor(QPalette::WindowText, Qt::white);
     caption->setPalette(cpal);
-    caption->setFixedHeight(TwipsToPixels(270, f_));
-    caption->setContentsMargins(TwipsToPixels(60, f_), 0, 0, 0);
+    OnScale([caption](double f) {
+      caption->setFont(GameFont(8.25, f));
+      caption->setFixedHeight(TwipsToPixels(270, f));
+      caption->setContentsMargins(TwipsToPixels(60, f), 0, 0, 0);
+    });
     outer->addWidget(caption);
     body_ = new QWidget(this);
     outer->addWidget(body_);
   }
 
-  ~Box() override {
-    host_->removeEventFilter(this);
-    delete shield_;
-  }
+  ~Box() override { delete shield_; }
 
   QWidget* Body() const { return body_; }
-  double Scale() const { return f_; }
+
+  // Sets what of the box depends on the scale factor: now, and again each
+  // time the factor changes while the box is open.
+  void OnScale(std::function<void(double)> apply) {
+    apply(f_);
+    scalers_.push_back(std::move(apply));
+  }
 
   QPushButton* AddButton(const QString& caption, QLayout* row, std::function<void()> action) {
     auto* button = new QPushButton(caption, body_);
     button->setObjectName(QString(caption).remove('&'));
     button->setAccessibleName(QString(caption).remove('&'));
-    button->setFont(GameFont(8.25, f_, false));
-    button->setMinimumSize(TwipsToPixels(1125, f_), TwipsToPixels(345, f_));
+    OnScale([button](double f) {
+      button->setFont(GameFont(8.25, f, false));
+      button->setMinimumSize(TwipsToPixels(1125, f), TwipsToPixels(345, f));
+    });
     button->setAutoDefault(true);
     QObject::connect(button, &QPushButton::clicked, button, std::move(action));
     row->addWidget(button);
@@ -187,15 +204,6 @@ class Box : public QFrame {
     return true;
   }
 
-  // The shield and the box follow the window's size.
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == host_ && event->type() == QEvent::Resize) {
-      shield_->setGeometry(host_->rect());
-      Centre();
-    }
-    return QFrame::eventFilter(watched, event);
-  }
-
   void keyPressEvent(QKeyEvent* event) override {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && onEnter) {
       onEnter();
@@ -223,13 +231,37 @@ class Box : public QFrame {
 
  private:
   void Centre() {
-    // The design area is centred in the window.
-    const QPoint centre = host_->rect().center();
-    move(centre.x() - width() / 2, centre.y() - height() / 2);
+    const QRect area = host_->DesignArea()->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
+
+  // The window has been resized and the screens scaled to it: the shield
+  // covers the window, and the box takes the screens' scale and is centred
+  // again. Focus and the default button stay as they are.
+  void FollowWindow() {
+    shield_->setGeometry(host_->rect());
+    const double f = Screens().ScaleFactor();
+    if (f != f_) {
+      f_ = f;
+      for (const auto& apply : scalers_) apply(f);
+      // The body's size is cached in the frame's layout until the event
+      // loop would tell it: tell it now, so the box is sized at once.
+      body_->updateGeometry();
+      adjustSize();
+    }
+    Centre();
   }
 
   // Back to the control that had the focus, or else to the active screen.
+  // Under a box that is still open (this one was asked inside it) the keys
+  // stay with that box.
   static void GiveFocusBack(QWidget* before) {
+    if (QWidget* outer = Screens().TopBox()) {
+      const bool usable = before && before->isVisible() && before->isEnabled();
+      QWidget* target = usable && outer->isAncestorOf(before) ? before : outer->focusWidget();
+      (target ? target : outer)->setFocus(Qt::OtherFocusReason);
+      return;
+    }
     Screen* active = Screens().Find(Screens().Active());
     if (before && before->isVisible() && before->isEnabled() &&
         (!active || active->isAncestorOf(before))) {
@@ -239,7 +271,7 @@ class Box : public QFrame {
     }
   }
 
-  QWidget* host_;
+  MainWindow* host_;
   QString text_;
   QWidget* shield_;
   QWidget* body_;
@@ -247,34 +279,50 @@ class Box : public QFrame {
   QEventLoop loop_;
   bool done_ = false;
   double f_ = 1.0;
+  std::vector<std::function<void(double)>> scalers_;
 };
 
-QLabel* TextLabel(const QString& text, Box& box) {
+// The box's text: on one line each, unless a line is too long for the box;
+// then (or always, for a prompt) the words wrap.
+QLabel* TextLabel(const QString& text, Box& box, bool alwaysWrap) {
   auto* label = new QLabel(PlainLines(text), box.Body());
   label->setObjectName("BoxText");
   label->setTextFormat(Qt::PlainText);
-  label->setFont(GameFont(8.25, box.Scale(), false));
-  label->setWordWrap(false);
-  label->setMaximumWidth(TwipsToPixels(8400, box.Scale()));
-  if (label->sizeHint().width() >= label->maximumWidth()) label->setWordWrap(true);
+  box.OnScale([label, alwaysWrap](double f) {
+    label->setFont(GameFont(8.25, f, false));
+    label->setMaximumWidth(TwipsToPixels(8400, f));
+    label->setWordWrap(alwaysWrap);
+    if (!alwaysWrap && label->sizeHint().width() >= label->maximumWidth()) {
+      label->setWordWrap(true);
+    }
+  });
   return label;
 }
+
+// The default gap between a box's buttons (6 pixels at scale 1).
+constexpr int kGapTw = 90;
 
 }  // namespace
 
 Answer WindowDialogs::Message(const QString& text, Buttons buttons, Icon icon, const Title& title) {
   Box box(TitleText(title), text, Screens().Window());
-  const double f = box.Scale();
   auto* layout = new QVBoxLayout(box.Body());
-  const int margin = TwipsToPixels(180, f);
-  layout->setContentsMargins(margin, margin, margin, margin);
-  layout->setSpacing(margin);
   auto* top = new QHBoxLayout();
-  top->setSpacing(margin);
-  if (icon != Icon::None) top->addWidget(new IconWidget(icon, f, box.Body()), 0, Qt::AlignTop);
-  top->addWidget(TextLabel(text, box), 1);
-  layout->addLayout(top);
   auto* row = new QHBoxLayout();
+  box.OnScale([layout, top, row](double f) {
+    const int margin = TwipsToPixels(180, f);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(margin);
+    top->setSpacing(margin);
+    row->setSpacing(TwipsToPixels(kGapTw, f));
+  });
+  if (icon != Icon::None) {
+    auto* sign = new IconWidget(icon, box.Body());
+    box.OnScale([sign](double f) { sign->SetScale(f); });
+    top->addWidget(sign, 0, Qt::AlignTop);
+  }
+  top->addWidget(TextLabel(text, box, false), 1);
+  layout->addLayout(top);
   row->addStretch(1);
   Answer answer = buttons == Buttons::Ok ? Answer::Ok : Answer::No;
   auto finish = [&](Answer a) {
@@ -306,21 +354,27 @@ Answer WindowDialogs::Message(const QString& text, Buttons buttons, Icon icon, c
 
 QString WindowDialogs::Input(const QString& prompt, const Title& title, const QString& preset) {
   Box box(TitleText(title), prompt, Screens().Window());
-  const double f = box.Scale();
   auto* grid = new QVBoxLayout(box.Body());
-  const int margin = TwipsToPixels(120, f);
-  grid->setContentsMargins(margin, margin, margin, margin);
   auto* top = new QHBoxLayout();
-  QLabel* label = TextLabel(prompt, box);
-  label->setWordWrap(true);
-  label->setMinimumWidth(TwipsToPixels(3600, f));
-  top->addWidget(label, 1, Qt::AlignTop);
   auto* buttons = new QVBoxLayout();
-  QString answer;
-  bool accepted = false;
+  auto* gap = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  QLabel* label = TextLabel(prompt, box, true);
   auto* edit = new QLineEdit(preset, box.Body());
   edit->setObjectName("BoxInput");
-  edit->setFont(GameFont(8.25, f, false));
+  box.OnScale([grid, top, buttons, gap, label, edit](double f) {
+    const int margin = TwipsToPixels(120, f);
+    grid->setContentsMargins(margin, margin, margin, margin);
+    grid->setSpacing(TwipsToPixels(kGapTw, f));
+    top->setSpacing(TwipsToPixels(kGapTw, f));
+    buttons->setSpacing(TwipsToPixels(kGapTw, f));
+    gap->changeSize(0, margin, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    grid->invalidate();
+    label->setMinimumWidth(TwipsToPixels(3600, f));
+    edit->setFont(GameFont(8.25, f, false));
+  });
+  top->addWidget(label, 1, Qt::AlignTop);
+  QString answer;
+  bool accepted = false;
   edit->selectAll();
   auto accept = [&] {
     accepted = true;
@@ -333,7 +387,7 @@ QString WindowDialogs::Input(const QString& prompt, const Title& title, const QS
   buttons->addStretch(1);
   top->addLayout(buttons);
   grid->addLayout(top);
-  grid->addSpacing(margin);
+  grid->addItem(gap);
   grid->addWidget(edit);
   box.SetFocusWidget(edit);
   box.onEnter = accept;

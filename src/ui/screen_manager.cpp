@@ -53,6 +53,7 @@ void MainWindow::FitDesignArea() {
   const int h = TwipsToPixels(kDesignHeightTw, f);
   designArea_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
   Screens().SetScaleFactor(f);
+  emit Fitted();
 }
 
 // ---------------------------------------------------------------- placeholder

@@ -31,6 +31,11 @@ class MainWindow : public QWidget {
   // Keeps the scale factor fixed (tests); 0 lets it follow the window size.
   void FixScale(double f);
 
+ signals:
+  // The design area has been placed and the screens scaled for the
+  // window's present size (open message boxes follow).
+  void Fitted();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -58,6 +58,7 @@ QListWidgetItem* ItemOf(QListWidget* list, const QString& entry) {
 
 bool Walk::Begin(const QString& step) {
   if (!ok_) return false;
+  if (beforeEachStep_) beforeEachStep_();
   boxesAtStepStart_ = services_.dialogs.Boxes().size();
   transcript_.Add(QStringLiteral("step   ") + step);
   return true;

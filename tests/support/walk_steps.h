@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "support/fakes.h"
 #include "support/transcript.h"
@@ -94,6 +95,11 @@ class Walk {
 
   bool Ok() const { return ok_; }
 
+  // Called as each step begins, before it is written down or taken, while
+  // the walk is still going: a caller that does not own the walk acts
+  // between its steps (saves the game at a stage, say).
+  void BeforeEachStep(std::function<void()> call) { beforeEachStep_ = std::move(call); }
+
  private:
   bool Begin(const QString& step);
   void Fail(const QString& why);
@@ -105,6 +111,7 @@ class Walk {
   Transcript& transcript_;
   size_t boxesAtStepStart_ = 0;  // the boxes opened before this step
   bool ok_ = true;
+  std::function<void()> beforeEachStep_;
 };
 
 }  // namespace qmtest

@@ -58,8 +58,7 @@ void AddBackingShape(ui::Screen* screen, const OptionsVariant& variant) {
 
 }  // namespace
 
-Options::Options(const OptionsVariant& variant)
-    : ui::Screen(variant.name), town_(variant.townScreen) {
+Options::Options(const OptionsVariant& variant) : ui::Screen(variant.name) {
   SetCaption("Options");
   SetBorder(ui::Border::FixedDialog);
   SetClientSize(3240, 2715);
@@ -77,27 +76,36 @@ Options::Options(const OptionsVariant& variant)
   }
 }
 
+QString Options::Town() const {
+  const ui::Screen* town = ui::Screens().OwnerOf(Name());
+  return town ? town->Name() : QString();
+}
+
 void Options::LoadClicked() {
   const std::optional<QString> path = AskForSavedGame("Load Which Game?", "Load Game");
   if (!path) return;
-  LoadGame(*path, {Name(), town_});
+  QStringList toClose{Name()};
+  if (const QString town = Town(); !town.isEmpty()) toClose << town;
+  LoadGame(*path, toClose);
 }
 
 void Options::ExitClicked() {
   if (!AskToQuit()) return;
+  // Named before the town goes: the window closes with it.
+  const QString town = Town();
   ui::SetPointer(ui::Pointer::Hourglass);
-  ui::Screens().Hide(town_);
+  if (!town.isEmpty()) ui::Screens().Hide(town);
   ui::Screens().Hide(Name());
   ui::DoEvents();
   ui::Screens().Show(screen::kRegskorn);
   // Closed inside its own handler, the window lives on until it returns.
   ui::Screens().Close(Name());
-  ui::Screens().Close(town_);
+  if (!town.isEmpty()) ui::Screens().Close(town);
   ui::Screens().Close(screen::kBackdrop);
 }
 
 void Options::ReturnClicked() {
-  ui::Screens().SetEnabled(town_, true);
+  // The town takes input again as the window closes.
   ui::Screens().Close(Name());
 }
 

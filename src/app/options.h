@@ -1,7 +1,9 @@
 // The options window a town screen opens: save, load, leave the game or go
-// back to the town. Two screens share the design, each acting on its own
-// town screen. SaveGame and LoadGame are the operations behind its buttons;
-// the saved-game chooser uses LoadGame as well.
+// back to the town. It belongs to the town that opened it (an owned row:
+// the town takes no input while the window is open, and the window closes
+// with it). Two screens share the design. SaveGame and LoadGame are the
+// operations behind its buttons; the saved-game chooser uses LoadGame as
+// well.
 #pragma once
 
 #include "app/app_layer.h"
@@ -15,18 +17,17 @@
 
 namespace qm {
 
-// One options window: its screen name, the town screen it acts on, and the
-// place of its backing shape (the only other difference between the two).
+// One options window: its screen name and the place of its backing shape
+// (the only difference between the two).
 struct OptionsVariant {
   const char* name;
-  const char* townScreen;
   int shapeLeftTw;
   int shapeWidthTw;
 };
 
 inline constexpr std::array<OptionsVariant, 2> kOptionsVariants{{
-    {screen::kOptions, screen::kGenericTown, 120, 3015},
-    {screen::kOptions2, screen::kSaletes, 90, 3075},
+    {screen::kOptions, 120, 3015},
+    {screen::kOptions2, 90, 3075},
 }};
 
 // The game's own messages around saving and loading.
@@ -42,14 +43,13 @@ class Options : public ui::Screen {
  public:
   explicit Options(const OptionsVariant& variant);
 
-  const QString& TownScreen() const { return town_; }
+  // The name of the screen the window belongs to, or empty.
+  QString Town() const;
 
  private:
   void LoadClicked();
   void ExitClicked();
   void ReturnClicked();
-
-  QString town_;
 };
 
 // Asks for a name and saves the game under it. An empty answer or Cancel

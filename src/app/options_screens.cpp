@@ -12,6 +12,8 @@ namespace qm {
 void RegisterOptionsScreens() {
   for (const OptionsVariant& variant : kOptionsVariants) {
     ui::Screens().Register(variant.name, [&variant] { return std::make_unique<Options>(variant); });
+    // Each window holds the town that opened it and closes with it.
+    ui::Screens().SetOwnedRule(variant.name, {true, ui::OnOwnerGone::Close});
   }
   ui::Screens().Register(screen::kSavedGameChooser,
                          [] { return std::make_unique<SavedGameChooser>(); });

@@ -51,23 +51,23 @@ void SetFields(GameState& g, std::span<const FieldValue> fields) {
 
 const std::array<StartPoint, kStartPointCount> kStartPoints = {{
     {"mnuQuickStart", "&Quick Start", StartParty::Premade, kNone, kQuickStart, kNone, nullptr,
-     "GenericTown", false},
+     screen::kGenericTown, false},
     {"mnuZalborsCave", "Start at &Zalbor's Cave", StartParty::Premade, kNone, kZalborsCave, kNone,
-     nullptr, "Maze", false},
+     nullptr, screen::kCave, false},
     {"mnuHarkusShop", "Start at &Harkus's Shop", StartParty::Premade, kNone, kHarkusShop, kNone,
-     "Saletes", "HarkusWeapons", false},
-    {"mnuWell", "Start in the &Well", StartParty::Premade, kNone, kWell, kNone, nullptr, "Dam",
-     true},
+     screen::kSaletes, screen::kHarkusWeapons, false},
+    {"mnuWell", "Start in the &Well", StartParty::Premade, kNone, kWell, kNone, nullptr,
+     screen::kDam, true},
     {"mnuQuestTwo", "Start on Quest &Two", StartParty::Premade, kQuestTwoBefore, kQuestTwo, kNone,
-     nullptr, "GenericTown", false},
+     nullptr, screen::kGenericTown, false},
     {"mnuQuestThree", "Start at Zalbor's Cave - Quest Th&ree", StartParty::Premade, kNone,
-     kQuestThree, kNone, nullptr, "Maze", false},
+     kQuestThree, kNone, nullptr, screen::kCave, false},
     {"mnuGuggldyzow", "Start in Guggldy&zow", StartParty::Golem, kNone, kQuestThree, kGuggldyzow,
-     nullptr, "MapScreen", false},
+     nullptr, screen::kMapScreen, false},
     {"mnuDramere", "Start after the Heart of Dram&ere", StartParty::Golem, kNone, kQuestThree,
-     kHeartOfDramere, nullptr, "BorckArmy", false},
+     kHeartOfDramere, nullptr, screen::kBorckArmy, false},
     {"mnuKintukki", "Start on &Kintukki", StartParty::Golem, kNone, kQuestThree, kKintukki, nullptr,
-     "MapScreen", false},
+     screen::kMapScreen, false},
 }};
 
 void ClearSlotsAbove(GameState& g, int size) {

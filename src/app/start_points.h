@@ -30,9 +30,10 @@ struct StartPoint {
   std::span<const FieldValue> before;  // set before the party is built
   std::span<const FieldValue> after;   // set after the preparation, in order
   std::span<const FieldValue> then;    // set after those, in order
-  const char* loadHidden;              // screen loaded, not shown (or nullptr)
-  const char* screen;                  // the screen the point opens
-  bool wellMessage;                    // the well scene's message comes first
+  // Screens by their constants of state/screen_names.h.
+  const char* loadHidden;  // screen loaded, not shown (or nullptr)
+  const char* screen;      // the screen the point opens
+  bool wellMessage;        // the well scene's message comes first
 };
 
 inline constexpr int kStartPointCount = 9;

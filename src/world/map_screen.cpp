@@ -348,6 +348,8 @@ void MapScreen::DebugStep(Dir d) {
 void RegisterMapScreens() {
   ui::Screens().Register(screen::kMapScreen, [] { return std::make_unique<MapScreen>(); });
   ui::Screens().Register(screen::kTownOptions, [] { return std::make_unique<TownOptions>(); });
+  // The arrival dialog holds the map and closes with it.
+  ui::Screens().SetOwnedRule(screen::kTownOptions, {true, ui::OnOwnerGone::Close});
 }
 
 }  // namespace qm

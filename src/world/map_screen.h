@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ui/screen.h"
+#include "ui/screen_manager.h"
 #include "world/journey.h"
 
 namespace ui {
@@ -67,6 +68,12 @@ class MapScreen : public ui::Screen {
   ui::Timer* timer1_ = nullptr;
   std::unique_ptr<Journey> journey_;
   bool tripRan_ = false;  // the guided trip has run on this map
+  // The chicken flight's input block: it lifts with the map, which closes
+  // at the landing, or at a landing that found no castle level.
+  ui::BlockToken flightBlock_ = 0;
+  // A landing that found no castle level: the activation that lifting the
+  // block brings starts no new flight at once.
+  bool grounded_ = false;
 };
 
 }  // namespace qm

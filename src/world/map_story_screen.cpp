@@ -1,5 +1,7 @@
 // The map's story events: the chicken flight on Timer1, the guided trip and
 // the visit to the Red Mage's castle.
+#include <utility>
+
 #include "state/screen_names.h"
 #include "state/services.h"
 #include "state/story_codes.h"
@@ -18,8 +20,10 @@ namespace {}  // namespace
 void MapScreen::StartFlight() {
   // Once under way, a new activation does not start it again.
   if (timer1_->TimerEnabled()) return;
-  // Busy from here on: no click or key starts a walk into the flight.
-  ui::Screens().SetEnabled(screen::kMapScreen, false);
+  if (std::exchange(grounded_, false)) return;
+  // Busy from here on: no click or key reaches the map, nor any screen but
+  // the castle's maze it lands in, until the map closes at the landing.
+  flightBlock_ = ui::Screens().Block({screen::kMazeScreen}, this);
   Find<ui::Image>("ChickenMan")->SetVisible(true);
   you_->SetVisible(false);
   for (int k = 0; k < kNeighbourSlots; ++k) {
@@ -30,7 +34,6 @@ void MapScreen::StartFlight() {
 }
 
 void MapScreen::FlightTick() {
-  ui::Screens().SetEnabled(screen::kMapScreen, false);
   ui::SetPointer(ui::Pointer::Hourglass);
   const FlightStep tick = AdvanceFlight(Game());
   if (tick.sound) PlaySoundEffect(kChickenSound);
@@ -43,9 +46,11 @@ void MapScreen::FlightTick() {
   timer1_->SetTimerEnabled(false);
   ui::SetPointer(ui::Pointer::Arrow);
   // The castle's first level is checked and entered first: with a bad one
-  // the flight has not ended (it starts again on the map's next activation).
+  // the flight has not ended (it starts again on the map's next activation,
+  // not on the one lifting the block brings).
   if (!EnterCastleLevel()) {
-    ui::Screens().SetEnabled(screen::kMapScreen, true);
+    grounded_ = true;
+    ui::Screens().Lift(std::exchange(flightBlock_, 0));
     return;
   }
   ui::MsgBox(LandingText(), ui::Buttons::Ok, ui::Icon::None, QStringLiteral("The Buck Stops Here"));

@@ -55,7 +55,9 @@ TownOptions::TownOptions() : ui::Screen(kDialog) {
 }
 
 void TownOptions::OnLoad() {
-  ui::Screens().SetEnabled(screen::kMapScreen, false);
+  // The dialog holds the map while it is open: the map takes input again
+  // when the dialog closes, however it closes.
+  ui::Screens().SetOwner(kDialog, ui::Screens().Find(screen::kMapScreen));
   const ArrivalOffer offer = OfferArrival(Game());
   ui::CommandButton* special = Button(this, "SpecialOption");
   ui::CommandButton* keep = Button(this, "KeepMoving");
@@ -75,7 +77,6 @@ void TownOptions::OnActivate() {
 }
 
 void TownOptions::KeepMoving() {
-  ui::Screens().SetEnabled(screen::kMapScreen, true);
   ui::Screens().Close(kDialog);
 }
 

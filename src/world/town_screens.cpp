@@ -54,9 +54,10 @@ ui::Image* OptionsImage(ui::Screen* s, const char* options) {
   image->SetBorder(true);
   image->setAccessibleName(QStringLiteral("Options"));  // a picture has no caption to read
   const QString town = s->Name();
+  // The window belongs to the town: it holds the town while it is open.
   image->onClick = [town, options] {
     Screens().Show(options);
-    Screens().SetEnabled(town, false);
+    Screens().SetOwner(options, Screens().Find(town));
   };
   return image;
 }

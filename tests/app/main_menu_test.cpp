@@ -11,6 +11,7 @@
 #include "app/game.h"
 #include "party/party_screens.h"
 #include "state/game_state.h"
+#include "state/screen_names.h"
 #include "support/fresh_game.h"
 #include "support/screen_driver.h"
 #include "ui/menu_bar.h"
@@ -41,9 +42,9 @@ class MainMenuTest : public qmtest::FreshGameTest {
   }
   // Another screen comes over the menu and goes: the menu becomes active.
   void ReactivateMenu() {
-    ui::Screens().Show("Other");
+    ui::Screens().Show(screen::kTavern);
     Pump();
-    ui::Screens().Close("Other");
+    ui::Screens().Close(screen::kTavern);
     Pump();
   }
   void SendKey(MainMenu* menu, int key, Qt::KeyboardModifiers mods) {

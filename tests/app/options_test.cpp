@@ -38,6 +38,11 @@ using ui::Screens;
 using qmtest::ReadAll;
 using qmtest::WriteBytes;
 
+// The town whose Options picture opens the window (the window belongs to it).
+QString TownOf(const qm::OptionsVariant& v) {
+  return v.name == QString("Options") ? "GenericTown" : "Saletes";
+}
+
 // A game state whose fields all differ, valid as a saved game.
 qm::GameState DistinctState(int seed, const QString& gamePath) {
   qm::GameState g = qmtest::LoadableDistinctState(seed, 4, 6 + seed);
@@ -77,19 +82,19 @@ class OptionsWindowTest : public qmtest::FreshGameTest,
     g_splash = SplashSeen{};
   }
 
-  // The town shows its options window and disables itself.
+  // The town, the active screen, shows its options window, which takes the
+  // town as its owner.
   void OpenFrom(const qm::OptionsVariant& v) {
-    Screens().Show(v.townScreen);
+    Screens().Show(TownOf(v));
     Screens().Show(v.name);
-    Screens().SetEnabled(v.townScreen, false);
     Pump();
   }
 
-  // The window is still up over its disabled town.
+  // The window is still up over its town, which it holds.
   void ExpectStillOpen(const qm::OptionsVariant& v) {
     EXPECT_TRUE(Screens().IsVisible(v.name));
-    EXPECT_TRUE(Screens().IsVisible(v.townScreen));
-    EXPECT_FALSE(Screens().IsEnabled(v.townScreen));
+    EXPECT_TRUE(Screens().IsVisible(TownOf(v)));
+    EXPECT_FALSE(Screens().TakesInput(TownOf(v)));
     EXPECT_FALSE(Screens().IsOpen("MapScreen"));
   }
 
@@ -131,7 +136,7 @@ TEST_P(OptionsWindowTest, DesignOfTheWindow) {
   OpenFrom(v);
   auto* w = Screens().Find<qm::Options>(v.name);
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->TownScreen(), v.townScreen);
+  EXPECT_EQ(w->Town(), TownOf(v));
   EXPECT_EQ(w->Caption(), "Options");
   EXPECT_EQ(w->BorderStyle(), ui::Border::FixedDialog);
   EXPECT_EQ(w->ClientSizeTw(), QSize(3240, 2715));
@@ -165,13 +170,11 @@ TEST_P(OptionsWindowTest, DesignOfTheWindow) {
   EXPECT_EQ(children.indexOf(shape), 0);
 }
 
-TEST(OptionsVariants, EachWindowHasItsOwnTownAndShape) {
+TEST(OptionsVariants, EachWindowHasItsOwnShape) {
   EXPECT_STREQ(qm::kOptionsVariants[0].name, "Options");
-  EXPECT_STREQ(qm::kOptionsVariants[0].townScreen, "GenericTown");
   EXPECT_EQ(qm::kOptionsVariants[0].shapeLeftTw, 120);
   EXPECT_EQ(qm::kOptionsVariants[0].shapeWidthTw, 3015);
   EXPECT_STREQ(qm::kOptionsVariants[1].name, "Options2");
-  EXPECT_STREQ(qm::kOptionsVariants[1].townScreen, "Saletes");
   EXPECT_EQ(qm::kOptionsVariants[1].shapeLeftTw, 90);
   EXPECT_EQ(qm::kOptionsVariants[1].shapeWidthTw, 3075);
 }
@@ -236,7 +239,7 @@ TEST_P(OptionsWindowTest, SaveThenLoadRestoresTheSavedItemsOnly) {
   EXPECT_EQ(rest, expected);
 
   EXPECT_FALSE(Screens().IsOpen(v.name));
-  EXPECT_FALSE(Screens().IsOpen(v.townScreen));
+  EXPECT_FALSE(Screens().IsOpen(TownOf(v)));
   EXPECT_TRUE(Screens().IsVisible("MapScreen"));
 }
 
@@ -245,27 +248,31 @@ TEST_P(OptionsWindowTest, LoadActsOnItsOwnTownOnly) {
   const qm::OptionsVariant& other = qm::kOptionsVariants[v.name == QString("Options") ? 1 : 0];
   qm::Game() = DistinctState(3, GamePath());
   ASSERT_TRUE(qm::WriteSavedGameFile(SavePath("A.GAM")));
-  Screens().Show(other.townScreen);
+  Screens().Show(TownOf(other));
   OpenFrom(v);
   services.dialogs.QueueInput("A");
   Click(v.name, "Load");
   EXPECT_FALSE(Screens().IsOpen(v.name));
-  EXPECT_FALSE(Screens().IsOpen(v.townScreen));
-  EXPECT_TRUE(Screens().IsVisible(other.townScreen));
+  EXPECT_FALSE(Screens().IsOpen(TownOf(v)));
+  EXPECT_TRUE(Screens().IsVisible(TownOf(other)));
   EXPECT_TRUE(Screens().IsVisible("MapScreen"));
+  // Nothing is left held: the map takes input, and so does the other town.
+  EXPECT_TRUE(Screens().TakesInput("MapScreen"));
+  EXPECT_TRUE(Screens().TakesInput(TownOf(other)));
+  EXPECT_EQ(Screens().BlockCount(), 0);
 }
 
 TEST_P(OptionsWindowTest, ReturnToGameEnablesItsOwnTownOnly) {
   const qm::OptionsVariant v = GetParam();
   const qm::OptionsVariant& other = qm::kOptionsVariants[v.name == QString("Options") ? 1 : 0];
-  Screens().Show(other.townScreen);
-  Screens().SetEnabled(other.townScreen, false);
+  Screens().Show(TownOf(other));
+  Screens().SetEnabled(TownOf(other), false);
   OpenFrom(v);
   Click(v.name, "Command4");
   EXPECT_FALSE(Screens().IsOpen(v.name));
-  EXPECT_TRUE(Screens().IsVisible(v.townScreen));
-  EXPECT_TRUE(Screens().IsEnabled(v.townScreen));
-  EXPECT_FALSE(Screens().IsEnabled(other.townScreen));
+  EXPECT_TRUE(Screens().IsVisible(TownOf(v)));
+  EXPECT_TRUE(Screens().TakesInput(TownOf(v)));
+  EXPECT_FALSE(Screens().TakesInput(TownOf(other)));
   EXPECT_TRUE(Boxes().empty());
 }
 
@@ -288,14 +295,13 @@ TEST_P(OptionsWindowTest, ExitGameAnsweredYesEndsThroughTheSplash) {
   const qm::OptionsVariant v = GetParam();
   const qm::OptionsVariant& other = qm::kOptionsVariants[v.name == QString("Options") ? 1 : 0];
   Screens().Register("REGSKORN",
-                     [v] { return std::make_unique<SplashStandIn>(v.townScreen, v.name); });
+                     [v] { return std::make_unique<SplashStandIn>(TownOf(v), v.name); });
   // The other town, without an activation of its own (a placeholder's would
   // put the arrow back when it comes to the front).
-  Screens().Register(other.townScreen, [name = QString(other.townScreen)] {
-    return std::make_unique<ui::Screen>(name);
-  });
+  Screens().Register(TownOf(other),
+                     [name = TownOf(other)] { return std::make_unique<ui::Screen>(name); });
   Screens().Show("BACKDROP");
-  Screens().Show(other.townScreen);
+  Screens().Show(TownOf(other));
   OpenFrom(v);
   const qm::GameState before = qm::Game();
   services.dialogs.QueueYes();
@@ -308,9 +314,9 @@ TEST_P(OptionsWindowTest, ExitGameAnsweredYesEndsThroughTheSplash) {
   EXPECT_FALSE(g_splash.optionsVisible);
   EXPECT_TRUE(Screens().IsVisible("REGSKORN"));
   EXPECT_FALSE(Screens().IsOpen(v.name));
-  EXPECT_FALSE(Screens().IsOpen(v.townScreen));
+  EXPECT_FALSE(Screens().IsOpen(TownOf(v)));
   EXPECT_FALSE(Screens().IsOpen("BACKDROP"));
-  EXPECT_TRUE(Screens().IsOpen(other.townScreen));
+  EXPECT_TRUE(Screens().IsOpen(TownOf(other)));
   // Nothing is saved.
   EXPECT_TRUE(QDir(GamePath() + "/SAVE").isEmpty());
   EXPECT_EQ(qm::Game(), before);

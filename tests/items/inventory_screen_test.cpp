@@ -329,7 +329,7 @@ TEST_F(InventoryTest, NoActionSurvivesReopening) {
   Pump();
   EXPECT_FALSE(ui::Screens().IsOpen("Inventory"));
   Game().ShopKind = 0;
-  OpenInventory(1, "Inn");
+  OpenInventory(1, screen::kLocalInn);
   EXPECT_EQ(ArmedAction(Game()), InventoryAction::None);
   Click("Inventory", "WEAPONNAME");
   Click("Inventory", "ITEM1");
@@ -391,9 +391,9 @@ TEST_F(InventoryTest, StatScreenShowsTheInventorysMemberAtEveryActivation) {
   Game().CurStrength = 99;
   Game().CurHP = 1;
   Game().ViewMaxHP = 1;
-  ui::Screens().Show("Other");
+  ui::Screens().Show(screen::kTavern);
   Pump();
-  ui::Screens().Close("Other");
+  ui::Screens().Close(screen::kTavern);
   Pump();
   ui::Screens().Show("StatScreen");
   Pump();

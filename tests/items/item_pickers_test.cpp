@@ -112,7 +112,7 @@ TEST_F(PickerTest, TradeUsesTheInventorysMemberNotCurrentMember) {
 TEST_F(PickerTest, PurchasePickerDesignAndPrompt) {
   Game().PartySize = 6;
   Game().ItemInHand = kPlateMail;
-  ui::Screens().Show("Shop");
+  ui::Screens().Show(screen::kGenericTown);
   Pump();
   ui::RunHandler([] { ui::Screens().Show("characterlist2"); });
   Pump();

@@ -9,6 +9,7 @@
 #include "state/codes.h"
 #include "state/game_state.h"
 #include "state/item_codes.h"
+#include "state/screen_names.h"
 #include "support/screen_driver.h"
 
 namespace qmtest {
@@ -43,8 +44,9 @@ class ItemsTest : public ScreenTest {
     qm::Game() = qm::GameState{};
   }
 
-  // Opens member k's inventory over a screen, as INVECHAR does.
-  qm::InventoryScreen* OpenInventory(int k, const QString& over = "Shop") {
+  // Opens member k's inventory over a screen, as INVECHAR does (by default
+  // over a town, a placeholder here).
+  qm::InventoryScreen* OpenInventory(int k, const QString& over = qm::screen::kGenericTown) {
     ui::Screens().Show(over);
     Pump();
     qm::Game().CurrentMember = k;

@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "state/game_state.h"
+#include "state/screen_names.h"
 #include "state/state_test_fields.h"
 #include "support/screen_driver.h"
 
@@ -121,34 +122,34 @@ TEST_F(PickerTest, ViewPickerReturnsToTheMainMenu) {
 
 TEST_F(PickerTest, InventoryPickerOpensTheInventoryOfTheMember) {
   Game().PartySize = 4;
-  OpenFrom("Shop");
+  OpenFrom(screen::kGenericTown);
   auto* picker = ui::Screens().Find<InventoryPicker>("INVECHAR");
   ASSERT_NE(picker, nullptr);
-  EXPECT_EQ(picker->Opener(), "Shop");
-  EXPECT_FALSE(ui::Screens().TakesInput("Shop"));  // modal to its opener
+  EXPECT_EQ(picker->Opener(), screen::kGenericTown);
+  EXPECT_FALSE(ui::Screens().TakesInput(screen::kGenericTown));  // modal to its opener
   Click("INVECHAR", "Command4");
   EXPECT_EQ(Game().CurrentMember, 4);
   EXPECT_TRUE(ui::Screens().IsVisible("Inventory"));
   EXPECT_FALSE(ui::Screens().IsOpen("INVECHAR"));
-  EXPECT_TRUE(ui::Screens().TakesInput("Shop"));
+  EXPECT_TRUE(ui::Screens().TakesInput(screen::kGenericTown));
 }
 
 TEST_F(PickerTest, InventoryPickerExitChangesNothing) {
   Game().PartySize = 2;
   Game().CurrentMember = 1;
-  OpenFrom("Inn");
+  OpenFrom(screen::kLocalInn);
   Click("INVECHAR", "Command7");
   EXPECT_FALSE(ui::Screens().IsOpen("INVECHAR"));
   EXPECT_FALSE(ui::Screens().IsOpen("Inventory"));
   EXPECT_EQ(Game().CurrentMember, 1);
-  EXPECT_TRUE(ui::Screens().TakesInput("Inn"));
-  EXPECT_EQ(ui::Screens().Active(), "Inn");
+  EXPECT_TRUE(ui::Screens().TakesInput(screen::kLocalInn));
+  EXPECT_EQ(ui::Screens().Active(), screen::kLocalInn);
 }
 
 TEST_F(PickerTest, InventoryPickerClosesWithItsOpener) {
   Game().PartySize = 2;
-  OpenFrom("Reward");
-  ui::Screens().Close("Reward");
+  OpenFrom(screen::kRewardScreen);
+  ui::Screens().Close(screen::kRewardScreen);
   Pump();
   EXPECT_FALSE(ui::Screens().IsOpen("INVECHAR"));
   EXPECT_FALSE(ui::Screens().IsOpen("Inventory"));
@@ -170,7 +171,7 @@ TEST_F(PickerTest, InventoryPickerWithoutOpenerStaysModeless) {
   ui::Screens().Show("INVECHAR");
   Pump();
   EXPECT_EQ(ui::Screens().Find<InventoryPicker>("INVECHAR")->Opener(), "");
-  ui::Screens().Show("Elsewhere");
+  ui::Screens().Show(screen::kTavern);
   Pump();
   EXPECT_TRUE(ui::Screens().IsOpen("INVECHAR"));
 }
@@ -201,9 +202,9 @@ TEST_F(PickerTest, StatScreenShowsTheCopyAndRefreshesOnActivation) {
   EXPECT_EQ(Caption("StatScreen", "HitP"), "12/20");
   Game().CurStrength = 18;
   Game().CurHP = 5;
-  ui::Screens().Show("Other");
+  ui::Screens().Show(screen::kTavern);
   Pump();
-  ui::Screens().Close("Other");
+  ui::Screens().Close(screen::kTavern);
   Pump();
   EXPECT_EQ(Caption("StatScreen", "STRE"), "18");
   EXPECT_EQ(Caption("StatScreen", "HitP"), "5/20");

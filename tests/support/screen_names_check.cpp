@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include "app/game.h"
@@ -11,10 +12,12 @@
 namespace qmtest {
 
 namespace {
-// Names the layer's own tests make up for screens that never reach the game.
-const QSet<QString> kMadeUpNames = {"A",         "B",           "C",          "D",      "Battle",
-                                    "Map",       "Other",       "Shop",       "Reward", "Inn",
-                                    "Elsewhere", "LaterScreen", "OwnedScreen"};
+// The test program of the layer itself: its tests make up screens that the
+// game never has.
+constexpr const char* kLayerProgram = "test_ui";
+// The names they make up. No other program may show a name that is not the
+// game's: a test of the game stands its screens in by their real names.
+const QSet<QString> kMadeUpNames = {"D", "LaterScreen"};
 
 // Every name the game registers, read once from the full registry.
 QSet<QString> GameScreenNames() {
@@ -26,16 +29,17 @@ QSet<QString> GameScreenNames() {
   return names;
 }
 
-bool Known(const QString& name, const QSet<QString>& game) {
+bool Known(const QString& name, const QSet<QString>& game, bool layer) {
   const QByteArray utf8 = name.toUtf8();
-  return game.contains(name) || kMadeUpNames.contains(name) ||
+  return game.contains(name) || (layer && kMadeUpNames.contains(name)) ||
          qm::screen::StillToBuild(std::string_view(utf8.constData(), utf8.size()));
 }
 }  // namespace
 
 void CheckPlaceholderNames() {
-  ui::Screens().SetPlaceholderCheck([game = GameScreenNames()](const QString& name) {
-    if (Known(name, game)) return;
+  const bool layer = QCoreApplication::applicationName() == QLatin1String(kLayerProgram);
+  ui::Screens().SetPlaceholderCheck([game = GameScreenNames(), layer](const QString& name) {
+    if (Known(name, game, layer)) return;
     ADD_FAILURE() << "Showed the screen \"" << name.toStdString()
                   << "\", which is neither registered nor one still to be built";
   });

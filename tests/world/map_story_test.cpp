@@ -159,6 +159,69 @@ TEST_F(MapStoryTest, TheFlightComesBeforeTheTrip) {
   EXPECT_EQ(Game().GenericEvent, 0);
 }
 
+// The flight's block: nothing but its boxes takes input from its start to
+// its landing, and none is left behind however it ends.
+TEST_F(MapStoryTest, TheFlightsBlockStandsFromItsStartToItsLanding) {
+  Game().ChickenFlight = 1;
+  Game().GamePath = "/nowhere/game";
+  ShowMainWindow();
+  ShowMap(14);
+  EXPECT_EQ(ui::Screens().BlockCount(), 1);
+  EXPECT_TRUE(ui::Screens().IsEnabled("MapScreen"));  // a block, not the game's disabling
+  Tick(5);
+  EXPECT_EQ(ui::Screens().BlockCount(), 1);
+  // Neither the hidden chord nor Enter nor Space reaches the map.
+  Chord();
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Space);
+  EXPECT_EQ(Game().DebugMode, 0);
+  EXPECT_TRUE(Texts().isEmpty());
+  // At the landing the castle's level takes input under the boxes, the map
+  // none.
+  std::vector<std::pair<bool, bool>> mazeAndMapAtBoxes;
+  services.dialogs.whileOpen = [&](const BoxRecord&) {
+    mazeAndMapAtBoxes.emplace_back(ui::Screens().TakesInput("MazeScreen"),
+                                   ui::Screens().TakesInput("MapScreen"));
+  };
+  Tick(22);
+  EXPECT_EQ(ui::Screens().BlockCount(), 1);
+  Tick();
+  EXPECT_EQ(mazeAndMapAtBoxes, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}}));
+  EXPECT_EQ(ui::Screens().BlockCount(), 0);
+  EXPECT_FALSE(ui::Screens().IsOpen("MapScreen"));
+  EXPECT_EQ(ui::Screens().Active(), "MazeScreen");
+}
+
+TEST_F(MapStoryTest, ADamagedLevelFreesTheMapAndTheNextActivationFliesAgain) {
+  InstallCastle("1,1,1,\n");
+  Game().ChickenFlight = 1;
+  Game().GamePath = "/nowhere/game";
+  ShowMap(14);
+  Tick(28);
+  EXPECT_EQ(ui::Screens().BlockCount(), 0);
+  EXPECT_EQ(ui::Screens().Active(), "MapScreen");
+  EXPECT_EQ(services.timers.Running(), 0);
+  // The arrival dialog over the map, then "Keep Moving": the map's next
+  // activation starts the flight again, with its block.
+  Map()->SnapToPlace(1);
+  Pump();
+  Click("TownOptions", "KeepMoving");
+  Pump();
+  EXPECT_EQ(services.timers.Running(), 1);
+  EXPECT_EQ(ui::Screens().BlockCount(), 1);
+  EXPECT_FALSE(ui::Screens().TakesInput("MapScreen"));
+}
+
+TEST_F(MapStoryTest, TheMapClosedMidFlightTakesItsBlockWithIt) {
+  Game().ChickenFlight = 1;
+  ShowMap(14);
+  Tick(3);
+  ASSERT_EQ(ui::Screens().BlockCount(), 1);
+  LoseTheFight();
+  EXPECT_FALSE(ui::Screens().IsOpen("MapScreen"));
+  EXPECT_EQ(ui::Screens().BlockCount(), 0);
+}
+
 class GuidedTripTest : public MapStoryTest {
  protected:
   void SetUp() override {

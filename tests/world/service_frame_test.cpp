@@ -9,6 +9,9 @@
 namespace qm {
 namespace {
 
+// A screen of the test's own that the service opens over itself.
+constexpr const char* kOwnedScreen = "OwnedScreen";
+
 class TestService : public ServiceScreen {
  public:
   TestService() : ServiceScreen("TestService", ServiceKind::TrainingHall) {
@@ -20,7 +23,7 @@ class TestService : public ServiceScreen {
     add("Thank", 120, [this] { Thank("You are welcome."); });
     add("Inventory", 600, [this] { OpenInventory(); });
     add("Exit", 1080, [this] { Leave(kGoodbyeText, [] { Game().SpareFlag = 1; }); });
-    add("Owned", 1560, [] { ui::Screens().Show("OwnedScreen"); });
+    add("Owned", 1560, [] { ui::Screens().Show(kOwnedScreen); });
     add("Box", 2040, [] { ui::MsgBox("Just a box."); });
   }
 };
@@ -30,7 +33,8 @@ class ServiceFrameTest : public TownTest {
   void SetUp() override {
     TownTest::SetUp();
     ui::Screens().Register("TestService", [] { return std::make_unique<TestService>(); });
-    ui::Screens().SetOwnedRule("OwnedScreen", {true, ui::OnOwnerGone::Close});
+    ui::Screens().Register(kOwnedScreen, [] { return std::make_unique<ui::Screen>(kOwnedScreen); });
+    ui::Screens().SetOwnedRule(kOwnedScreen, {true, ui::OnOwnerGone::Close});
   }
   void OpenService(double town) {
     Enter(town);
@@ -112,9 +116,9 @@ TEST_F(ServiceFrameTest, ReturningFromAnOwnedScreenForgetsTheThanks) {
   OpenService(4);
   Click("TestService", "Thank");
   Click("TestService", "Owned");
-  EXPECT_TRUE(Visible("OwnedScreen"));
+  EXPECT_TRUE(Visible(kOwnedScreen));
   EXPECT_FALSE(ui::Screens().TakesInput("TestService"));
-  ui::RunHandler([] { ui::Screens().Close("OwnedScreen"); });
+  ui::RunHandler([] { ui::Screens().Close(kOwnedScreen); });
   Pump();
   EXPECT_TRUE(ui::Screens().TakesInput("TestService"));
   EXPECT_EQ(ui::Screens().Active(), "TestService");
@@ -127,7 +131,7 @@ TEST_F(ServiceFrameTest, OwnedScreensCloseWithTheirOwner) {
   Click("TestService", "Owned");
   ui::RunHandler([] { ui::Screens().Close("TestService"); });
   Pump();
-  EXPECT_FALSE(Open("OwnedScreen"));
+  EXPECT_FALSE(Open(kOwnedScreen));
 }
 
 }  // namespace

@@ -229,7 +229,7 @@ TEST_F(TownTest, TheOptionsPictureDisablesTheTown) {
   Enter(1);
   Click("GenericTown", "Image2");
   EXPECT_TRUE(Visible("Options"));
-  EXPECT_FALSE(ui::Screens().IsEnabled("GenericTown"));
+  EXPECT_FALSE(ui::Screens().TakesInput("GenericTown"));
 }
 
 // ---------------------------------------------------------------- leaving
@@ -400,7 +400,7 @@ TEST_F(TownTest, SaletesServicesOpenOverIt) {
   Enter(6);
   Click("Saletes", "Image2");
   EXPECT_TRUE(Visible("Options2"));
-  EXPECT_FALSE(ui::Screens().IsEnabled("Saletes"));
+  EXPECT_FALSE(ui::Screens().TakesInput("Saletes"));
 }
 
 // ---------------------------------------------------------------- Guides

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "party/party_stubs.h"
-#include "party/party_stubs.h"
 #include "state/codes.h"
 #include "support/fakes.h"
 

@@ -6,9 +6,10 @@
 # Each phase prints its time (wall, then the processor time of every process
 # it ran), so a slow phase shows in every log.
 #
-# The sanitizer build uses precompiled headers and line tables only (-g1: a
-# sanitizer report needs no more); the Release build uses neither, so a file
-# that forgets an include still fails to build there.
+# Both builds precompile the common headers and compile unity batches; the
+# sanitizer build keeps line tables only (-g1: a sanitizer report needs no
+# more), and the Release build also compiles every header alone, so a header
+# that forgets an include still fails there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -36,8 +37,10 @@ suite() {
 all() {
   phase "set-up" bash scripts/setup.sh
   phase "format" bash scripts/check_format.sh
-  suite build-test -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_PCH=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
-  suite build-release -DCMAKE_BUILD_TYPE=Release -DQM_SANITIZE=OFF -DQM_PCH=OFF
+  suite build-test -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_PCH=ON -DQM_UNITY=ON \
+    -DQM_HEADER_CHECK=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1
+  suite build-release -DCMAKE_BUILD_TYPE=Release -DQM_SANITIZE=OFF -DQM_PCH=ON -DQM_UNITY=ON \
+    -DQM_HEADER_CHECK=ON
 }
 
 phase "test command" all

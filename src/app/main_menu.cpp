@@ -31,7 +31,7 @@ struct ButtonSpec {
 };
 
 // Top to bottom; all at left 1800, 3735 wide, 495 high.
-constexpr ButtonSpec kButtons[] = {
+constexpr ButtonSpec kMenuButtons[] = {
     {"Command6", "Introduction", 840, 13.5},
     {"Command1", "Begin Adventuring", 1440, 13.5},
     {"Command2", "Load a Saved Game", 2040, 13.5},
@@ -92,7 +92,7 @@ MainMenu::MainMenu() : ui::Screen(screen::kMainMenu) {
 }
 
 void MainMenu::BuildButtons() {
-  for (const ButtonSpec& b : kButtons) {
+  for (const ButtonSpec& b : kMenuButtons) {
     auto* button = new ui::CommandButton(this, b.name, QRect(1800, b.top, 3735, 495), b.caption);
     button->SetFontSize(b.points);
   }

@@ -55,7 +55,7 @@ BattleEvent BattleEvent::End(BattleEnd end) {
 
 namespace {
 
-const QString kEmptyTitle = QString();
+const QString kEmptyBar = QString();
 
 }  // namespace
 
@@ -126,7 +126,7 @@ namespace {
 // The end of a fight whose party has fallen.
 BattleEnd LoseFight(GameState& g, BattleReport& report) {
   if (g.BattleKind == kMockCombat) {
-    report.Tell(BattleEvent::Message("You lost your mock battle.", kEmptyTitle));
+    report.Tell(BattleEvent::Message("You lost your mock battle.", kEmptyBar));
     ReviveFallen(g, true);
     report.Tell(BattleEvent::End(BattleEnd::PracticeLost));
     g.MockBattleLost = 1;
@@ -377,7 +377,7 @@ void Attack(GameState& g, const QString& weaponCaption, BattleReport& report) {
     report.Tell(BattleEvent::Message(
         "     Slynndar laughs when hit by your weapons.  \"Those aren't Vorn weapons!  They "
         "can't hurt ME!",
-        kEmptyTitle));
+        kEmptyBar));
     return;
   }
   if (g.MonsterGroupName == kZalbor) {

@@ -15,6 +15,7 @@
 #include "state/number_text.h"
 #include "state/screen_names.h"
 #include "state/services.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/option_button.h"
 #include "ui/pointer.h"
@@ -26,8 +27,8 @@ namespace qm {
 namespace {
 
 constexpr std::uint32_t kBattleBack = 0x00C0FFC0;
-constexpr std::uint32_t kMagenta = 0x00FF00FF;
-constexpr std::uint32_t kCyan = 0x00FFFF00;
+using ui::kCyan;
+using ui::kMagenta;
 
 // Each load of the battle screen starts a new fight with a new number.
 int g_fightCounter = 0;

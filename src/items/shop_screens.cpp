@@ -14,11 +14,9 @@ namespace qm {
 
 namespace {
 
-constexpr std::uint32_t kYellow = 0x0000FFFF;
-constexpr std::uint32_t kGreen = 0x0000FF00;
-constexpr int kTownWenbury = 1;
-
-const QString kEmptyTitle = QStringLiteral("");
+using ui::kGreen;
+using ui::kYellow;
+constexpr int kWenburyTown = 1;
 
 ui::Label* TextLabel(ui::Screen* s, const QString& name, const QRect& r, const QString& text,
                      double points, std::uint32_t fore = ui::kWhite) {
@@ -195,7 +193,7 @@ void Warblade::OpenInventory() {
 void Warblade::Leave() {
   LeaveService(Game(), ServiceKind::Merchant, thanked_, LeaveSteps(this, [] {
                  GameState& g = Game();
-                 if (g.TownNumber == kTownWenbury && g.BreakinArmed == 1) g.BreakinPending = 1;
+                 if (g.TownNumber == kWenburyTown && g.BreakinArmed == 1) g.BreakinPending = 1;
                  g.ShopKind = 0;
                }));
 }

@@ -36,14 +36,14 @@ constexpr HeadRow kHeadRows[] = {
     {"Label4", 1920, 0x00FF00FF},
 };
 
-struct StatRow {
+struct SheetStatRow {
   const char* label;
   const char* caption;
   const char* value;
   int top;
 };
 
-constexpr StatRow kStatRows[] = {
+constexpr SheetStatRow kSheetStatRows[] = {
     {"Label5", "Strength", "Label10", 2760},
     {"Label6", "Dexterity", "Label11", 3120},
     {"Label7", "Intelligence", "Label12", 3480},
@@ -82,7 +82,7 @@ CharacterSheet::CharacterSheet() : ui::Screen(screen::kCharacterSheet) {
   portrait->SetBorder(true);
   auto* rule = new ui::Line(this, "Line1", 0, 2640, 5880, 2640);
   rule->SetBorderWidth(3);
-  for (const StatRow& row : kStatRows) {
+  for (const SheetStatRow& row : kSheetStatRows) {
     BoxLabel(this, row.label, QRect(360, row.top, 1575, 375), row.caption, kGrey, 12);
     BoxLabel(this, row.value, QRect(1920, row.top, 615, 375), {}, kGrey, 12);
   }
@@ -110,7 +110,7 @@ void CharacterSheet::OnLoad() {
   Find<ui::Label>("Label4")->SetCaption(ClassName(m.Class));
   const double values[] = {m.Strength, m.Dexterity, m.Intelligence, m.Charisma};
   for (int i = 0; i < 4; ++i)
-    Find<ui::Label>(kStatRows[i].value)->SetCaption(NumberText(values[i]));
+    Find<ui::Label>(kSheetStatRows[i].value)->SetCaption(NumberText(values[i]));
   Find<ui::Label>("Label14")->SetCaption(NumberText(m.MaxHP));
   CopyMemberToCurrent(g, k);
   Find<ui::Image>("Image1")->SetPicture(SheetPortrait(g.CurRace, g.CurSex, m.Class));

@@ -91,14 +91,14 @@ QString HitPointsText(double hp, double maxHP) {
 
 namespace {
 
-struct StatRow {
+struct PickerStatRow {
   const char* label;
   const char* caption;
   const char* value;
   int top;
 };
 
-constexpr StatRow kStatRows[] = {
+constexpr PickerStatRow kPickerStatRows[] = {
     {"Label1", "Strength", "STRE", 120},
     {"Label2", "Dexterity", "DEXT", 600},
     {"Label3", "Intelligence", "Inte", 1080},
@@ -121,7 +121,7 @@ StatScreen::StatScreen() : ui::Screen(screen::kStatScreen) {
   SetClientSize(2910, 2835);
   SetPosition(2280, 3990);
   SetBackColor(kStatBack);
-  for (const StatRow& row : kStatRows) {
+  for (const PickerStatRow& row : kPickerStatRows) {
     StatLabel(this, row.label, QRect(240, row.top, 1695, 375), row.caption);
     StatLabel(this, row.value, QRect(1920, row.top, 735, 375), {})->SetAlignment(ui::Align::Center);
   }

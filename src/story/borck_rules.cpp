@@ -10,8 +10,6 @@ namespace qm {
 
 namespace {
 
-const QString kCr = QStringLiteral("\r");
-
 struct CampOutcomeText {
   double outcome;
   const char* text;
@@ -40,10 +38,10 @@ QString SparedAnswer() {
   return QStringLiteral(
              "     Kaizar first appears angry, but then his face shows signs of sadness.  You have "
              "never seen sadness on the face of a Borck.") +
-         kCr +
+         story_text::kCr +
          "     \"We have never had any love for your people.  You find us ugly and shun us.  Your "
          "kind seeks to destroy those who are different.  It is in your nature." +
-         kCr + story_text::kKaizarHonorableRace + kCr +
+         story_text::kCr + story_text::kKaizarHonorableRace + story_text::kCr +
          "     The Green One enslaves our women, and turns them into the evil witches that you "
          "have encountered.  This camp was one of the three secret camps in which we hide our "
          "women.  " +
@@ -55,7 +53,7 @@ QString OfferText() {
              "     You see, the large Borck that you killed, Tarmac, was a devoted follower of the "
              "Green One.  He, his guards, and his witches were not here to protect the women, they "
              "were here to bring them to the Green One.") +
-         kCr + story_text::kKaizarEasyToHate;
+         story_text::kCr + story_text::kKaizarEasyToHate;
 }
 
 const QString kContinueToFight = QStringLiteral("Continue ");

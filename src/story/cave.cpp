@@ -26,7 +26,7 @@ using ui::Screens;
 
 // The view, its compass, the three move buttons in their rounded frame,
 // and the inventory.
-const ui::ControlRow kMazeRows[] = {
+const ui::ControlRow kCaveRows[] = {
     {.kind = ui::Kind::Image, .name = "PIC", .twips = {360, 120, 3255, 2535}, .flags = ui::kBorder},
     {.kind = ui::Kind::Label,
      .name = "COMPASS",
@@ -92,7 +92,7 @@ Maze::Maze() : ui::Screen(screen::kCave) {
   CenterInDesign();
   SetBackColor(ui::kGrey);
 
-  const ui::Form form = ui::PlaceRows(this, kMazeRows);
+  const ui::Form form = ui::PlaceRows(this, kCaveRows);
   pic_ = form.Get<ui::Image>("PIC");
   compass_ = form.Get<ui::Label>("COMPASS");
   form.Get<ui::CommandButton>("Command2")->onClick = [this] { MoveForward(); };

@@ -23,7 +23,6 @@ using ui::kEmptyTitle;
 using ui::Say;
 using ui::Screens;
 
-const QString kCR = QStringLiteral("\r");
 constexpr double kKeepPlace = 16;
 constexpr double kHarpWon = 2;  // HarpQuest: the harp is won
 constexpr double kAmbushTextSize = 18;
@@ -50,13 +49,13 @@ void ToTheGoldenDoor() {
 
 void TheHarpistsPlea() {
   GameState& g = Game();
-  const bool setFree = ui::Ask(QString(text::kHarpistPlea) + kCR + text::kHarpistQuestion,
+  const bool setFree = ui::Ask(QString(text::kHarpistPlea) + text::kCr + text::kHarpistQuestion,
                                QString(text::kHarpistTitle));
   if (setFree) {
-    Say(QString(text::kHarpistFreedFirst) + kCR + text::kHarpistFreedSecond, kEmptyTitle);
+    Say(QString(text::kHarpistFreedFirst) + text::kCr + text::kHarpistFreedSecond, kEmptyTitle);
     g.HarpistFreed = kHarpistSetFree;
   } else {
-    Say(QString(text::kHarpistLeftFirst) + kCR + text::kHarpistLeftSecond, kEmptyTitle);
+    Say(QString(text::kHarpistLeftFirst) + text::kCr + text::kHarpistLeftSecond, kEmptyTitle);
     g.HarpistFreed = kHarpistLeftChained;
   }
   Say(text::kLeaveCastleText, kEmptyTitle);

@@ -29,7 +29,7 @@ using namespace screen;
 // The view with the compass over its corner, the three moving buttons in
 // their rounded frame below it, the inventory under them, the rest spot's
 // button across the bottom of the view and the small debug button.
-const ui::ControlRow kMazeRows[] = {
+const ui::ControlRow kDungeonRows[] = {
     {.kind = ui::Kind::Shape,
      .name = "Shape1",
      .twips = {480, 2760, 3015, 1290},
@@ -110,7 +110,7 @@ MazeScreen::MazeScreen() : ui::Screen(kMazeScreen) {
 }
 
 void MazeScreen::BuildControls() {
-  const ui::Form form = ui::PlaceRows(this, kMazeRows);
+  const ui::Form form = ui::PlaceRows(this, kDungeonRows);
   pic_ = form.Get<ui::Image>("PIC");
   compass_ = form.Get<ui::Label>("Compass");
   rest_ = form.Get<ui::CommandButton>("Rest");

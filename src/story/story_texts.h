@@ -2,7 +2,12 @@
 // line or shared between a scene and its tests. One section per chapter.
 #pragma once
 
+#include <QChar>
+
 namespace qm::story_text {
+
+// The line break inside a story box.
+inline constexpr QChar kCr = u'\r';
 
 // ---- The generic story screen and the continuation after victory.
 

@@ -14,8 +14,6 @@ namespace {
 
 using namespace story_text;
 
-constexpr QChar kCr = u'\r';
-
 QString Joined(std::initializer_list<const char*> paragraphs) {
   QString text;
   for (const char* p : paragraphs) {

@@ -12,8 +12,6 @@ namespace {
 namespace text = story_text;
 using ui::kEmptyTitle;
 
-const QString kCR = QStringLiteral("\r");
-
 Judgement Reject(GameState& g) {
   g.WizardQuest = kWizardQuestRejected;
   return Judgement::Return;
@@ -46,8 +44,8 @@ Judgement Psycho(GameState& g) {
 }
 
 Judgement TheTest(GameState& g) {
-  const QString test =
-      QString(text::kTheTestFirst) + kCR + text::kTheTestSecond + kCR + text::kTheTestThird;
+  const QString test = QString(text::kTheTestFirst) + text::kCr + text::kTheTestSecond + text::kCr +
+                       text::kTheTestThird;
   if (ui::Ask(test, QStringLiteral("The Test"))) {
     g.WizardQuest = kWizardQuestAccepted;
     return Judgement::Return;

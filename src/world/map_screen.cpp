@@ -7,6 +7,7 @@
 #include "state/game_state.h"
 #include "state/number_text.h"
 #include "state/screen_names.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/keys.h"
 #include "ui/pointer.h"
@@ -21,8 +22,8 @@ namespace qm {
 
 namespace {
 
-constexpr std::uint32_t kYellow = 0x0000FFFF;
-constexpr std::uint32_t kDarkRed = 0x00000080;
+using ui::kDarkRed;
+using ui::kYellow;
 constexpr std::uint32_t kDeepRed = 0x00000040;
 constexpr int kMarkerWidthTw = 225;
 constexpr int kMarkerHeightTw = 195;

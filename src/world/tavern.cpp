@@ -2,6 +2,7 @@
 
 #include "state/game_state.h"
 #include "state/screen_names.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -14,9 +15,9 @@ namespace {
 
 using ui::Screens;
 
-constexpr std::uint32_t kTeal = 0x00808000;
-constexpr std::uint32_t kDarkRed = 0x00000080;
-constexpr std::uint32_t kCyan = 0x00FFFF00;
+using ui::kCyan;
+using ui::kDarkRed;
+using ui::kTeal;
 
 const char* const kMainButtons[] = {"Command1", "Command2", "Command3", "Command4"};
 const char* const kDrinkButtons[] = {"Command5", "Command6", "Command7", "Command8"};

@@ -2,6 +2,7 @@
 
 #include "state/game_state.h"
 #include "state/screen_names.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -12,7 +13,7 @@ namespace qm {
 namespace {
 const QString kDialog = screen::kTownOptions;
 
-constexpr std::uint32_t kCyan = 0x00FFFF00;
+using ui::kCyan;
 constexpr int kWidthTw = 3735;
 constexpr int kButtonHeightTw = 615;
 // Outer heights: with two buttons the special option at 1900 lies below the

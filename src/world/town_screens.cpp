@@ -3,6 +3,7 @@
 #include "state/game_state.h"
 #include "state/politeness.h"
 #include "state/screen_names.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -18,7 +19,7 @@ using ui::Screens;
 
 constexpr std::uint32_t kTownRed = 0x000000FF;
 constexpr std::uint32_t kGreenLabel = 0x0000FF00;
-constexpr std::uint32_t kOlive = 0x00008080;
+using ui::kOlive;
 constexpr std::uint32_t kCursedBrown = 0x00004080;
 constexpr std::uint32_t kCuredGreen = 0x00008000;
 constexpr std::uint32_t kGuidesBlue = 0x00800000;

@@ -27,7 +27,7 @@ using ui::Screens;
 
 using qmtest::WriteBytes;
 
-qm::GameState DistinctState(int seed, const QString& gamePath) {
+qm::GameState DistinctSave(int seed, const QString& gamePath) {
   qm::GameState g = qmtest::LoadableDistinctState(seed, 3, 2 + seed);
   g.GamePath = gamePath;
   return g;
@@ -132,7 +132,7 @@ TEST_F(SavedGameChooserTest, ClickOnAFileShowsItsName) {
 }
 
 TEST_F(SavedGameChooserTest, OkWithoutASelectedFileDoesNothing) {
-  SaveState(DistinctState(1, GamePath()), "GOOD.GAM");
+  SaveState(DistinctSave(1, GamePath()), "GOOD.GAM");
   const qm::GameState before = qm::Game();
   ASSERT_NE(Open(), nullptr);
   // A name typed into the box is not a selection.
@@ -145,9 +145,9 @@ TEST_F(SavedGameChooserTest, OkWithoutASelectedFileDoesNothing) {
 }
 
 TEST_F(SavedGameChooserTest, OkWithAGoodFileLoadsItAndOpensTheMap) {
-  const qm::GameState saved = DistinctState(2, GamePath());
+  const qm::GameState saved = DistinctSave(2, GamePath());
   SaveState(saved, "GOOD.GAM");
-  const qm::GameState later = DistinctState(5, GamePath());
+  const qm::GameState later = DistinctSave(5, GamePath());
   qm::Game() = later;
   Screens().Show("MainMenu");  // still open: the chooser closes it as well
   ASSERT_NE(Open(), nullptr);
@@ -182,7 +182,7 @@ TEST_F(SavedGameChooserTest, OkWithAGoodFileLoadsItAndOpensTheMap) {
 
 TEST_F(SavedGameChooserTest, CorruptFileIsRefusedAndNothingChanges) {
   WriteBytes(SavePath("BROKEN.GAM"), "1\r\n2\r\nthree\r\n");
-  qm::Game() = DistinctState(3, GamePath());
+  qm::Game() = DistinctSave(3, GamePath());
   const qm::GameState before = qm::Game();
   ASSERT_NE(Open(), nullptr);
   ASSERT_TRUE(Lists()->ClickFile("BROKEN.GAM"));

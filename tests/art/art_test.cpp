@@ -17,6 +17,7 @@
 
 #include "app/picture_names.h"
 #include "app/startup.h"
+#include "art/art_resource.h"
 #include "combat/opponents.h"
 #include "combat/special_powers.h"
 #include "combat/victory.h"
@@ -27,9 +28,7 @@ namespace {
 
 constexpr qint64 kMaxPictureBytes = 50 * 1024;
 
-QString ResourcePath(const QString& name) {
-  return ":/art/" + name + ".svg";
-}
+using qmtest::ArtResource;
 
 std::vector<std::string> AllListedNames() {
   std::vector<std::string> names;
@@ -66,7 +65,7 @@ bool WriteContactSheet(const QStringList& names, const QString& file) {
   QPainter p(&sheet);
   p.setRenderHint(QPainter::Antialiasing);
   for (int i = 0; i < count; ++i) {
-    QSvgRenderer r(ResourcePath(names[i]));
+    QSvgRenderer r(ArtResource(names[i]));
     QSizeF size = r.viewBoxF().size();
     size.scale(kCell, kCell, Qt::KeepAspectRatio);
     const QRectF cell(QPointF((i % kCols) * kCell, (i / kCols) * kCell), size);
@@ -82,7 +81,7 @@ bool WriteContactSheet(const QStringList& names, const QString& file) {
 class ListedPicture : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ListedPicture, IsCompiledInAndRenders) {
-  const QString path = ResourcePath(QString::fromStdString(GetParam()));
+  const QString path = ArtResource(QString::fromStdString(GetParam()));
   ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
 
   const QByteArray data = ReadResource(path);
@@ -118,7 +117,7 @@ TEST_P(ListedPicture, IsCompiledInAndRenders) {
 // are ignored or unwanted, so a picture that leans on them would look wrong.
 TEST_P(ListedPicture, UsesOnlyWhatQtSvgDraws) {
   const QString text =
-      QString::fromUtf8(ReadResource(ResourcePath(QString::fromStdString(GetParam()))));
+      QString::fromUtf8(ReadResource(ArtResource(QString::fromStdString(GetParam()))));
   ASSERT_FALSE(text.isEmpty());
   static const char* const kForbidden[] = {"<filter", "<mask",    "<style",        "<script",
                                            "<image",  "<pattern", "<foreignObject"};
@@ -160,14 +159,14 @@ TEST(PictureShape, MatchesItsControl) {
       {"REGSKORN_Image1", 2775, 1935},
   };
   for (const auto& f : kFrames) {
-    QSvgRenderer r(ResourcePath(f.name));
+    QSvgRenderer r(ArtResource(f.name));
     ASSERT_TRUE(r.isValid()) << f.name;
     const double ratio = r.viewBoxF().width() / r.viewBoxF().height();
     EXPECT_NEAR(ratio, f.width / f.height, 0.03 * f.width / f.height) << f.name;
   }
   // Portraits are shown in near-square frames (2760x2745 and 2175x2295).
   for (const char* n : qm::kPortraitNames) {
-    QSvgRenderer r(ResourcePath(n));
+    QSvgRenderer r(ArtResource(n));
     ASSERT_TRUE(r.isValid()) << n;
     EXPECT_DOUBLE_EQ(r.viewBoxF().width(), r.viewBoxF().height()) << n;
   }
@@ -193,7 +192,7 @@ TEST(WorldPictureShape, ViewBoxIsTheControlInUnitsOf15Twips) {
       {"InnRoom_RoomPicture", 200, 200, 2760, 2745},
   };
   for (const auto& f : kWorldFrames) {
-    QSvgRenderer r(ResourcePath(f.name));
+    QSvgRenderer r(ArtResource(f.name));
     ASSERT_TRUE(r.isValid()) << f.name;
     EXPECT_EQ(r.viewBoxF(), QRectF(0, 0, f.boxWidth, f.boxHeight)) << f.name;
     const double ratio = f.shownWidth / f.shownHeight;
@@ -214,12 +213,12 @@ TEST(PictureShape, MonstersPeopleAndEmblems) {
   for (const char* n : qm::kMonsterPictureNames) square << n;
   for (const char* n : qm::kShopKeeperPictureNames) square << n;
   for (const QString& n : square) {
-    QSvgRenderer r(ResourcePath(n));
+    QSvgRenderer r(ArtResource(n));
     ASSERT_TRUE(r.isValid()) << n.toStdString();
     EXPECT_EQ(r.viewBoxF(), QRectF(0, 0, 200, 200)) << n.toStdString();
   }
   for (const char* n : qm::kInventoryPictureNames) {
-    QSvgRenderer r(ResourcePath(n));
+    QSvgRenderer r(ArtResource(n));
     ASSERT_TRUE(r.isValid()) << n;
     EXPECT_EQ(r.viewBoxF(), QRectF(0, 0, 44, 46)) << n;
     EXPECT_NEAR(r.viewBoxF().width() / r.viewBoxF().height(), 660.0 / 690.0, 0.01) << n;
@@ -235,7 +234,7 @@ TEST(MonsterPictures, HolderListsEveryMonsterAndKeeper) {
   EXPECT_EQ(QSet<QString>(held.begin(), held.end()).size(), held.size());
   for (const char* n : qm::kMonsterPictureNames) EXPECT_TRUE(held.contains(n)) << n;
   for (const char* n : qm::kShopKeeperPictureNames) EXPECT_TRUE(held.contains(n)) << n;
-  for (const QString& n : held) EXPECT_TRUE(QFile::exists(ResourcePath(n))) << n.toStdString();
+  for (const QString& n : held) EXPECT_TRUE(QFile::exists(ArtResource(n))) << n.toStdString();
   // The portraits live in their own holder.
   EXPECT_FALSE(held.contains("HUMANMALE"));
 }
@@ -251,7 +250,7 @@ TEST(MonsterPictures, EveryFightPictureIsInItsHolder) {
   const auto expectHeld = [&](const QString& picture, bool portraitAllowed) {
     SCOPED_TRACE(picture.toStdString());
     EXPECT_TRUE(monsters.contains(picture) || (portraitAllowed && portraits.contains(picture)));
-    EXPECT_TRUE(QFile::exists(ResourcePath(picture)));
+    EXPECT_TRUE(QFile::exists(ArtResource(picture)));
   };
   for (const qm::RandomMonsterRow& row : qm::RandomMonsterTable) expectHeld(row.picture, false);
   for (const qm::MockOpponentRow& row : qm::MockOpponentTable) expectHeld(row.picture, true);

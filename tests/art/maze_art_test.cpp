@@ -15,15 +15,14 @@
 
 #include "app/picture_names.h"
 #include "app/startup.h"
+#include "art/art_resource.h"
 
 namespace {
 
-QString ResourcePath(const QString& name) {
-  return ":/art/" + name + ".svg";
-}
+using qmtest::ArtResource;
 
 QImage Render(const QString& name) {
-  QSvgRenderer r(ResourcePath(name));
+  QSvgRenderer r(ArtResource(name));
   QImage img(434, 338, QImage::Format_ARGB32);
   img.fill(Qt::black);
   if (!r.isValid()) return img;
@@ -116,7 +115,7 @@ TEST(MazeViews, TheHolderListsEveryViewOnceAndEachIsCompiledIn) {
   EXPECT_EQ(QSet<QString>(held.begin(), held.end()).size(), held.size());
   for (const ViewRow& row : kViews) {
     EXPECT_TRUE(held.contains(row.name)) << row.name;
-    EXPECT_TRUE(QFile::exists(ResourcePath(row.name))) << row.name;
+    EXPECT_TRUE(QFile::exists(ArtResource(row.name))) << row.name;
   }
   // Lookups go by exact name.
   EXPECT_FALSE(held.contains("Straight"));
@@ -127,7 +126,7 @@ TEST(MazeViews, TheHolderListsEveryViewOnceAndEachIsCompiledIn) {
 // on the one grid: 434 x 338 units.
 TEST(MazeViews, ShareTheFrameOfTheMazePictureBox) {
   for (const char* n : qm::kMazePictureNames) {
-    QSvgRenderer r(ResourcePath(n));
+    QSvgRenderer r(ArtResource(n));
     ASSERT_TRUE(r.isValid()) << n;
     EXPECT_EQ(r.viewBoxF(), QRectF(0, 0, 434, 338)) << n;
     const double ratio = r.viewBoxF().width() / r.viewBoxF().height();
@@ -209,12 +208,12 @@ TEST(MazeViews, RainFramesDifferOnlyInTheMouth) {
 // The wizard's door carries his name; close up it is written out in full.
 TEST(MazeViews, TheWizardsDoorIsMarkedWithHisName) {
   for (const char* name : {"Door", "DOORAHEAD"}) {
-    QFile f(ResourcePath(name));
+    QFile f(ArtResource(name));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(">Zalbor</text>")) << name;
   }
   // The plank doors of the dungeon carry no name.
-  QFile plank(ResourcePath("Door2"));
+  QFile plank(ArtResource("Door2"));
   ASSERT_TRUE(plank.open(QIODevice::ReadOnly));
   EXPECT_FALSE(QString::fromUtf8(plank.readAll()).contains("Zalbor"));
 }

@@ -11,12 +11,11 @@
 #include <string>
 
 #include "app/picture_names.h"
+#include "art/art_resource.h"
 
 namespace {
 
-QString ResourcePath(const QString& name) {
-  return ":/art/" + name + ".svg";
-}
+using qmtest::ArtResource;
 
 // The viewBox is the control's size in twips / 15, so one unit is one pixel
 // of the design.
@@ -54,7 +53,7 @@ const SceneFrame kSceneFrames[] = {
 
 TEST(ScenePictureShape, ViewBoxIsTheControlInUnitsOf15Twips) {
   for (const SceneFrame& f : kSceneFrames) {
-    QSvgRenderer r(ResourcePath(f.name));
+    QSvgRenderer r(ArtResource(f.name));
     ASSERT_TRUE(r.isValid()) << f.name;
     EXPECT_EQ(r.viewBoxF(), QRectF(0, 0, f.shownWidth / 15, f.shownHeight / 15)) << f.name;
   }
@@ -87,7 +86,7 @@ QImage Render(QSvgRenderer& r) {
 TEST(RaiseCastle, TheCastleRisesFrameByFrame) {
   double lastTop = 0;
   for (int k = 0; k <= 11; ++k) {
-    QSvgRenderer r(ResourcePath(CastleFrame(k)));
+    QSvgRenderer r(ArtResource(CastleFrame(k)));
     ASSERT_TRUE(r.isValid()) << k;
     ASSERT_TRUE(r.elementExists("castle")) << k;
     const double top = r.boundsOnElement("castle").top();
@@ -108,12 +107,12 @@ TEST(RaiseCastle, TheCastleRisesFrameByFrame) {
 // far shore to either side) every frame is the same to the pixel, and the
 // castle's shape does not change, only its height.
 TEST(RaiseCastle, FramesDifferOnlyInTheCastleAndTheWater) {
-  QSvgRenderer firstRenderer(ResourcePath(CastleFrame(0)));
-  QSvgRenderer lastRenderer(ResourcePath(CastleFrame(11)));
+  QSvgRenderer firstRenderer(ArtResource(CastleFrame(0)));
+  QSvgRenderer lastRenderer(ArtResource(CastleFrame(11)));
   const QRectF castle = lastRenderer.boundsOnElement("castle");
   const QImage first = Render(firstRenderer);
   for (int k = 1; k <= 11; ++k) {
-    QSvgRenderer r(ResourcePath(CastleFrame(k)));
+    QSvgRenderer r(ArtResource(CastleFrame(k)));
     const QRectF bounds = r.boundsOnElement("castle");
     EXPECT_NEAR(bounds.width(), castle.width(), 0.5) << k;
     EXPECT_NEAR(bounds.left(), castle.left(), 0.5) << k;

@@ -11,19 +11,17 @@ namespace {
 using namespace qm;
 using namespace qmtest;
 
-const MemberRow kHero = {7, 0, 10, "Hero", 15, 12, 20, 20, 3, 4};
-
 // A screen the fights start from.
-class Road : public ui::Screen {
+class QuietRoad : public ui::Screen {
  public:
-  Road() : ui::Screen("Road") { SetClientSize(3000, 2000); }
+  QuietRoad() : ui::Screen("Road") { SetClientSize(3000, 2000); }
 };
 
 class BattleBlocksTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    ui::Screens().Register("Road", [] { return std::make_unique<Road>(); });
+    ui::Screens().Register("Road", [] { return std::make_unique<QuietRoad>(); });
     SetParty(g(), {kHero});
     ui::Screens().Show("Road");
     Pump();

@@ -20,7 +20,7 @@ namespace {
 using namespace qm;
 using namespace qmtest;
 
-const MemberRow kHero = {kRaceHuman, 0, kClassWarrior, "Hero", 15, 12, 20, 20, 3, 4};
+const MemberRow kHumanHero = {kRaceHuman, 0, kClassWarrior, "Hero", 15, 12, 20, 20, 3, 4};
 const MemberRow kMilo = {kRaceHuman, 0, kClassProgrammer, "Milo", 15, 12, 20, 20, 3, 4, 1};
 
 class BattlePicturesTest : public BattleTest {
@@ -30,7 +30,7 @@ class BattlePicturesTest : public BattleTest {
     ui::MainWindow* window = ui::Screens().Window();
     window->resize(1280, 960);
     window->FixScale(2.0);
-    SetParty(g(), {kMilo, kHero});
+    SetParty(g(), {kMilo, kHumanHero});
   }
   // Checks MonPic shows the picture, drawn at twice the design size, and
   // writes the battle screen to QM_SCREENSHOT_DIR/file.png when asked.

@@ -20,7 +20,6 @@ namespace {
 using namespace qm;
 using namespace qmtest;
 
-const MemberRow kHero = {7, 0, 10, "Hero", 15, 12, 20, 20, 3, 4};
 const MonsterGroupSpec kTwoGoblins = {"Goblin", 2, 10, 0, 0, 4, 5};
 
 // A screen that starts a fight and waits for it, as the road does.

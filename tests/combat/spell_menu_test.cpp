@@ -21,10 +21,10 @@ using namespace qm;
 using namespace qmtest;
 
 // A human Mage of 20 hit points with 4 spell points.
-const MemberRow kMage = {7, 0, 6, "Mira", 15, 12, 20, 20, 3, 4, 0, 4};
+const MemberRow kMira = {7, 0, 6, "Mira", 15, 12, 20, 20, 3, 4, 0, 4};
 const MemberRow kKnight = {7, 0, 5, "Kay", 15, 12, 20, 20, 3, 4, 1};
 const MemberRow kWarrior = {7, 0, 10, "Bob", 15, 12, 20, 20, 3, 4};
-const MonsterGroupSpec kTwoGoblins = {"Goblin", 2, 20, 0, 0, 4, 5};
+const MonsterGroupSpec kSturdyGoblins = {"Goblin", 2, 20, 0, 0, 4, 5};
 
 class SpellMenuTest : public BattleTest {
  protected:
@@ -33,8 +33,8 @@ class SpellMenuTest : public BattleTest {
 };
 
 TEST_F(SpellMenuTest, FourPointsOfferFourSpellsAndCancelKeepsTheTurn) {
-  SetParty(g(), {kMage, kWarrior});
-  StartFight(Scripted(kTwoGoblins));
+  SetParty(g(), {kMira, kWarrior});
+  StartFight(Scripted(kSturdyGoblins));
   ASSERT_TRUE(IsShown("BattleScreen", "Cast"));
   Click("BattleScreen", "Cast");
   ASSERT_TRUE(ui::Screens().IsVisible(kSpellMenu));
@@ -61,10 +61,10 @@ TEST_F(SpellMenuTest, FourPointsOfferFourSpellsAndCancelKeepsTheTurn) {
 }
 
 TEST_F(SpellMenuTest, NoPointsRefusesBeforeTheMenu) {
-  MemberRow empty = kMage;
+  MemberRow empty = kMira;
   empty.spellPoints = 0;
   SetParty(g(), {empty});
-  StartFight(Scripted(kTwoGoblins));
+  StartFight(Scripted(kSturdyGoblins));
   Click("BattleScreen", "Cast");
   EXPECT_EQ(BoxLines(services),
             QStringList({"You do not have enough spell points to cast a spell.|No spell points!"}));
@@ -74,7 +74,7 @@ TEST_F(SpellMenuTest, NoPointsRefusesBeforeTheMenu) {
 
 TEST_F(SpellMenuTest, APowerMageWhoPicksClericAndCancelsIsAPowerMageAgainWithItsPower) {
   SetParty(g(), {{7, 0, 11, "Pam", 15, 12, 20, 20, 3, 4, 1, 5}, kWarrior});
-  StartFight(Scripted(kTwoGoblins));
+  StartFight(Scripted(kSturdyGoblins));
   EXPECT_EQ(Caption("BattleScreen", "PlayerClass"), "Power Mage");
   services.dialogs.QueueNo();
   services.dialogs.QueueYes();
@@ -101,7 +101,7 @@ TEST_F(SpellMenuTest, APowerMageWhoPicksClericAndCancelsIsAPowerMageAgainWithIts
 
 TEST_F(SpellMenuTest, NoToEverySchoolOpensNoMenu) {
   SetParty(g(), {{7, 0, 12, "Tobin", 15, 12, 20, 20, 3, 4, 1, 5}});
-  StartFight(Scripted(kTwoGoblins));
+  StartFight(Scripted(kSturdyGoblins));
   for (int i = 0; i < 3; ++i) services.dialogs.QueueNo();
   Click("BattleScreen", "Cast");
   EXPECT_EQ(services.dialogs.Boxes().size(), 3u);
@@ -110,8 +110,8 @@ TEST_F(SpellMenuTest, NoToEverySchoolOpensNoMenu) {
 }
 
 TEST_F(SpellMenuTest, ACastHandsTheTurnOnAndTheMonstersActWhileTheMenuIsOpen) {
-  SetParty(g(), {kMage});
-  StartFight(Scripted(kTwoGoblins));
+  SetParty(g(), {kMira});
+  StartFight(Scripted(kSturdyGoblins));
   QStringList menuOpenAt;
   services.dialogs.whileOpen = [&](const BoxRecord& box) {
     menuOpenAt << box.text.left(13) + (MenuOpen() ? " menu" : " no menu");
@@ -135,7 +135,7 @@ TEST_F(SpellMenuTest, ACastHandsTheTurnOnAndTheMonstersActWhileTheMenuIsOpen) {
 }
 
 TEST_F(SpellMenuTest, ACastThatWinsClosesTheMenuWithTheFight) {
-  SetParty(g(), {kMage});
+  SetParty(g(), {kMira});
   BattleStart start = Scripted({"Goblin", 1, 5, 0, 0, 4, 5});
   start.kind = kMockCombat;
   StartFight(start);
@@ -150,7 +150,7 @@ TEST_F(SpellMenuTest, ACastThatWinsClosesTheMenuWithTheFight) {
 }
 
 TEST_F(SpellMenuTest, ACastThatStartsAChainedWaveLeavesTheNewWaveTakingInput) {
-  SetParty(g(), {kMage});
+  SetParty(g(), {kMira});
   StartFight(Scripted({"Red Knights", 1, 5, 0, 0, 4, 5}, 101, "RedKnight"));
   services.random.Queue({0.0, 0.5});
   Click("BattleScreen", "Cast");
@@ -167,7 +167,7 @@ TEST_F(SpellMenuTest, ACastThatStartsAChainedWaveLeavesTheNewWaveTakingInput) {
 }
 
 TEST_F(SpellMenuTest, ADefeatInTheMonstersHalfAfterACastStillClosesTheMenu) {
-  MemberRow weak = kMage;
+  MemberRow weak = kMira;
   weak.hp = 1;
   SetParty(g(), {weak});
   g().Member(1).Intelligence = 2;  // the spell fails
@@ -184,8 +184,8 @@ TEST_F(SpellMenuTest, ADefeatInTheMonstersHalfAfterACastStillClosesTheMenu) {
 }
 
 TEST_F(SpellMenuTest, TheKeyboardCastsFromTheMenu) {
-  SetParty(g(), {kMage, kWarrior});
-  StartFight(Scripted(kTwoGoblins));
+  SetParty(g(), {kMira, kWarrior});
+  StartFight(Scripted(kSturdyGoblins));
   Click("BattleScreen", "Cast");
   services.random.Queue({0.0, 0.5});
   auto* spell = dynamic_cast<ui::CommandButton*>(ControlOf(kSpellMenu, "Spell1"));
@@ -202,7 +202,7 @@ TEST_F(SpellMenuTest, TheKeyboardCastsFromTheMenu) {
 
 TEST_F(SpellMenuTest, APowerSpendsTheUseAndTheTurnButZalborsRefusalNeither) {
   SetParty(g(), {kKnight, kWarrior});
-  StartFight(Scripted(kTwoGoblins));
+  StartFight(Scripted(kSturdyGoblins));
   ASSERT_TRUE(IsEnabled("BattleScreen", "Special"));
   services.dialogs.QueueYes();
   services.random.QueueRoll(3, 5);  // E 3: no edge

@@ -12,8 +12,6 @@ namespace {
 using namespace qm;
 using namespace qmtest;
 
-const MemberRow kHero = {7, 0, 10, "Hero", 15, 12, 20, 20, 3, 4};
-
 class VictoryTest : public BattleTest {
  protected:
   void SetUp() override {

@@ -4,18 +4,14 @@
 #include <limits>
 #include <vector>
 
+#include "items/pack_codes.h"
 #include "state/item_catalog.h"
 #include "state/item_codes.h"
 #include "ui/services.h"
 
 namespace {
 
-// Every code a member can meet in a pack slot: the 53 items and the empty slot.
-std::vector<double> PackCodes() {
-  std::vector<double> codes{0};
-  for (const qm::CatalogItem& item : qm::ItemCatalog()) codes.push_back(item.code);
-  return codes;
-}
+using qmtest::PackCodes;
 
 bool Listed(const std::vector<double>& list, double code) {
   return std::find(list.begin(), list.end(), code) != list.end();

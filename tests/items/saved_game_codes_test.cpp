@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/saved_game.h"
+#include "items/pack_codes.h"
 #include "state/game_state.h"
 #include "state/item_catalog.h"
 #include "state/item_codes.h"
@@ -20,12 +21,7 @@ std::vector<double> CodesOfKind(qm::ItemKind kind) {
   return codes;
 }
 
-// Every catalogue code and the empty slot, for the pack slots.
-std::vector<double> PackCodes() {
-  std::vector<double> codes{qm::kEmptySlot};
-  for (const qm::CatalogItem& item : qm::ItemCatalog()) codes.push_back(item.code);
-  return codes;
-}
+using qmtest::PackCodes;
 
 // Fills every pack, weapon and armour slot of a six-member party from the
 // lists, starting at a different place in each list per round, so that a few

@@ -9,6 +9,7 @@
 #include "app/game.h"
 #include "files/character_file.h"
 #include "party/party_screens.h"
+#include "party/party_stubs.h"
 #include "state/game_state.h"
 #include "support/fresh_game.h"
 #include "support/screen_driver.h"
@@ -26,14 +27,7 @@ using qmtest::IsShown;
 
 const QString kChooser = "CHOOSECHAR";
 
-class MenuStub : public ui::Screen {
- public:
-  MenuStub() : ui::Screen("MainMenu") {
-    new ui::CommandButton(this, "Command1", QRect(0, 0, 100, 100), "Begin Adventuring");
-    new ui::CommandButton(this, "Command5", QRect(0, 100, 100, 100), "Add Character to Party");
-    new ui::CommandButton(this, "Command7", QRect(0, 200, 100, 100), "View Characters");
-  }
-};
+using qmtest::MenuStub;
 
 class ChooserTest : public qmtest::FreshGameTest {
  protected:

@@ -14,6 +14,7 @@
 #include "app/game.h"
 #include "files/character_file.h"
 #include "party/party_screens.h"
+#include "party/party_stubs.h"
 #include "party/roll_stats.h"
 #include "state/codes.h"
 #include "state/game_state.h"
@@ -35,10 +36,7 @@ using qmtest::IsShown;
 
 const QStringList kGenerator = {"CHARGEN1", "CHARGEN2", "CHARGEN3", "CHARGEN4", "CHARGEN5"};
 
-// The raw value that gives the statistic roll k (6 to 17).
-double Raw(int k) {
-  return (k - 6 + 0.5) / 12.0;
-}
+using qmtest::Raw;
 
 class GeneratorTest : public qmtest::FreshGameTest {
  protected:

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "party/party_stubs.h"
 #include "state/codes.h"
 #include "support/fakes.h"
 
@@ -126,10 +127,7 @@ TEST(NameCheck, OnlyCheckedNamesAreSafeForTheFile) {
 
 // ---- RollStats ----------------------------------------------------------------
 
-// The raw value that gives the roll k (6 to 17).
-double Raw(int k) {
-  return (k - 6 + 0.5) / 12.0;
-}
+using qmtest::Raw;
 constexpr double kHpOne = 0.25;  // r = 1
 constexpr double kHpTwo = 0.75;  // r = 2
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "files/character_file.h"
+#include "party/party_stubs.h"
 #include "party/premade_characters.h"
 #include "state/game_state.h"
 #include "state/state_test_fields.h"
@@ -20,15 +21,7 @@ namespace {
 
 using qmtest::IsEnabled;
 
-// The main menu's three buttons the roster sets, and nothing else.
-class MenuStub : public ui::Screen {
- public:
-  MenuStub() : ui::Screen("MainMenu") {
-    new ui::CommandButton(this, "Command1", QRect(0, 0, 100, 100), "Begin Adventuring");
-    new ui::CommandButton(this, "Command5", QRect(0, 100, 100, 100), "Add Character to Party");
-    new ui::CommandButton(this, "Command7", QRect(0, 200, 100, 100), "View Characters");
-  }
-};
+using qmtest::MenuStub;
 
 struct MenuButtons {
   bool add;

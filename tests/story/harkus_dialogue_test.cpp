@@ -27,7 +27,7 @@ TEST(HarkusDialogue, StartsFromTheDesignCaptions) {
 
 // A row of either table as the player meets it: the clicked button's caption
 // and what the talk becomes.
-struct Answer {
+struct HarkusAnswer {
   HarkusButton button;
   const char* one;
   const char* two;
@@ -38,10 +38,10 @@ struct Answer {
   bool twoOn;
 };
 
-class HarkusAnswers : public ::testing::TestWithParam<Answer> {};
+class HarkusAnswers : public ::testing::TestWithParam<HarkusAnswer> {};
 
 TEST_P(HarkusAnswers, SetTheWordsAndTheCaptions) {
-  const Answer& a = GetParam();
+  const HarkusAnswer& a = GetParam();
   const HarkusTurn turn = HarkusDialogueTree(Talk(a.one, a.two), a.button, 3);
   EXPECT_EQ(turn.outcome, HarkusOutcome::Talk);
   EXPECT_TRUE(turn.talk.speak.startsWith(a.speakStart)) << turn.talk.speak.toStdString();
@@ -58,49 +58,55 @@ constexpr const char* kX = "Some other question";
 INSTANTIATE_TEST_SUITE_P(
     EveryRow, HarkusAnswers,
     ::testing::Values(
-        Answer{One, "Who is Zalborius?", kX, "     The Great Zalborius Allamond is the leader",
-               "Who are the Light Lancers?", "What is the problem?", true, true},
-        Answer{One, "Who are the Light Lancers?", kX,
-               "     The Light Lancers are an organization dedicated to the destruction of evil.",
-               "Who are the Light Lancers?", kX, false, true},
-        Answer{One, "How was it destroyed?", kX, "     The well dried up!  The speculation",
-               "What was in the well?", "Who were the workers?", true, true},
-        Answer{One, "What was in the well?", kX, "     EVIL!  Evil is what blocked the well!",
-               "What was this evil?", "What was done about it?", true, true},
-        Answer{One, "What was this evil?", kX, "     I'm really not sure.", "What was this evil?",
-               kX, false, true},
-        Answer{One, "A battle with a dragon?", kX, "     I, Harkus IronArm, used to slay dragons",
-               "What couldn't you do?", "Tell me about Gocor.", true, true},
-        Answer{One, "What couldn't you do?", kX,
-               "     I couldn't solve the one great problem that faced this town.",
-               "What's wrong with the town?", "What is the problem?", true, true},
-        Answer{One, "What's wrong with the town?", kX, "     The town faced one great problem.",
-               "What's wrong with the town?", kX, false, true},
-        Answer{One, "Who were these great warriors?", kX, "     Who were they?  Well,",
-               "You mean that we're the great warriors?", "Twenty-five years later?", true, true},
-        Answer{One, "You mean that we're the great warriors?", kX,
-               "     Yes.  You are.  So, will you enter the well",
-               "Yes.  The evil will be destroyed.", "Zalborius didn't send us.  We can't help you.",
-               true, true},
-        Answer{Two, kX, "What happened to your arm?", "     Oh, I thought I saw you staring",
-               "A battle with a dragon?", "You must be good at forging metal.", true, true},
-        Answer{Two, kX, "You must be good at forging metal.", "     I can forge many objects", kX,
-               "You must be good at forging metal.", true, false},
-        Answer{Two, kX, "What is the problem?", "     I am sure that you know that Saletes",
-               "How was it destroyed?", "Why was it so prosporous?", true, true},
-        Answer{Two, kX, "Why was it so prosporous?", "     Before Saletes was destroyed", kX,
-               "Why was it so prosporous?", true, false},
-        Answer{Two, kX, "Who were the workers?", "     The workers were common people", kX,
-               "Who were the workers?", true, false},
-        Answer{Two, kX, "What was done about it?", "     After many of my friends and coworkers",
-               "Who were these great warriors?", "Dragonslayer?", true, true},
-        Answer{Two, kX, "Dragonslayer?", "     In my younger days, I used to slay dragons.", kX,
-               "Dragonslayer?", true, false},
-        Answer{Two, kX, "Tell me about Gocor.", "     I would love to tell you more", kX,
-               "Tell me about Gocor.", true, false},
-        Answer{Two, kX, "Twenty-five years later?",
-               "     Yes.  It has been twenty-five years since I requested you.", kX,
-               "Twenty-five years later?", true, false}));
+        HarkusAnswer{One, "Who is Zalborius?", kX,
+                     "     The Great Zalborius Allamond is the leader",
+                     "Who are the Light Lancers?", "What is the problem?", true, true},
+        HarkusAnswer{
+            One, "Who are the Light Lancers?", kX,
+            "     The Light Lancers are an organization dedicated to the destruction of evil.",
+            "Who are the Light Lancers?", kX, false, true},
+        HarkusAnswer{One, "How was it destroyed?", kX, "     The well dried up!  The speculation",
+                     "What was in the well?", "Who were the workers?", true, true},
+        HarkusAnswer{One, "What was in the well?", kX, "     EVIL!  Evil is what blocked the well!",
+                     "What was this evil?", "What was done about it?", true, true},
+        HarkusAnswer{One, "What was this evil?", kX, "     I'm really not sure.",
+                     "What was this evil?", kX, false, true},
+        HarkusAnswer{One, "A battle with a dragon?", kX,
+                     "     I, Harkus IronArm, used to slay dragons", "What couldn't you do?",
+                     "Tell me about Gocor.", true, true},
+        HarkusAnswer{One, "What couldn't you do?", kX,
+                     "     I couldn't solve the one great problem that faced this town.",
+                     "What's wrong with the town?", "What is the problem?", true, true},
+        HarkusAnswer{One, "What's wrong with the town?", kX,
+                     "     The town faced one great problem.", "What's wrong with the town?", kX,
+                     false, true},
+        HarkusAnswer{One, "Who were these great warriors?", kX, "     Who were they?  Well,",
+                     "You mean that we're the great warriors?", "Twenty-five years later?", true,
+                     true},
+        HarkusAnswer{One, "You mean that we're the great warriors?", kX,
+                     "     Yes.  You are.  So, will you enter the well",
+                     "Yes.  The evil will be destroyed.",
+                     "Zalborius didn't send us.  We can't help you.", true, true},
+        HarkusAnswer{Two, kX, "What happened to your arm?", "     Oh, I thought I saw you staring",
+                     "A battle with a dragon?", "You must be good at forging metal.", true, true},
+        HarkusAnswer{Two, kX, "You must be good at forging metal.", "     I can forge many objects",
+                     kX, "You must be good at forging metal.", true, false},
+        HarkusAnswer{Two, kX, "What is the problem?", "     I am sure that you know that Saletes",
+                     "How was it destroyed?", "Why was it so prosporous?", true, true},
+        HarkusAnswer{Two, kX, "Why was it so prosporous?", "     Before Saletes was destroyed", kX,
+                     "Why was it so prosporous?", true, false},
+        HarkusAnswer{Two, kX, "Who were the workers?", "     The workers were common people", kX,
+                     "Who were the workers?", true, false},
+        HarkusAnswer{Two, kX, "What was done about it?",
+                     "     After many of my friends and coworkers",
+                     "Who were these great warriors?", "Dragonslayer?", true, true},
+        HarkusAnswer{Two, kX, "Dragonslayer?", "     In my younger days, I used to slay dragons.",
+                     kX, "Dragonslayer?", true, false},
+        HarkusAnswer{Two, kX, "Tell me about Gocor.", "     I would love to tell you more", kX,
+                     "Tell me about Gocor.", true, false},
+        HarkusAnswer{Two, kX, "Twenty-five years later?",
+                     "     Yes.  It has been twenty-five years since I requested you.", kX,
+                     "Twenty-five years later?", true, false}));
 
 // The lone member and the group each hear their own forms, and the row after
 // them answers either form.

@@ -36,6 +36,9 @@ struct MemberRow {
 // PartySize set to match; the other slots are emptied.
 void SetParty(qm::GameState& g, const std::vector<MemberRow>& rows);
 
+// A plain human warrior, the one member of most fights in the tests.
+inline const MemberRow kHero = {7, 0, 10, "Hero", 15, 12, 20, 20, 3, 4};
+
 // Records what a battle rule tells; answers questions from a queue (a
 // question with none queued fails the test and answers No).
 class RecordingReport : public qm::BattleReport {

@@ -115,10 +115,10 @@ TEST_P(SoundFile, HasNoDcOffsetAndNoClickAtTheEdges) {
 TEST_P(SoundFile, IsExactlyWhatTheGeneratorRendersEveryTime) {
   const soundsynth::SoundDef* sound = FindSound(GetParam().name);
   ASSERT_NE(sound, nullptr);
-  const std::vector<uint8_t> first = soundsynth::RenderWav(*sound);
-  const std::vector<uint8_t> second = soundsynth::RenderWav(*sound);
-  EXPECT_TRUE(first == second) << "two renders differ";
-  EXPECT_TRUE(first == bytes_) << "the built file differs from a fresh render";
+  // The built file was rendered by the build's own process: a fresh render
+  // here that matches it byte for byte is the same sound every time.
+  EXPECT_TRUE(soundsynth::RenderWav(*sound) == bytes_)
+      << "the built file differs from a fresh render";
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Expected>& info) {

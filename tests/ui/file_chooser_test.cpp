@@ -17,14 +17,14 @@
 
 namespace {
 
-constexpr const char* kScreenName = "ChooserTestScreen";
+constexpr const char* kChooserScreen = "ChooserTestScreen";
 
 const ui::ChooserLayout kLayout{QRect(2640, 720, 2775, 315), QRect(2640, 1200, 2775, 1605),
                                 QRect(240, 1200, 2295, 1590)};
 
 class ChooserScreen : public ui::Screen {
  public:
-  explicit ChooserScreen(const QString& pattern) : ui::Screen(kScreenName) {
+  explicit ChooserScreen(const QString& pattern) : ui::Screen(kChooserScreen) {
     SetCaption("Choose a File");
     SetBorder(ui::Border::FixedDialog);
     SetClientSize(5670, 4020);
@@ -75,8 +75,8 @@ class FileChooserTest : public ::testing::Test {
     ui::Screens().Window()->FixScale(1.0);
     windowWasVisible_ = ui::Screens().Window()->isVisible();
     ui::Screens().Window()->show();
-    ui::Screens().Register(kScreenName, [] { return std::make_unique<ChooserScreen>("*.GAM"); });
-    screen = dynamic_cast<ChooserScreen*>(ui::Screens().Show(kScreenName));
+    ui::Screens().Register(kChooserScreen, [] { return std::make_unique<ChooserScreen>("*.GAM"); });
+    screen = dynamic_cast<ChooserScreen*>(ui::Screens().Show(kChooserScreen));
     ASSERT_NE(screen, nullptr);
     chooser = screen->chooser;
     ASSERT_TRUE(chooser->SetPath(save));

@@ -40,6 +40,14 @@ double Curve(std::span<const Point> points, double t);
 size_t SamplesFor(double seconds);
 double TimeOf(size_t sample);
 
+// Runs `fn(t)` for every sample of a fresh buffer of `seconds`.
+template <typename Fn>
+Buffer Render(double seconds, Fn fn) {
+  Buffer out(SamplesFor(seconds), 0.0);
+  for (size_t i = 0; i < out.size(); ++i) out[i] = fn(TimeOf(i));
+  return out;
+}
+
 // SplitMix64: small, fast and fully specified.
 class Rng {
  public:

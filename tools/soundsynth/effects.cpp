@@ -9,14 +9,6 @@ namespace soundsynth {
 
 namespace {
 
-// Runs `fn(t)` for every sample of a fresh buffer of `seconds`.
-template <typename Fn>
-Buffer Render(double seconds, Fn fn) {
-  Buffer out(SamplesFor(seconds), 0.0);
-  for (size_t i = 0; i < out.size(); ++i) out[i] = fn(TimeOf(i));
-  return out;
-}
-
 // A struck metal partial: frequency, level and decay time constant.
 struct Ring {
   double hz;

@@ -21,13 +21,6 @@ Vowel Blend(const Vowel& a, const Vowel& b, double t) {
   return v;
 }
 
-template <typename Fn>
-Buffer Render(double seconds, Fn fn) {
-  Buffer out(SamplesFor(seconds), 0.0);
-  for (size_t i = 0; i < out.size(); ++i) out[i] = fn(TimeOf(i));
-  return out;
-}
-
 // --- Monks' chant: a few low voices on "oh", closing towards "oo". ---
 
 struct ChantVoice {

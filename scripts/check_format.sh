@@ -9,12 +9,17 @@ if ! command -v clang-format >/dev/null; then
   exit 1
 fi
 mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
-bad=()
-for f in "${files[@]}"; do
-  if ! clang-format --dry-run --Werror "$f" >/dev/null 2>&1; then
-    bad+=("$f")
-  fi
-done
+# Batches of files on every core; each unformatted file is named in the
+# warnings clang-format prints ("FILE:LINE:COLUMN: error: ...").
+status=0
+report="$(printf '%s\0' "${files[@]}" |
+  xargs -0 -n 32 -P "$(nproc)" clang-format --dry-run --Werror 2>&1 >/dev/null)" || status=$?
+mapfile -t bad < <(grep -oE '^[^:[:space:]]+:[0-9]+:[0-9]+: (error|warning):' <<<"$report" | cut -d: -f1 | sort -u)
+if ((status != 0 && ${#bad[@]} == 0)); then
+  echo "check_format: clang-format failed:" >&2
+  echo "$report" >&2
+  exit 1
+fi
 if ((${#bad[@]})); then
   echo "check_format: ${#bad[@]} file(s) not formatted (clang-format -i FILE):" >&2
   printf '  %s\n' "${bad[@]}" >&2

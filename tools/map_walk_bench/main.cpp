@@ -16,9 +16,7 @@
 #include "map_walk.h"
 #include "state/game_state.h"
 #include "state/screen_names.h"
-#include "ui/qt_services.h"
 #include "ui/screen_manager.h"
-#include "ui/services.h"
 #include "world/map_screen.h"
 
 namespace {
@@ -31,23 +29,9 @@ constexpr int kWalkSeconds = 120;  // a walk of forty steps takes about one
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  bench::QuietDialogs dialogs;
-  bench::LowestRolls random;
-  ui::SystemClock clock;
-  ui::QtTimers timers;
-  ui::SilentSound sound;
-  ui::Services& s = ui::Svc();
-  s.dialogs = &dialogs;
-  s.random = &random;
-  s.clock = &clock;
-  s.timers = &timers;
-  s.sound = &sound;
+  bench::QuietServices services;
 
-  ui::MainWindow* window = ui::Screens().Window();
-  window->FixScale(2.0);
-  window->resize(1300, 980);
-  window->show();
-  qm::RegisterScreens();
+  bench::ShowGameWindow();
   qm::Game().TownNumber = 1;
   auto* map = ui::Screens().Get<qm::MapScreen>(qm::screen::kMapScreen);
   ui::Screens().Show(qm::screen::kMapScreen);

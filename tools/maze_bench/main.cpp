@@ -21,9 +21,7 @@
 #include "story/level_file.h"
 #include "ui/control.h"
 #include "ui/paths.h"
-#include "ui/qt_services.h"
 #include "ui/screen_manager.h"
-#include "ui/services.h"
 
 namespace {
 
@@ -36,7 +34,7 @@ const char* ButtonOf(QChar click) {
 
 // Closes whatever a fight opened, so the walk goes on.
 void EndAnyFight() {
-  for (const char* name : {qm::screen::kBattleScreen, "RewardScreen"}) {
+  for (const char* name : {qm::screen::kBattleScreen, qm::screen::kRewardScreen}) {
     if (ui::Screens().IsOpen(name)) ui::Screens().Close(name);
   }
   qm::Game().InCombat = 0;
@@ -70,7 +68,7 @@ Timing WalkLevel(const QString& name, ui::MainWindow& window) {
   }
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   for (const QChar click : report.walk) {
-    ui::Screen* maze = ui::Screens().Find("MazeScreen");
+    ui::Screen* maze = ui::Screens().Find(qm::screen::kMazeScreen);
     ui::Control* button = maze ? maze->FindControl(ButtonOf(click)) : nullptr;
     if (!button) {
       timing.ended = false;
@@ -107,26 +105,12 @@ double Median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  bench::QuietDialogs dialogs;
-  bench::LowestRolls random;
-  ui::SystemClock clock;
-  ui::QtTimers timers;
-  ui::SilentSound sound;
-  ui::Services& s = ui::Svc();
-  s.dialogs = &dialogs;
-  s.random = &random;
-  s.clock = &clock;
-  s.timers = &timers;
-  s.sound = &sound;
+  bench::QuietServices services;
 
   // The levels of this build's data folder, unless QM_DATA_DIR names another.
   ui::SetInstalledDataDir(qEnvironmentVariable("QM_DATA_DIR", QStringLiteral(QM_BENCH_DATA_DIR)));
 
-  ui::MainWindow* window = ui::Screens().Window();
-  window->FixScale(2.0);
-  window->resize(1300, 980);
-  window->show();
-  qm::RegisterScreens();
+  ui::MainWindow* window = bench::ShowGameWindow();
   qm::GameState& g = qm::Game();
   g.PartySize = 1;
   g.Member(1).Name = "Tobin";
@@ -151,7 +135,7 @@ int main(int argc, char** argv) {
                 qPrintable(name), t.ms.size(), Median(t.ms), Median(t.cpuMs), worst, worstCpu,
                 t.doorMs, t.ended ? "" : "  (did not finish)");
     allEnded = allEnded && t.ended;
-    ui::Screens().Close("MazeScreen");
+    ui::Screens().Close(qm::screen::kMazeScreen);
   }
   std::printf("slowest click of all: %.2f ms wall, %.2f ms processor (a frame is 16 ms)\n", slowest,
               slowestCpu);

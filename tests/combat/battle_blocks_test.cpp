@@ -11,17 +11,11 @@ namespace {
 using namespace qm;
 using namespace qmtest;
 
-// A screen the fights start from.
-class QuietRoad : public ui::Screen {
- public:
-  QuietRoad() : ui::Screen("Road") { SetClientSize(3000, 2000); }
-};
-
 class BattleBlocksTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    ui::Screens().Register("Road", [] { return std::make_unique<QuietRoad>(); });
+    RegisterRoad();
     SetParty(g(), {kHero});
     ui::Screens().Show("Road");
     Pump();

@@ -22,17 +22,11 @@ using namespace qmtest;
 
 const MonsterGroupSpec kTwoGoblins = {"Goblin", 2, 10, 0, 0, 4, 5};
 
-// A screen that starts a fight and waits for it, as the road does.
-class Road : public ui::Screen {
- public:
-  Road() : ui::Screen("Road") { SetClientSize(3000, 2000); }
-};
-
 class BattleScreenTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    ui::Screens().Register("Road", [] { return std::make_unique<Road>(); });
+    RegisterRoad();
     SetParty(g(), {kHero});
   }
   // Starts the fight from the road and resumes there once it is over.

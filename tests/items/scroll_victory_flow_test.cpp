@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
-#include <memory>
 
 #include "combat/battle_screen.h"
 #include "combat/battle_start.h"
@@ -25,11 +24,7 @@ class ScrollVictoryFlowTest : public qmtest::BattleTest {
   void SetUp() override {
     BattleTest::SetUp();
     // The screen the fight is started from; it goes on once the fight is over.
-    ui::Screens().Register("Road", [] {
-      auto road = std::make_unique<ui::Screen>("Road");
-      road->SetClientSize(3000, 2000);
-      return road;
-    });
+    qmtest::RegisterRoad();
     qmtest::SetParty(g(),
                      {{kRaceHuman, 1, kClassWarrior, "Ann", 15, 12, 20, 20, kChainMail, kLongSword},
                       {kRaceElf, 0, kClassWarrior, "Bo", 14, 12, 18, 18, kLeather, kMace}});

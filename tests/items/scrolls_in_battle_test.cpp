@@ -4,8 +4,6 @@
 // and the Hold Scroll names the group as the panel shows it.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "combat/battle_screen.h"
 #include "combat/battle_start.h"
 #include "state/codes.h"
@@ -28,17 +26,11 @@ const MemberRow kAnn = {kRaceHuman, 1,  kClassWarrior, "Ann",     15, 12,
 const MemberRow kBo = {kRaceElf, 0, kClassWarrior, "Bo", 14, 12, 18, 18, kLeather, kMace};
 const MemberRow kCy = {kRaceDwarf, 0, kClassWarrior, "Cy", 16, 11, 22, 22, kLeather, kDagger};
 
-// The screen a fight is started from, as the road starts one.
-class Road : public ui::Screen {
- public:
-  Road() : ui::Screen("Road") { SetClientSize(3000, 2000); }
-};
-
 class ScrollsInBattleTest : public qmtest::BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    ui::Screens().Register("Road", [] { return std::make_unique<Road>(); });
+    qmtest::RegisterRoad();
     qmtest::SetParty(g(), {kAnn, kBo, kCy});
   }
   // Starts the fight from the road, which goes on once the fight is over.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QTimer>
+#include <memory>
 
 #include "app/game.h"
 #include "ui/screen_manager.h"
@@ -85,6 +86,14 @@ qm::BattleStart Scripted(const qm::MonsterGroupSpec& group, double storyEvent,
   start.group = group;
   start.picture = picture;
   return start;
+}
+
+void RegisterRoad() {
+  ui::Screens().Register("Road", [] {
+    auto road = std::make_unique<ui::Screen>("Road");
+    road->SetClientSize(3000, 2000);
+    return road;
+  });
 }
 
 void StartFight(const qm::BattleStart& start) {

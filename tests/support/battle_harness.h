@@ -67,6 +67,10 @@ qm::BattleStart Scripted(const qm::MonsterGroupSpec& group, double storyEvent = 
 // Starts the fight through StartBattle and lets its activation run.
 void StartFight(const qm::BattleStart& start);
 
+// Registers "Road": a bare screen the tests start their fights from and go
+// back to, as the road does.
+void RegisterRoad();
+
 // Clicks queued to run from the event loop, one per turn of the loop, while
 // a starter waits for the given screens. When the script runs out while one
 // of them is still visible, the test fails and the program is ended, so

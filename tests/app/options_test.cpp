@@ -12,6 +12,7 @@
 
 #include "app/game.h"
 #include "files/saved_game.h"
+#include "loaded_game_check.h"
 #include "state/game_state.h"
 #include "state/state_test_fields.h"
 #include "support/file_helpers.h"
@@ -219,24 +220,7 @@ TEST_P(OptionsWindowTest, SaveThenLoadRestoresTheSavedItemsOnly) {
   ExpectInputBox(2, "Load Which Game?", "Load Game");
   ExpectPlainBox(3, "Game Loaded Successfully!");
 
-  const qm::SavedGame got = qm::CaptureSavedGame(qm::Game());
-  const qm::SavedGame want = qm::CaptureSavedGame(saved);
-  EXPECT_EQ(got.numbers, want.numbers);
-  EXPECT_EQ(got.texts, want.texts);
-  // Put the saved items back to the later values: everything else must
-  // never have moved.
-  // The story's unsaved flags start over with the loaded game.
-  ASSERT_TRUE(later.BorckCampOutcome != 0 && later.ChickenFlight != 0 && later.BreakinPending != 0);
-  EXPECT_EQ(qm::Game().BorckCampOutcome, 0);
-  EXPECT_EQ(qm::Game().ChickenFlight, 0);
-  EXPECT_EQ(qm::Game().BreakinPending, 0);
-  qm::GameState expected = later;
-  expected.BorckCampOutcome = 0;
-  expected.ChickenFlight = 0;
-  expected.BreakinPending = 0;
-  qm::GameState rest = qm::Game();
-  qm::ApplySavedGame(qm::CaptureSavedGame(later), rest);
-  EXPECT_EQ(rest, expected);
+  ASSERT_NO_FATAL_FAILURE(qmtest::ExpectLoadedOver(qm::Game(), saved, later));
 
   EXPECT_FALSE(Screens().IsOpen(v.name));
   EXPECT_FALSE(Screens().IsOpen(TownOf(v)));

@@ -9,6 +9,7 @@
 
 #include "app/game.h"
 #include "files/saved_game.h"
+#include "loaded_game_check.h"
 #include "state/game_state.h"
 #include "state/state_test_fields.h"
 #include "support/file_helpers.h"
@@ -162,22 +163,7 @@ TEST_F(SavedGameChooserTest, OkWithAGoodFileLoadsItAndOpensTheMap) {
   EXPECT_FALSE(Screens().IsOpen("MainMenu"));
   EXPECT_TRUE(Screens().IsVisible("MapScreen"));
   EXPECT_EQ(qm::Game().TownNumber, saved.TownNumber);
-  const qm::SavedGame got = qm::CaptureSavedGame(qm::Game());
-  const qm::SavedGame want = qm::CaptureSavedGame(saved);
-  EXPECT_EQ(got.numbers, want.numbers);
-  EXPECT_EQ(got.texts, want.texts);
-  // The story's unsaved flags start over with the loaded game.
-  ASSERT_TRUE(later.BorckCampOutcome != 0 && later.ChickenFlight != 0 && later.BreakinPending != 0);
-  EXPECT_EQ(qm::Game().BorckCampOutcome, 0);
-  EXPECT_EQ(qm::Game().ChickenFlight, 0);
-  EXPECT_EQ(qm::Game().BreakinPending, 0);
-  qm::GameState expected = later;
-  expected.BorckCampOutcome = 0;
-  expected.ChickenFlight = 0;
-  expected.BreakinPending = 0;
-  qm::GameState rest = qm::Game();
-  qm::ApplySavedGame(qm::CaptureSavedGame(later), rest);
-  EXPECT_EQ(rest, expected);
+  ASSERT_NO_FATAL_FAILURE(qmtest::ExpectLoadedOver(qm::Game(), saved, later));
 }
 
 TEST_F(SavedGameChooserTest, CorruptFileIsRefusedAndNothingChanges) {

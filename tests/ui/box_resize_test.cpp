@@ -11,8 +11,7 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "support/screen_driver.h"
-#include "test_screens.h"
+#include "box_fixture.h"
 #include "ui/geometry.h"
 #include "ui/message_box.h"
 #include "ui/wait.h"
@@ -77,25 +76,9 @@ void OpenBox(Kind kind) {
   }
 }
 
-class BoxResizeTest : public ScreenTest {
+class BoxResizeTest : public BoxOverScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    RegisterLogScreens({"A"}, &log);
-    ui::Svc().dialogs = &dialogs;
-    ui::MainWindow* window = ui::Screens().Window();
-    window->FixScale(0);  // the scale follows the window, as in the game
-    window->resize(640, 480);
-    ShowMainWindow();
-    a = static_cast<LogScreen*>(ui::Screens().Show("A"));
-    a->onButton = [this] { ++presses; };
-    Pump();
-  }
-  void TearDown() override {
-    ui::Screens().Window()->hide();
-    ui::Screens().Window()->FixScale(1.0);
-    ScreenTest::TearDown();
-  }
+  BoxResizeTest() : BoxOverScreenTest(0) {}  // the scale follows the window, as in the game
 
   static void ResizeWindow(QSize size) {
     ui::Screens().Window()->resize(size);
@@ -133,11 +116,6 @@ class BoxResizeTest : public ScreenTest {
     EXPECT_LE(std::abs((frame.left() - area.left()) - (area.right() - frame.right())), 1);
     EXPECT_LE(std::abs((frame.top() - area.top()) - (area.bottom() - frame.bottom())), 1);
   }
-
-  QStringList log;
-  LogScreen* a = nullptr;
-  int presses = 0;
-  ui::WindowDialogs dialogs;
 };
 
 TEST_F(BoxResizeTest, AnOpenBoxTakesTheScaleOfTheNewWindowSize) {

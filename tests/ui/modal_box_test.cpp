@@ -12,29 +12,14 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "support/screen_driver.h"
-#include "test_screens.h"
+#include "box_fixture.h"
 #include "ui/message_box.h"
 
 namespace qmtest {
 namespace {
 
-class ModalBoxTest : public ScreenTest {
+class ModalBoxTest : public BoxOverScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    RegisterLogScreens({"A"}, &log);
-    ui::Svc().dialogs = &dialogs;
-    ui::Screens().Window()->resize(640, 480);
-    ShowMainWindow();
-    a = static_cast<LogScreen*>(ui::Screens().Show("A"));
-    a->onButton = [this] { ++presses; };
-    Pump();
-  }
-  void TearDown() override {
-    ui::Screens().Window()->hide();
-    ScreenTest::TearDown();
-  }
   // Runs act inside the next box, then answers it with the named button.
   void InsideBox(std::function<void()> act, const QString& answer = "OK") {
     QTimer::singleShot(0, [act, answer] {
@@ -42,10 +27,6 @@ class ModalBoxTest : public ScreenTest {
       if (auto* b = ui::Screens().Window()->findChild<QPushButton*>(answer)) b->click();
     });
   }
-  QStringList log;
-  LogScreen* a = nullptr;
-  int presses = 0;
-  ui::WindowDialogs dialogs;
 };
 
 TEST_F(ModalBoxTest, TabAndSpaceStayInsideTheBox) {

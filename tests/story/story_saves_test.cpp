@@ -57,9 +57,6 @@ TEST(StorySaves, TheGoodEndingSavesTheFilesAgainByteForByte) {
   }
 }
 
-// The route through the wizard's cave, from its entrance to his door.
-constexpr const char* kToTheWizardsDoor = "F F F R F L F F R F F L F F L F F F L F R F F";
-
 // From each stage on to the next landmark of the story.
 
 // To Saletes, cursed, and Harkus has words for the wizard's envoys.
@@ -83,18 +80,6 @@ void DownTheWell(StoryRun& r) {
   w.ExpectFlag("StoryEvent", 11);
   r.FightAndContinue();
   w.ExpectScreen("Tattoo");
-}
-
-// Back to the wizard, who makes the party Light Lancers.
-void ToTheInduction(StoryRun& r) {
-  Walk& w = r.w;
-  r.Travel({"Carrowsville", "Wenbury"});
-  w.Click("Enter the Cave");
-  w.Route("Maze", kToTheWizardsDoor);
-  w.ExpectScreen("Zalbor2");
-  w.Click("Yes.  Evil will Perish.");
-  w.ExpectFlag("WizardQuest", 2);
-  w.ExpectScreen("MapScreen");
 }
 
 // Median's War Blade office: the manager asked for, the Borck Warrior.
@@ -123,30 +108,10 @@ void ToTheBorckCamp(StoryRun& r) {
   w.ExpectFlag("GenericEvent", 4);
 }
 
-// Back to Harkus, who forges the Vorn weapons.
-void ToTheForge(StoryRun& r) {
-  Walk& w = r.w;
-  r.Travel({"Wallydoodle", "Median", "Carrowsville", "Saletes"});
-  w.Click("Enter Saletes");
-  w.Click("Harkus's Weapons");
-  w.Click("Talk to Harkus");
-  w.ExpectScreen("ChooseYourWeapon");
-  w.Click("Vorn Long Sword");
-  w.Click("Vorn Battle Axe");
-  w.Click("Vorn Morningstar");
-  w.ExpectFlag("MainQuestStage", 4);
-}
-
-// Kintukki flies the party to Slynndar's castle.
-void ToTheCastle(StoryRun& r) {
-  Walk& w = r.w;
-  r.Travel({"Median", "Wallydoodle", "Bulton", "Merse"});
-  w.Click("Enter Merse");
-  w.Click("Kintukki's House");
-  w.ExpectScreen("Kintukki");
-  w.Click("Continue");
-  w.WaitForScreen("MazeScreen", 60000);
-  w.ExpectFlag("ChickenFlight", 2);
+// Kintukki flies the party to Slynndar's castle, where he stays.
+void ToTheCastleByChicken(StoryRun& r) {
+  ToTheCastle(r);
+  r.w.ExpectFlag("ChickenFlight", 2);
 }
 
 struct Flag {
@@ -227,7 +192,7 @@ const Stage kStages[] = {
      {4500, 2055},
      {{"TownNumber", 2}, {"MainQuestStage", 5}, {"ChickenFlight", 0}},
      {},
-     ToTheCastle},
+     ToTheCastleByChicken},
 };
 
 void PrintTo(const Stage& stage, std::ostream* out) {

@@ -77,6 +77,20 @@ class StoryRun {
   Walk w;
 };
 
+// The cave's routes: from its entrance in the rain to the wizard's door, and
+// from the door (facing east) out of the exit hole.
+inline constexpr const char* kEntranceToDoor = "F F F R F L F F R F F L F F L F F F L F R F F";
+inline constexpr const char* kDoorToExit = "F L F R F F F R F F R F F L F F R F L F F F F";
+
+// Stretches of the good ending that the walks from its saved games play too.
+// From Saletes back to the wizard, who makes the party Light Lancers.
+void ToTheInduction(StoryRun& r);
+// From Guggldyzow back to Harkus, who forges the Vorn weapons.
+void ToTheForge(StoryRun& r);
+// From Carrowsville to Merse, where Kintukki flies the party to Slynndar's
+// castle.
+void ToTheCastle(StoryRun& r);
+
 struct StoryWalk {
   const char* name;  // also its transcript file, tests/fixtures/story/<name>.txt
   quint32 seed;      // the random stream once the scripted numbers run out

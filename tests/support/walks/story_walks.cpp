@@ -1,6 +1,4 @@
-// The walks, one step a line. Routes through the cave: from its entrance in
-// the rain to the wizard's door, and from the door (facing east) out of the
-// exit hole.
+// The walks, one step a line.
 #include "app/start_points.h"
 #include "files/saved_game.h"
 #include "state/game_state.h"
@@ -13,9 +11,6 @@ namespace qmtest {
 namespace {
 
 using ui::Answer;
-
-constexpr const char* kEntranceToDoor = "F F F R F L F F R F F L F F L F F F L F R F F";
-constexpr const char* kDoorToExit = "F L F R F F F R F F R F F L F F R F L F F F F";
 
 // "Start at Zalbor's Cave": the Ugh at the door, won, and the wizard asks.
 void ToTheWizardsQuestion(StoryRun& r) {
@@ -537,13 +532,7 @@ void GoodEnding(StoryRun& r) {
   w.Click("Continue");
   w.ExpectFlag("WellQuest", 2);
   r.State("the well cleared");
-  r.Travel({"Carrowsville", "Wenbury"});
-  w.Click("Enter the Cave");
-  w.Route("Maze", kEntranceToDoor);
-  w.ExpectScreen("Zalbor2");
-  w.Click("Yes.  Evil will Perish.");
-  w.ExpectFlag("WizardQuest", 2);
-  w.ExpectScreen("MapScreen");
+  ToTheInduction(r);
   r.State("the first quest done");
   // Median: a saved game and its load, Sardonis, Reznick, the office.
   r.Travel({"Carrowsville", "Median"});
@@ -631,15 +620,7 @@ void GoodEnding(StoryRun& r) {
   r.State("Kaizar's pact");
   // The Vorn weapons forged in Saletes; Ksarb wields his.
   w.Press("GenericTown", "LEAVE");
-  r.Travel({"Wallydoodle", "Median", "Carrowsville", "Saletes"});
-  w.Click("Enter Saletes");
-  w.Click("Harkus's Weapons");
-  w.Click("Talk to Harkus");
-  w.ExpectScreen("ChooseYourWeapon");
-  w.Click("Vorn Long Sword");
-  w.Click("Vorn Battle Axe");
-  w.Click("Vorn Morningstar");
-  w.ExpectFlag("MainQuestStage", 4);
+  ToTheForge(r);
   w.ExpectScreen("HarkusWeapons");
   w.Click("Inventory");
   w.Click("Ksarb");
@@ -660,12 +641,7 @@ void GoodEnding(StoryRun& r) {
   w.Click("Continue");
   w.ExpectScreen("MapScreen");
   w.ExpectFlag("MainQuestStage", 5);
-  r.Travel({"Median", "Wallydoodle", "Bulton", "Merse"});
-  w.Click("Enter Merse");
-  w.Click("Kintukki's House");
-  w.ExpectScreen("Kintukki");
-  w.Click("Continue");
-  w.WaitForScreen("MazeScreen", 60000);
+  ToTheCastle(r);
   r.WalkLevel("SLYNN.MAP");
   r.WalkLevel("SLYNN2.MAP");
   w.Answer(Answer::No);
@@ -711,6 +687,40 @@ constexpr StoryWalk kWalks[] = {
 };
 
 }  // namespace
+
+void ToTheInduction(StoryRun& r) {
+  Walk& w = r.w;
+  r.Travel({"Carrowsville", "Wenbury"});
+  w.Click("Enter the Cave");
+  w.Route("Maze", kEntranceToDoor);
+  w.ExpectScreen("Zalbor2");
+  w.Click("Yes.  Evil will Perish.");
+  w.ExpectFlag("WizardQuest", 2);
+  w.ExpectScreen("MapScreen");
+}
+
+void ToTheForge(StoryRun& r) {
+  Walk& w = r.w;
+  r.Travel({"Wallydoodle", "Median", "Carrowsville", "Saletes"});
+  w.Click("Enter Saletes");
+  w.Click("Harkus's Weapons");
+  w.Click("Talk to Harkus");
+  w.ExpectScreen("ChooseYourWeapon");
+  w.Click("Vorn Long Sword");
+  w.Click("Vorn Battle Axe");
+  w.Click("Vorn Morningstar");
+  w.ExpectFlag("MainQuestStage", 4);
+}
+
+void ToTheCastle(StoryRun& r) {
+  Walk& w = r.w;
+  r.Travel({"Median", "Wallydoodle", "Bulton", "Merse"});
+  w.Click("Enter Merse");
+  w.Click("Kintukki's House");
+  w.ExpectScreen("Kintukki");
+  w.Click("Continue");
+  w.WaitForScreen("MazeScreen", 60000);
+}
 
 std::span<const StoryWalk> StoryWalks() {
   return kWalks;

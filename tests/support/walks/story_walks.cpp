@@ -26,28 +26,27 @@ void ToTheWizardsQuestion(StoryRun& r) {
   w.ExpectScreen("TalkToZalbor");
 }
 
-void D2(StoryRun& r) {
-  Walk& w = r.w;
+// The wizard's question, answered with the choice so captioned.
+void AnswerTheWizard(StoryRun& r, const char* answer) {
   ToTheWizardsQuestion(r);
-  w.Click("\"To pillage, plunder and kill the weak.\"");
-  w.Click("State Your Answer");
+  r.w.Click(answer);
+  r.w.Click("State Your Answer");
+}
+
+void D2(StoryRun& r) {
+  AnswerTheWizard(r, "\"To pillage, plunder and kill the weak.\"");
   r.ExpectDefeat();
 }
 
 void D3(StoryRun& r) {
-  Walk& w = r.w;
-  ToTheWizardsQuestion(r);
-  w.Click("\"Purpose?  The only true purpose in life is to");
-  w.Click("State Your Answer");
+  AnswerTheWizard(r, "\"Purpose?  The only true purpose in life is to");
   r.ExpectDefeat();
 }
 
 // Glory and gold: the wizard sends the party away and his door stays shut.
 void S1(StoryRun& r) {
   Walk& w = r.w;
-  ToTheWizardsQuestion(r);
-  w.Click("\"To seek glory and gold.\"");
-  w.Click("State Your Answer");
+  AnswerTheWizard(r, "\"To seek glory and gold.\"");
   w.ExpectScreen("Maze");
   w.ExpectFlag("WizardQuest", 99);
   w.Route("Maze", "L L F");
@@ -59,6 +58,16 @@ void S1(StoryRun& r) {
   r.State("out of the cave");
 }
 
+// Harkus asked every question of his tale, up to his plea for help.
+void AskHarkusEverything(Walk& w) {
+  for (const char* question :
+       {"Who is Zalborius?", "What is the problem?", "How was it destroyed?",
+        "What was in the well?", "What was done about it?", "Who were these great warriors?",
+        "You mean that we're the great warriors?"}) {
+    w.Click(question);
+  }
+}
+
 // Harkus refused: he fights, the wizard comes for the party and cannot be
 // beaten.
 void D4(StoryRun& r) {
@@ -68,13 +77,7 @@ void D4(StoryRun& r) {
   w.ExpectScreen("HarkusWeapons");
   w.Click("Talk to Harkus");
   w.ExpectScreen("TalkWithHarkus");
-  w.Click("Who is Zalborius?");
-  w.Click("What is the problem?");
-  w.Click("How was it destroyed?");
-  w.Click("What was in the well?");
-  w.Click("What was done about it?");
-  w.Click("Who were these great warriors?");
-  w.Click("You mean that we're the great warriors?");
+  AskHarkusEverything(w);
   w.Click("Zalborius didn't send us.  We can't help you.");
   w.ExpectBox("I WILL DESTROY YOU!");
   r.FightAndContinue(true);
@@ -501,13 +504,7 @@ void GoodEnding(StoryRun& r) {
   w.Click("Enter Saletes");
   w.Click("Harkus's Weapons");
   w.Click("Talk to Harkus");
-  w.Click("Who is Zalborius?");
-  w.Click("What is the problem?");
-  w.Click("How was it destroyed?");
-  w.Click("What was in the well?");
-  w.Click("What was done about it?");
-  w.Click("Who were these great warriors?");
-  w.Click("You mean that we're the great warriors?");
+  AskHarkusEverything(w);
   w.Click("Yes.  The evil will be destroyed.");
   w.ExpectFlag("WellQuest", 1);
   w.Click("Visit the Well");

@@ -25,24 +25,27 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
+GameHome::GameHome() {
+  if (!dir_.isValid()) return;
+  config_ = std::make_unique<ScopedEnv>("XDG_CONFIG_HOME", File("config").toUtf8());
+  data_ = std::make_unique<ScopedEnv>("XDG_DATA_HOME", File("data").toUtf8());
+  const QString game = GamePath();
+  const QString settings = File("config/quellmark");
+  ready_ = QDir().mkpath(game + "/SAVE") && QDir().mkpath(game + "/CHARS") &&
+           WriteFile(game + "/INTRO.WAV", "RIFF") && QDir().mkpath(settings) &&
+           WriteFile(settings + "/QMK.INI", game.toUtf8() + "\r\n");
+}
+
 void FreshGameTest::SetUp() {
   ScreenTest::SetUp();
-  ASSERT_TRUE(home_.isValid());
-  config_ = std::make_unique<ScopedEnv>("XDG_CONFIG_HOME", HomeFile("config").toUtf8());
-  data_ = std::make_unique<ScopedEnv>("XDG_DATA_HOME", HomeFile("data").toUtf8());
-  const QString game = GamePath();
-  ASSERT_TRUE(QDir().mkpath(game + "/SAVE"));
-  ASSERT_TRUE(QDir().mkpath(game + "/CHARS"));
-  ASSERT_TRUE(WriteFile(game + "/INTRO.WAV", "RIFF"));
-  ASSERT_TRUE(QDir().mkpath(HomeFile("config/quellmark")));
-  ASSERT_TRUE(WriteFile(SettingsFile(), game.toUtf8() + "\r\n"));
+  home_ = std::make_unique<GameHome>();
+  ASSERT_TRUE(home_->Ready());
   ResetGame();
 }
 
 void FreshGameTest::TearDown() {
   ScreenTest::TearDown();
-  data_.reset();
-  config_.reset();
+  home_.reset();
 }
 
 void FreshGameTest::ResetGame() {
@@ -63,7 +66,7 @@ QString FreshGameTest::GameFile(const QString& relative) const {
 }
 
 QString FreshGameTest::HomeFile(const QString& relative) const {
-  return home_.filePath(relative);
+  return home_->File(relative);
 }
 
 }  // namespace qmtest

@@ -26,6 +26,29 @@ class ScopedEnv {
   QByteArray old_;
 };
 
+// A temporary home for the game, for the life of the object: the user's
+// folders (XDG_CONFIG_HOME = <home>/config, XDG_DATA_HOME = <home>/data); the
+// game folder <home>/game with SAVE, CHARS and INTRO.WAV; the settings file
+// naming the game folder.
+class GameHome {
+ public:
+  GameHome();
+  GameHome(const GameHome&) = delete;
+  GameHome& operator=(const GameHome&) = delete;
+
+  // Every folder and file above was made.
+  bool Ready() const { return ready_; }
+  // A path inside the home, e.g. File("config/quellmark/QMK.INI").
+  QString File(const QString& relative) const { return dir_.filePath(relative); }
+  QString GamePath() const { return File(QStringLiteral("game")); }
+
+ private:
+  QTemporaryDir dir_;
+  std::unique_ptr<ScopedEnv> config_;
+  std::unique_ptr<ScopedEnv> data_;
+  bool ready_ = false;
+};
+
 // Every fake service, a clean screen registry (register the screens a test
 // needs in its own SetUp) and, inside a temporary home:
 // - the user's folders (XDG_CONFIG_HOME = <home>/config, XDG_DATA_HOME =
@@ -53,9 +76,7 @@ class FreshGameTest : public ScreenTest {
   QString SettingsFile() const { return HomeFile("config/quellmark/QMK.INI"); }
 
  private:
-  QTemporaryDir home_;
-  std::unique_ptr<ScopedEnv> config_;
-  std::unique_ptr<ScopedEnv> data_;
+  std::unique_ptr<GameHome> home_;
 };
 
 }  // namespace qmtest

@@ -181,12 +181,16 @@ void ScreenTest::SetUp() {
   ui::SetPointer(ui::Pointer::Arrow);
 }
 
-void ScreenTest::TearDown() {
+void CleanSlate() {
   ui::Screens().Reset();
   Pump();
   ui::Screens().ForgetRegistrations();
   ui::ResetProgramEnding();
   qm::Game() = qm::GameState{};
+}
+
+void ScreenTest::TearDown() {
+  CleanSlate();
 }
 
 }  // namespace qmtest

@@ -55,6 +55,10 @@ QString Caption(const QString& screen, const QString& control);
 bool IsShown(const QString& screen, const QString& control);
 bool IsEnabled(const QString& screen, const QString& control);
 
+// Every screen closed and its registration forgotten, the program's end
+// undone and the game state fresh: what a test or a walk leaves behind.
+void CleanSlate();
+
 // A fixture with every fake service installed and a clean screen manager at
 // a fixed scale factor of 1.
 class ScreenTest : public ::testing::Test {

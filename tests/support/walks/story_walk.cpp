@@ -1,6 +1,5 @@
 #include "support/walks/story_walk.h"
 
-#include <QDir>
 #include <QFile>
 #include <algorithm>
 
@@ -16,36 +15,12 @@
 
 namespace qmtest {
 
-namespace {
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-void CleanSlate() {
-  ui::Screens().Reset();
-  Pump();
-  ui::Screens().ForgetRegistrations();
-  ui::ResetProgramEnding();
-  qm::Game() = qm::GameState{};
-}
-
-}  // namespace
-
 WalkWorld::WalkWorld() {
   CleanSlate();
   ui::Screens().Window()->FixScale(1.0);
   ui::SetPointer(ui::Pointer::Arrow);
-  if (!home_.isValid()) return;
-  config_ = std::make_unique<ScopedEnv>("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
-  data_ = std::make_unique<ScopedEnv>("XDG_DATA_HOME", home_.filePath("data").toUtf8());
-  const QString game = GamePath();
-  const QString settings = home_.filePath("config/quellmark");
-  ready_ = QDir().mkpath(game + "/SAVE") && QDir().mkpath(game + "/CHARS") &&
-           WriteFile(game + "/INTRO.WAV", "RIFF") && QDir().mkpath(settings) &&
-           WriteFile(settings + "/QMK.INI", game.toUtf8() + "\r\n");
-  qm::Game().GamePath = game;
+  home_ = std::make_unique<GameHome>();
+  qm::Game().GamePath = GamePath();
   // The level files and sounds of the build.
   ui::SetInstalledDataDir(qEnvironmentVariable("QM_DATA_DIR"));
   qm::RegisterScreens();

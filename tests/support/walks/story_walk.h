@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <memory>
 #include <span>
 
@@ -30,16 +29,13 @@ class WalkWorld {
   WalkWorld(const WalkWorld&) = delete;
   WalkWorld& operator=(const WalkWorld&) = delete;
 
-  bool Ready() const { return ready_; }
-  QString GamePath() const { return home_.filePath(QStringLiteral("game")); }
+  bool Ready() const { return home_->Ready(); }
+  QString GamePath() const { return home_->GamePath(); }
 
   TestServices services;
 
  private:
-  QTemporaryDir home_;
-  std::unique_ptr<ScopedEnv> config_;
-  std::unique_ptr<ScopedEnv> data_;
-  bool ready_ = false;
+  std::unique_ptr<GameHome> home_;
 };
 
 // One walk being played: its world, its transcript (story detail kept) and

@@ -18,6 +18,14 @@ class OpponentsTest : public ::testing::Test {
     for (int k = 0; k < size; ++k) rows.push_back({7, 0, 10, "M", 10, 10, 20, 20, 3, 0});
     qmtest::SetParty(g, rows);
   }
+  // Two dice whose sum picks the row of that key (an eight-sided die, then
+  // a nine-sided one), then x for the count.
+  void QueueRow(int key, double x) {
+    const int a = key <= 9 ? 1 : key - 9;
+    services.random.QueueRoll(a, 8);
+    services.random.QueueRoll(key - a, 9);
+    services.random.Queue(x);
+  }
   qmtest::TestServices services;
   GameState g;
 };
@@ -58,10 +66,7 @@ TEST_F(OpponentsTest, DiceChooseTheRowAndXTheCount) {
 TEST_F(OpponentsTest, EveryRowMultipliesHitAndSpellPointsByTheCount) {
   Party(4);
   for (const RandomMonsterRow& row : RandomMonsterTable) {
-    const int a = row.key <= 9 ? 1 : row.key - 9;
-    services.random.QueueRoll(a, 8);
-    services.random.QueueRoll(row.key - a, 9);
-    services.random.Queue(0.5);
+    QueueRow(row.key, 0.5);
     GenerateMonsterGroup(g);
     EXPECT_EQ(g.MonsterGroupName, QString(row.name));
     EXPECT_EQ(g.MonsterMaxHP, g.MonsterCount * row.hpEach) << row.name;
@@ -105,10 +110,7 @@ TEST_F(OpponentsTest, EveryRowHasItsOwnStatistics) {
   };
   Party(1);
   for (const auto& row : rows) {
-    const int a = row.key <= 9 ? 1 : row.key - 9;
-    services.random.QueueRoll(a, 8);
-    services.random.QueueRoll(row.key - a, 9);
-    services.random.Queue(0.0);
+    QueueRow(row.key, 0.0);
     EXPECT_EQ(GenerateMonsterGroup(g), QString(row.picture)) << row.key;
     EXPECT_EQ(g.MonsterGroupName, QString(row.name)) << row.key;
     EXPECT_EQ(g.MonsterCount, row.count) << row.name;

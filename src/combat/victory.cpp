@@ -11,6 +11,7 @@
 #include "state/screen_names.h"
 #include "state/services.h"
 #include "state/story_codes.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -240,7 +241,7 @@ void ContinueAfterVictory() {
 // ---------------------------------------------------------------- reward screen
 
 namespace {
-constexpr std::uint32_t kRewardBack = 0x00808000;
+constexpr std::uint32_t kRewardBack = ui::kTeal;
 }  // namespace
 
 RewardScreen::RewardScreen() : ui::Screen(kRewardScreen) {
@@ -257,7 +258,7 @@ RewardScreen::RewardScreen() : ui::Screen(kRewardScreen) {
     ui::Label* label;
     std::uint32_t back;
     double points;
-  } looks[] = {{heading_, 0x00FFFF00, 12}, {whatYouGet_, 0x00FFFF80, 13.5}};
+  } looks[] = {{heading_, ui::kCyan, 12}, {whatYouGet_, ui::kLightCyan, 13.5}};
   for (const auto& look : looks) {
     look.label->SetBackColor(look.back);
     look.label->SetBorder(true);

@@ -55,8 +55,6 @@ VictoryCase FindVictoryCase(double kind, double storyEvent) {
 
 namespace {
 
-const QString kEmpty = QString();
-
 void YouWin() {
   ui::Say("You Win!", ui::kNoTitle);
 }
@@ -96,7 +94,7 @@ void RedMageBeaten() {
   HideBattle();
   ui::Say(
       "     You defeat the Red Mage and retrieve the baby.  You decide to return to Wallydoodle.",
-      kEmpty);
+      ui::kEmptyTitle);
   CloseBattle();
   ui::Say(
       "     When you return to the village, you are greeted by all the people of the town.  The "
@@ -124,7 +122,7 @@ void Dispatch(VictoryCase what) {
       g.CaveRaining = 0;
       return;
     case VictoryCase::Practice:
-      ui::Say("You defeated your opponent in mock combat.", kEmpty);
+      ui::Say("You defeated your opponent in mock combat.", ui::kEmptyTitle);
       ReviveFallen(g, false);
       CloseBattle();
       return;
@@ -163,7 +161,7 @@ void Dispatch(VictoryCase what) {
           "outside, which is dark and ominous, the inside of the castle is beautifully decorated "
           "with gold and jewels.  You would like to stop and look at some of these decorations, "
           "but are attacked by another unit of knights.",
-          kEmpty);
+          ui::kEmptyTitle);
       CloseBattle();
       StartChainedFight(kStoryRedKnights2);
       return;
@@ -214,7 +212,7 @@ void BattleWon() {
   GameState& g = Game();
   g.InCombat = 0;
   if (g.StoryEvent == kStoryGocorSlain) {
-    ui::Say("Harkus presents you with the Dragonpoint.", kEmpty);
+    ui::Say("Harkus presents you with the Dragonpoint.", ui::kEmptyTitle);
     if (ui::Screens().IsOpen(kRewardScreen)) ui::Screens().Close(kRewardScreen);
     ui::Screens().Show(kRewardScreen);
     ui::Screens().Close(screen::kDeadGocor);

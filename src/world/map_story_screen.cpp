@@ -15,8 +15,6 @@
 
 namespace qm {
 
-namespace {}  // namespace
-
 void MapScreen::StartFlight() {
   // Once under way, a new activation does not start it again.
   if (timer1_->TimerEnabled()) return;

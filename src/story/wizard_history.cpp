@@ -22,7 +22,7 @@ namespace {
 
 using ui::Screens;
 
-constexpr std::uint32_t kPledgeBack = 0x00FFFFC0;
+constexpr std::uint32_t kPledgeBack = ui::kPaleCyan;
 
 // Both screens show the wizard beside their text.
 constexpr ui::ControlRow kZalborPictureRow = {.kind = ui::Kind::Image,

@@ -390,17 +390,16 @@ void Explode::Continue() {
   GameState& g = Game();
   g.StoryEvent = kStoryNone;
   g.SardonisQuest = kSardonisOfficeDone;
-  Screens().Hide(Name());
-  ui::Say(ReznickThanks(g), ui::kEmptyTitle);
-  ui::Say(
-      "     \"As you wish,\" Reznick says with a nod and a bow.  \"Why did that clerk explode?\" "
-      "you ask Reznick.  \"That was no clerk.  That was Samuel Warblade,\" states Reznick.  "
-      "\"His body must have been posessed by Slynndar the Defiler.\"  He and his men leave the "
-      "shop.  You hear a voice that says, \"Quickly, my Lancers, return to me.\"  It is time to "
-      "report back to Zalbor.",
-      ui::kEmptyTitle);
-  Screens().Show(screen::kGenericTown);
-  Screens().Close(Name());
+  HandOver(Name(), screen::kGenericTown, [&g] {
+    ui::Say(ReznickThanks(g), ui::kEmptyTitle);
+    ui::Say(
+        "     \"As you wish,\" Reznick says with a nod and a bow.  \"Why did that clerk explode?\" "
+        "you ask Reznick.  \"That was no clerk.  That was Samuel Warblade,\" states Reznick.  "
+        "\"His body must have been posessed by Slynndar the Defiler.\"  He and his men leave the "
+        "shop.  You hear a voice that says, \"Quickly, my Lancers, return to me.\"  It is time to "
+        "report back to Zalbor.",
+        ui::kEmptyTitle);
+  });
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ constexpr ViewOffsets kViewOffsets[4] = {
 };
 
 const ViewOffsets& OffsetsFor(int facing) {
-  return kViewOffsets[(facing >= kNorth && facing <= kWest) ? facing - 1 : 0];
+  return kViewOffsets[IsFacing(facing) ? facing - 1 : 0];
 }
 
 int Probe(const LevelGrid& level, const MazePlace& at, const int (&d)[2]) {

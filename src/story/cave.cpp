@@ -1,6 +1,5 @@
 // The cave screen Maze: the view for the party's cell and facing, the rain at
 // the entrance, and the two event cells (the exit hole and the wizard's door).
-#include <QPointer>
 #include <memory>
 
 #include "state/game_state.h"

@@ -1,6 +1,5 @@
 #include "story/level_check.h"
 
-#include <array>
 #include <deque>
 #include <functional>
 

@@ -5,6 +5,7 @@
 #include "state/game_state.h"
 #include "state/screen_names.h"
 #include "story/cave_rules.h"
+#include "story/screen_flow.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
 #include "ui/colours.h"
@@ -167,10 +168,8 @@ void Maze::ExitHole() {
     return;
   }
   ui::SetPointer(ui::Pointer::Hourglass);
-  Screens().Hide(Name());
   Game().TownNumber = 1;
-  Screens().Show(screen::kMapScreen);
-  Screens().Close(Name());
+  HandOver(Name(), screen::kMapScreen);
 }
 
 void Maze::WizardDoor() {

@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <memory>
 
+#include "combat/battle_rules.h"
 #include "combat/battle_start.h"
 #include "state/screen_names.h"
+#include "state/story_codes.h"
 #include "story/evil_ending.h"
 #include "story/screen_flow.h"
 #include "story/story_screens.h"
@@ -253,7 +255,7 @@ void MazeScreen::StartFixedFight() {
 }
 
 void MazeScreen::StartRandomFight() {
-  StartBattle(BattleStart{0, 0, std::nullopt, QString()});
+  StartBattle(BattleStart{kRandomEncounter, kStoryNone, std::nullopt, QString()});
 }
 
 void MazeScreen::ShowPicture(const QString& picture) {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "combat/battle_rules.h"
 #include "state/services.h"
+#include "state/story_codes.h"
 #include "story/story_texts.h"
 #include "ui/services.h"
 
@@ -292,7 +294,7 @@ std::optional<BattleStart> MazeFixedFight(const QString& mazeFile, const GameSta
       group.spellType = f.spellType;
       group.strength = f.strength;
       group.defense = f.defense;
-      return BattleStart{2, 0, group, f.picture};
+      return BattleStart{kScriptedFight, kStoryNone, group, f.picture};
     }
   }
   return std::nullopt;

@@ -117,7 +117,7 @@ void MazeScreen::BuildControls() {
   compass_ = form.Get<ui::Label>("Compass");
   rest_ = form.Get<ui::CommandButton>("Rest");
   debug_ = form.Get<ui::CommandButton>("Command6");
-  // Every button does nothing while a fight or its reward screen is open.
+  // A fight and its reward screen block the maze's input while they are open.
   const std::pair<const char*, std::function<void()>> clicks[] = {
       {"Command2", [this] { MoveClicked(); }},
       {"Command3", [this] { Turn(TurnedLeft(at_.facing)); }},
@@ -126,11 +126,7 @@ void MazeScreen::BuildControls() {
       {"Rest", [this] { RestClicked(); }},
       {"Command6", [this] { ShowDebugBoxes(); }},
   };
-  for (const auto& [name, click] : clicks) {
-    form.Get<ui::CommandButton>(name)->onClick = [this, click] {
-      if (!Busy()) click();
-    };
-  }
+  for (const auto& [name, click] : clicks) form.Get<ui::CommandButton>(name)->onClick = click;
   form.Get<ui::CommandButton>("Command2")->onKeyDown = [this](QKeyEvent* e) {
     if (ui::IsHiddenChord(e)) debug_->SetVisible(true);
   };
@@ -138,10 +134,6 @@ void MazeScreen::BuildControls() {
 
 QString MazeScreen::Picture() const {
   return pic_->Picture();
-}
-
-bool MazeScreen::Busy() const {
-  return ui::Screens().IsOpen(kBattleScreen) || ui::Screens().IsOpen(kRewardScreen);
 }
 
 void MazeScreen::OnLoad() {

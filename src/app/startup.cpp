@@ -185,8 +185,7 @@ QStringList CharPicsPictures() {
   return ToList(std::begin(kPortraitNames), std::end(kPortraitNames));
 }
 
-// The cave and dungeon views arrive with the mazes; until then this holder
-// lists nothing.
+// The cave's and the dungeon's views.
 QStringList MazePicsPictures() {
   return ToList(std::begin(kMazePictureNames), std::end(kMazePictureNames));
 }

@@ -7,13 +7,14 @@
 #include <cstdint>
 
 #include "state/game_state.h"
+#include "ui/colours.h"
 
 namespace qm {
 
 // The hit-point colours, blue-green-red.
-inline constexpr std::uint32_t kHpGreen = 0x0000FF00;
-inline constexpr std::uint32_t kHpYellow = 0x0000FFFF;
-inline constexpr std::uint32_t kHpRed = 0x000000FF;
+inline constexpr std::uint32_t kHpGreen = ui::kGreen;
+inline constexpr std::uint32_t kHpYellow = ui::kYellow;
+inline constexpr std::uint32_t kHpRed = ui::kRed;
 
 // "17/25": hit points and their maximum run together.
 QString HitPointsCaption(double hp, double maxHP);

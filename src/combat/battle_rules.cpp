@@ -53,12 +53,6 @@ BattleEvent BattleEvent::End(BattleEnd end) {
 
 // ---------------------------------------------------------------- helpers
 
-namespace {
-
-const QString kEmptyBar = QString();
-
-}  // namespace
-
 bool AnyMemberStanding(const GameState& g) {
   for (int k = 1; k <= g.PartySize && k <= kPartySlots; ++k) {
     if (g.Member(k).HP >= 1) return true;
@@ -126,7 +120,7 @@ namespace {
 // The end of a fight whose party has fallen.
 BattleEnd LoseFight(GameState& g, BattleReport& report) {
   if (g.BattleKind == kMockCombat) {
-    report.Tell(BattleEvent::Message("You lost your mock battle.", kEmptyBar));
+    report.Tell(BattleEvent::Message("You lost your mock battle.", ui::kEmptyTitle));
     ReviveFallen(g, true);
     report.Tell(BattleEvent::End(BattleEnd::PracticeLost));
     g.MockBattleLost = 1;
@@ -377,7 +371,7 @@ void Attack(GameState& g, const QString& weaponCaption, BattleReport& report) {
     report.Tell(BattleEvent::Message(
         "     Slynndar laughs when hit by your weapons.  \"Those aren't Vorn weapons!  They "
         "can't hurt ME!",
-        kEmptyBar));
+        ui::kEmptyTitle));
     return;
   }
   if (g.MonsterGroupName == kZalbor) {

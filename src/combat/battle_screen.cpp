@@ -26,7 +26,7 @@ namespace qm {
 
 namespace {
 
-constexpr std::uint32_t kBattleBack = 0x00C0FFC0;
+constexpr std::uint32_t kBattleBack = ui::kPaleGreen;
 using ui::kCyan;
 using ui::kMagenta;
 

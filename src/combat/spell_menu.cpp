@@ -5,6 +5,7 @@
 #include "combat/spell_casting.h"
 #include "combat/spell_table.h"
 #include "state/services.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/screen_manager.h"
 
@@ -12,7 +13,7 @@ namespace qm {
 
 namespace {
 
-constexpr std::uint32_t kSpellMenuBack = 0x0000FFFF;
+constexpr std::uint32_t kSpellMenuBack = ui::kYellow;
 
 BattleScreen* OpenBattle() {
   return ui::Screens().Find<BattleScreen>(kBattleScreen);

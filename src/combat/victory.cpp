@@ -11,6 +11,7 @@
 #include "state/screen_names.h"
 #include "state/services.h"
 #include "state/story_codes.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -54,8 +55,6 @@ VictoryCase FindVictoryCase(double kind, double storyEvent) {
 
 namespace {
 
-const QString kEmpty = QString();
-
 void YouWin() {
   ui::Say("You Win!", ui::kNoTitle);
 }
@@ -95,7 +94,7 @@ void RedMageBeaten() {
   HideBattle();
   ui::Say(
       "     You defeat the Red Mage and retrieve the baby.  You decide to return to Wallydoodle.",
-      kEmpty);
+      ui::kEmptyTitle);
   CloseBattle();
   ui::Say(
       "     When you return to the village, you are greeted by all the people of the town.  The "
@@ -123,7 +122,7 @@ void Dispatch(VictoryCase what) {
       g.CaveRaining = 0;
       return;
     case VictoryCase::Practice:
-      ui::Say("You defeated your opponent in mock combat.", kEmpty);
+      ui::Say("You defeated your opponent in mock combat.", ui::kEmptyTitle);
       ReviveFallen(g, false);
       CloseBattle();
       return;
@@ -162,7 +161,7 @@ void Dispatch(VictoryCase what) {
           "outside, which is dark and ominous, the inside of the castle is beautifully decorated "
           "with gold and jewels.  You would like to stop and look at some of these decorations, "
           "but are attacked by another unit of knights.",
-          kEmpty);
+          ui::kEmptyTitle);
       CloseBattle();
       StartChainedFight(kStoryRedKnights2);
       return;
@@ -213,7 +212,7 @@ void BattleWon() {
   GameState& g = Game();
   g.InCombat = 0;
   if (g.StoryEvent == kStoryGocorSlain) {
-    ui::Say("Harkus presents you with the Dragonpoint.", kEmpty);
+    ui::Say("Harkus presents you with the Dragonpoint.", ui::kEmptyTitle);
     if (ui::Screens().IsOpen(kRewardScreen)) ui::Screens().Close(kRewardScreen);
     ui::Screens().Show(kRewardScreen);
     ui::Screens().Close(screen::kDeadGocor);
@@ -240,7 +239,7 @@ void ContinueAfterVictory() {
 // ---------------------------------------------------------------- reward screen
 
 namespace {
-constexpr std::uint32_t kRewardBack = 0x00808000;
+constexpr std::uint32_t kRewardBack = ui::kTeal;
 }  // namespace
 
 RewardScreen::RewardScreen() : ui::Screen(kRewardScreen) {
@@ -257,7 +256,7 @@ RewardScreen::RewardScreen() : ui::Screen(kRewardScreen) {
     ui::Label* label;
     std::uint32_t back;
     double points;
-  } looks[] = {{heading_, 0x00FFFF00, 12}, {whatYouGet_, 0x00FFFF80, 13.5}};
+  } looks[] = {{heading_, ui::kCyan, 12}, {whatYouGet_, ui::kLightCyan, 13.5}};
   for (const auto& look : looks) {
     look.label->SetBackColor(look.back);
     look.label->SetBorder(true);

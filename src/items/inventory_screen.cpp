@@ -20,8 +20,8 @@ namespace qm {
 
 namespace {
 
-constexpr std::uint32_t kWindowBack = 0x00FFFF80;
-constexpr std::uint32_t kLabelBack = 0x00FFFF00;
+constexpr std::uint32_t kWindowBack = ui::kLightCyan;
+constexpr std::uint32_t kLabelBack = ui::kCyan;
 
 struct ButtonRow {
   const char* name;

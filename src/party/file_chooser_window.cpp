@@ -1,6 +1,7 @@
 #include "party/file_chooser_window.h"
 
 #include "state/game_state.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/file_chooser.h"
 #include "ui/paths.h"
@@ -9,7 +10,7 @@
 namespace qm {
 
 namespace {
-constexpr std::uint32_t kChooserBack = 0x00FFC0C0;
+constexpr std::uint32_t kChooserBack = ui::kLavender;
 const ui::ChooserLayout kLayout{QRect(2640, 720, 2775, 315), QRect(2640, 1200, 2775, 1605),
                                 QRect(240, 1200, 2295, 1590)};
 }  // namespace

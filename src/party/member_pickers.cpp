@@ -5,6 +5,7 @@
 #include "state/game_state.h"
 #include "state/number_text.h"
 #include "state/screen_names.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/screen_manager.h"
 
@@ -12,8 +13,8 @@ namespace qm {
 
 namespace {
 
-constexpr std::uint32_t kPickerBack = 0x00FFFF00;
-constexpr std::uint32_t kStatBack = 0x00FFFF80;
+constexpr std::uint32_t kPickerBack = ui::kCyan;
+constexpr std::uint32_t kStatBack = ui::kLightCyan;
 
 QString ButtonName(int k) {
   return QStringLiteral("Command%1").arg(k);

@@ -5,6 +5,7 @@
 #include "state/game_state.h"
 #include "state/screen_names.h"
 #include "story/borck_rules.h"
+#include "story/screen_flow.h"
 #include "story/story_screens.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -49,12 +50,9 @@ class BorckArmy : public ui::Screen {
     const ui::Form form = ui::PlaceRows(this, kRows);
     label_ = form.Get<ui::Label>("Label1");
     form.Get<ui::CommandButton>("Command1")->onClick = [] {
-      ui::Screens().Hide(kBorckArmy);
       // Kaizar left hidden by an earlier pact (a game loaded since) starts
       // his dialogue afresh.
-      ui::Screens().Close(kKaizar);
-      ui::Screens().Show(kKaizar);
-      ui::Screens().Close(kBorckArmy);
+      HandOver(kBorckArmy, kKaizar, [] { ui::Screens().Close(kKaizar); });
     };
   }
 

@@ -1,11 +1,11 @@
 // The cave screen Maze: the view for the party's cell and facing, the rain at
 // the entrance, and the two event cells (the exit hole and the wizard's door).
-#include <QPointer>
 #include <memory>
 
 #include "state/game_state.h"
 #include "state/screen_names.h"
 #include "story/cave_rules.h"
+#include "story/screen_flow.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
 #include "ui/colours.h"
@@ -168,10 +168,8 @@ void Maze::ExitHole() {
     return;
   }
   ui::SetPointer(ui::Pointer::Hourglass);
-  Screens().Hide(Name());
   Game().TownNumber = 1;
-  Screens().Show(screen::kMapScreen);
-  Screens().Close(Name());
+  HandOver(Name(), screen::kMapScreen);
 }
 
 void Maze::WizardDoor() {

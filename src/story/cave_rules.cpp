@@ -9,10 +9,6 @@ namespace qm::cave {
 
 namespace {
 
-bool ValidFacing(int facing) {
-  return facing >= kNorth && facing <= kWest;
-}
-
 bool NotWanted(const GameState& g) {
   return g.WizardQuest == kWizardQuestRejected;
 }
@@ -68,7 +64,7 @@ CavePos CaveStart(const GameState& g) {
   const CavePos pos{static_cast<int>(g.CaveX), static_cast<int>(g.CaveY),
                     static_cast<int>(g.CaveFacing)};
   const bool whole = pos.x == g.CaveX && pos.y == g.CaveY && pos.facing == g.CaveFacing;
-  if (!whole || !ValidFacing(pos.facing) || !FindCaveCell(pos.x, pos.y)) return kCaveEntrance;
+  if (!whole || !IsFacing(pos.facing) || !FindCaveCell(pos.x, pos.y)) return kCaveEntrance;
   return pos;
 }
 
@@ -80,7 +76,7 @@ void PlaceInCave(GameState& g, const CavePos& pos) {
 
 QString CaveView(const CavePos& pos, bool raining) {
   const CaveViewRow* row = FindCaveCell(pos.x, pos.y);
-  if (!row || !ValidFacing(pos.facing)) return {};
+  if (!row || !IsFacing(pos.facing)) return {};
   if (raining && pos.facing == kSouth && row->southInRain) return row->southInRain;
   return row->view[pos.facing - 1];
 }
@@ -91,24 +87,8 @@ bool IsPassableView(const QString& view) {
 }
 
 CavePos StepForward(const CavePos& pos) {
-  CavePos next = pos;
-  switch (pos.facing) {
-    case kNorth:
-      ++next.y;
-      break;
-    case kEast:
-      ++next.x;
-      break;
-    case kSouth:
-      --next.y;
-      break;
-    case kWest:
-      --next.x;
-      break;
-    default:
-      break;
-  }
-  return next;
+  const FacingStep step = StepToward(pos.facing);
+  return {pos.x + step.east, pos.y + step.north, pos.facing};
 }
 
 std::optional<CaveMessage> ViewMessage(const CavePos& pos, const GameState& g) {

@@ -118,7 +118,6 @@ void PlaceInCave(GameState& g, const CavePos& pos);
 QString CaveView(const CavePos& pos, bool raining);
 bool IsPassableView(const QString& view);
 
-// "N", "E", "S", "W".
 // One cell on in the facing.
 CavePos StepForward(const CavePos& pos);
 

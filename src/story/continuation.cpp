@@ -13,6 +13,7 @@
 #include "ui/screen_manager.h"
 #include "ui/services.h"
 #include "world/town_options.h"
+#include "world/world_model.h"
 
 namespace qm {
 
@@ -23,7 +24,6 @@ using ui::kEmptyTitle;
 using ui::Say;
 using ui::Screens;
 
-constexpr double kKeepPlace = 16;
 constexpr double kHarpWon = 2;  // HarpQuest: the harp is won
 constexpr double kAmbushTextSize = 18;
 
@@ -60,7 +60,7 @@ void TheHarpistsPlea() {
   }
   Say(text::kLeaveCastleText, kEmptyTitle);
   g.HarpQuest = kHarpWon;
-  g.TownNumber = kKeepPlace;
+  g.TownNumber = kCastle;
   Screens().Close(screen::kRewardScreen);
   Screens().Show(screen::kMapScreen);
 }

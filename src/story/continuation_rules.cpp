@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/battle_rules.h"
+#include "state/codes.h"
 #include "state/story_codes.h"
 #include "ui/services.h"
 
@@ -28,7 +29,6 @@ const StoryWaveRow StoryWaveTable[4] = {
 };
 
 namespace {
-constexpr int kClericClass = 3;
 constexpr double kClericHeal = 4;
 constexpr double kDaggerDamage = 3;
 }  // namespace
@@ -51,7 +51,7 @@ BattleStart WaveStart(const StoryWaveRow& row) {
 
 bool ClericHeal(GameState& g) {
   bool cleric = false;
-  for (int k = 1; k <= kPartySlots; ++k) cleric = cleric || g.Member(k).Class == kClericClass;
+  for (int k = 1; k <= kPartySlots; ++k) cleric = cleric || g.Member(k).Class == kClassCleric;
   if (!cleric) return false;
   for (int k = 1; k <= kPartySlots; ++k) {
     PartyMember& m = g.Member(k);

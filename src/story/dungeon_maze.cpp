@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <memory>
 
+#include "combat/battle_rules.h"
 #include "combat/battle_start.h"
 #include "state/screen_names.h"
+#include "state/story_codes.h"
 #include "story/evil_ending.h"
 #include "story/screen_flow.h"
 #include "story/story_screens.h"
@@ -115,7 +117,7 @@ void MazeScreen::BuildControls() {
   compass_ = form.Get<ui::Label>("Compass");
   rest_ = form.Get<ui::CommandButton>("Rest");
   debug_ = form.Get<ui::CommandButton>("Command6");
-  // Every button does nothing while a fight or its reward screen is open.
+  // A fight and its reward screen block the maze's input while they are open.
   const std::pair<const char*, std::function<void()>> clicks[] = {
       {"Command2", [this] { MoveClicked(); }},
       {"Command3", [this] { Turn(TurnedLeft(at_.facing)); }},
@@ -124,11 +126,7 @@ void MazeScreen::BuildControls() {
       {"Rest", [this] { RestClicked(); }},
       {"Command6", [this] { ShowDebugBoxes(); }},
   };
-  for (const auto& [name, click] : clicks) {
-    form.Get<ui::CommandButton>(name)->onClick = [this, click] {
-      if (!Busy()) click();
-    };
-  }
+  for (const auto& [name, click] : clicks) form.Get<ui::CommandButton>(name)->onClick = click;
   form.Get<ui::CommandButton>("Command2")->onKeyDown = [this](QKeyEvent* e) {
     if (ui::IsHiddenChord(e)) debug_->SetVisible(true);
   };
@@ -136,10 +134,6 @@ void MazeScreen::BuildControls() {
 
 QString MazeScreen::Picture() const {
   return pic_->Picture();
-}
-
-bool MazeScreen::Busy() const {
-  return ui::Screens().IsOpen(kBattleScreen) || ui::Screens().IsOpen(kRewardScreen);
 }
 
 void MazeScreen::OnLoad() {
@@ -253,7 +247,7 @@ void MazeScreen::StartFixedFight() {
 }
 
 void MazeScreen::StartRandomFight() {
-  StartBattle(BattleStart{0, 0, std::nullopt, QString()});
+  StartBattle(BattleStart{kRandomEncounter, kStoryNone, std::nullopt, QString()});
 }
 
 void MazeScreen::ShowPicture(const QString& picture) {

@@ -36,8 +36,6 @@ class MazeScreen : public ui::Screen, private MazeViewActions {
 
  private:
   void BuildControls();
-  // Input comes only when no fight or reward screen is open.
-  bool Busy() const;
   void Draw();
   void MoveClicked();
   void Turn(int facing);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "combat/battle_rules.h"
 #include "state/services.h"
+#include "state/story_codes.h"
 #include "story/story_texts.h"
 #include "ui/services.h"
 
@@ -27,7 +29,7 @@ constexpr ViewOffsets kViewOffsets[4] = {
 };
 
 const ViewOffsets& OffsetsFor(int facing) {
-  return kViewOffsets[(facing >= kNorth && facing <= kWest) ? facing - 1 : 0];
+  return kViewOffsets[IsFacing(facing) ? facing - 1 : 0];
 }
 
 int Probe(const LevelGrid& level, const MazePlace& at, const int (&d)[2]) {
@@ -292,7 +294,7 @@ std::optional<BattleStart> MazeFixedFight(const QString& mazeFile, const GameSta
       group.spellType = f.spellType;
       group.strength = f.strength;
       group.defense = f.defense;
-      return BattleStart{2, 0, group, f.picture};
+      return BattleStart{kScriptedFight, kStoryNone, group, f.picture};
     }
   }
   return std::nullopt;

@@ -12,7 +12,7 @@ int TurnedRight(int facing) {
 
 QString CompassLetter(int facing) {
   static const char* const kLetters[] = {"N", "E", "S", "W"};
-  return (facing >= kNorth && facing <= kWest) ? QString(kLetters[facing - 1]) : QString();
+  return IsFacing(facing) ? QString(kLetters[facing - 1]) : QString();
 }
 
 }  // namespace qm

@@ -11,6 +11,21 @@ inline constexpr int kEast = 2;
 inline constexpr int kSouth = 3;
 inline constexpr int kWest = 4;
 
+constexpr bool IsFacing(int facing) {
+  return facing >= kNorth && facing <= kWest;
+}
+
+// One step in a facing, northward and eastward (the cave's y and x, the
+// maze's row and column); no step for a value outside 1 to 4.
+struct FacingStep {
+  int north = 0;
+  int east = 0;
+};
+constexpr FacingStep StepToward(int facing) {
+  constexpr FacingStep kSteps[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  return IsFacing(facing) ? kSteps[facing - 1] : FacingStep{};
+}
+
 // A quarter turn; a value outside 1 to 4 comes back as the nearest end.
 int TurnedLeft(int facing);
 int TurnedRight(int facing);

@@ -5,8 +5,6 @@
 #include "combat/battle_rules.h"
 #include "state/story_codes.h"
 #include "story/cave_rules.h"
-#include "story/story_texts.h"
-#include "ui/paths.h"
 #include "ui/services.h"
 
 namespace qm {

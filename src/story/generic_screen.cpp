@@ -10,6 +10,7 @@
 #include "story/generic_rules.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/pointer.h"
@@ -22,8 +23,6 @@ namespace {
 
 namespace text = story_text;
 using ui::Screens;
-
-constexpr std::uint32_t kSceneBack = 0x00FFFF80;
 
 // ---------------------------------------------------------------- the camp
 
@@ -129,7 +128,7 @@ GenericScreen::GenericScreen() : ui::Screen(screen::kGenericScreen) {
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7455, 5745);
   CenterInDesign();
-  SetBackColor(kSceneBack);
+  SetBackColor(ui::kLightCyan);
 
   static const ui::ControlRow kRows[] = {
       {.name = "GENERICLABEL",

@@ -203,7 +203,8 @@ class TalkWithHarkus : public ui::Screen {
 
 // ---------------------------------------------------------------- the scenes
 
-// A scene of the well: fixed single border, no control box, centred.
+// A scene of the well: fixed single border, no control box, centred; its
+// back colour the window's own when given as ui::kNoColour.
 class WellScene : public ui::Screen {
  protected:
   WellScene(const char* name, const char* caption, int widthTw, int heightTw, std::uint32_t back,
@@ -213,10 +214,9 @@ class WellScene : public ui::Screen {
     SetBorder(ui::Border::FixedSingle);
     SetClientSize(widthTw, heightTw);
     CenterInDesign();
-    if (back != kDefaultBack) SetBackColor(back);
+    if (back != ui::kNoColour) SetBackColor(back);
     ui::PlaceRows(this, controls);
   }
-  static constexpr std::uint32_t kDefaultBack = 0xFFFFFFFF;
 
   // A scene's buttons act once per opening: a second press that arrives
   // before the screen is gone does nothing.
@@ -295,7 +295,7 @@ class Gocor : public WellScene {
 class DeadGocor : public WellScene {
  public:
   DeadGocor()
-      : WellScene(screen::kDeadGocor, "Nice Shot, Harkus!", 8190, 6540, kDefaultBack,
+      : WellScene(screen::kDeadGocor, "Nice Shot, Harkus!", 8190, 6540, ui::kNoColour,
                   kDeadGocorControls) {
     ButtonOf(this, "Command1")->onClick = [this] { Continue(); };
   }

@@ -1,6 +1,5 @@
 #include "story/level_check.h"
 
-#include <array>
 #include <deque>
 #include <functional>
 
@@ -14,8 +13,11 @@ struct Cell {
   int row, column;
 };
 
-constexpr int kRowStep[5] = {0, 1, 0, -1, 0};  // by facing 1 to 4
-constexpr int kColumnStep[5] = {0, 0, 1, 0, -1};
+// The cell so many steps away in a facing (behind for a negative count).
+Cell Toward(const Cell& from, int facing, int steps = 1) {
+  const FacingStep step = StepToward(facing);
+  return {from.row + steps * step.north, from.column + steps * step.east};
+}
 
 bool Inside(int row, int column) {
   return row >= 1 && row <= kLevelSide && column >= 1 && column <= kLevelSide;
@@ -120,8 +122,8 @@ class Checker {
     for (size_t k = 1; k < starts.size(); ++k) Fault(kOneStart, starts[k].row, starts[k].column);
     const int f = report_.entryFacing;
     const Cell start{level_.startRow, level_.startColumn};
-    const Cell behind{start.row - kRowStep[f], start.column - kColumnStep[f]};
-    const Cell ahead{start.row + kRowStep[f], start.column + kColumnStep[f]};
+    const Cell behind = Toward(start, f, -1);
+    const Cell ahead = Toward(start, f);
     if (At(behind.row, behind.column) != kEntranceDoor) Fault(kEntrance, behind.row, behind.column);
     for (const Cell& e : CellsOf(kEntranceDoor)) {
       if (e.row != behind.row || e.column != behind.column) {
@@ -142,9 +144,9 @@ class Checker {
     // One way in, straight and two cells long, its sides closed.
     int ways = 0;
     for (int f = kNorth; f <= kWest; ++f) {
-      const int r = exit_.row - kRowStep[f], c = exit_.column - kColumnStep[f];
+      const Cell in = Toward(exit_, f, -1);
       // Only from inside the level: the floor beyond it is no way in.
-      if (!Inside(r, c) || !Walkable(At(r, c))) continue;
+      if (!Inside(in.row, in.column) || !Walkable(At(in.row, in.column))) continue;
       ++ways;
       approachFacing_ = f;
     }
@@ -154,14 +156,14 @@ class Checker {
       return;
     }
     const int f = approachFacing_;
-    near_ = {exit_.row - kRowStep[f], exit_.column - kColumnStep[f]};
-    const Cell far{near_.row - kRowStep[f], near_.column - kColumnStep[f]};
+    near_ = Toward(exit_, f, -1);
+    const Cell far = Toward(near_, f, -1);
     const MazePlace atNear{near_.row, near_.column, f};
     const MazePlace atFar{far.row, far.column, f};
-    const bool sidesClosed = !Walkable(At(near_.row + kRowStep[TurnedLeft(f)],
-                                          near_.column + kColumnStep[TurnedLeft(f)])) &&
-                             !Walkable(At(near_.row + kRowStep[TurnedRight(f)],
-                                          near_.column + kColumnStep[TurnedRight(f)]));
+    const Cell left = Toward(near_, TurnedLeft(f));
+    const Cell right = Toward(near_, TurnedRight(f));
+    const bool sidesClosed =
+        !Walkable(At(left.row, left.column)) && !Walkable(At(right.row, right.column));
     if (!sidesClosed || !WalkableInTheOpen(At(far.row, far.column)) ||
         ChooseMazePicture(SettledView(level_, atFar, {})) != QString("DoorFar") ||
         ChooseMazePicture(SettledView(level_, atNear, {})) != QString("Door2")) {
@@ -179,7 +181,7 @@ class Checker {
       const Cell p = todo.front();
       todo.pop_front();
       for (int f = kNorth; f <= kWest; ++f) {
-        const Cell q{p.row + kRowStep[f], p.column + kColumnStep[f]};
+        const Cell q = Toward(p, f);
         if (!Inside(q.row, q.column) || !open(level_.At(q.row, q.column))) continue;
         if (seen[LevelGrid::Index(q.row, q.column)]) continue;
         seen[LevelGrid::Index(q.row, q.column)] = true;
@@ -190,8 +192,8 @@ class Checker {
   }
   bool NextTo(const std::vector<bool>& reached, const Cell& cell) const {
     for (int f = kNorth; f <= kWest; ++f) {
-      const int r = cell.row + kRowStep[f], c = cell.column + kColumnStep[f];
-      if (Inside(r, c) && reached[LevelGrid::Index(r, c)]) return true;
+      const Cell q = Toward(cell, f);
+      if (Inside(q.row, q.column) && reached[LevelGrid::Index(q.row, q.column)]) return true;
     }
     return false;
   }
@@ -246,7 +248,7 @@ class Checker {
       const int d = dist[LevelGrid::Index(p.row, p.column)];
       if (std::abs(p.row - target.row) + std::abs(p.column - target.column) == 1) return d;
       for (int f = kNorth; f <= kWest; ++f) {
-        const Cell q{p.row + kRowStep[f], p.column + kColumnStep[f]};
+        const Cell q = Toward(p, f);
         if (!Inside(q.row, q.column) || !Walkable(level_.At(q.row, q.column))) continue;
         if (dist[LevelGrid::Index(q.row, q.column)] >= 0) continue;
         dist[LevelGrid::Index(q.row, q.column)] = d + 1;
@@ -308,8 +310,9 @@ class Checker {
         report_.walk = walk;
         return;
       }
+      const Cell ahead = Toward({s.row, s.column}, s.facing);
       const State next[3] = {
-          {s.row + kRowStep[s.facing], s.column + kColumnStep[s.facing], s.facing},
+          {ahead.row, ahead.column, s.facing},
           {s.row, s.column, TurnedLeft(s.facing)},
           {s.row, s.column, TurnedRight(s.facing)},
       };

@@ -2,7 +2,9 @@
 #include "story/office.h"
 
 #include <QString>
+#include <initializer_list>
 #include <memory>
+#include <span>
 
 #include "combat/battle_screen.h"
 #include "state/game_state.h"
@@ -41,8 +43,15 @@ struct Message {
   const char* title;  // "" for an empty title bar
 };
 
+// A message left without text (an unused slot of a scene) says nothing.
+void SayAll(std::span<const Message> messages) {
+  for (const Message& m : messages) {
+    if (m.text) ui::Say(m.text, QString(m.title));
+  }
+}
+
 void SayAll(std::initializer_list<Message> messages) {
-  for (const Message& m : messages) ui::Say(m.text, QString(m.title));
+  SayAll(std::span<const Message>(messages.begin(), messages.size()));
 }
 
 // ---- The scenes after the office's fights: how the office is dressed, and
@@ -381,17 +390,16 @@ void Explode::Continue() {
   GameState& g = Game();
   g.StoryEvent = kStoryNone;
   g.SardonisQuest = kSardonisOfficeDone;
-  Screens().Hide(Name());
-  ui::Say(ReznickThanks(g), ui::kEmptyTitle);
-  ui::Say(
-      "     \"As you wish,\" Reznick says with a nod and a bow.  \"Why did that clerk explode?\" "
-      "you ask Reznick.  \"That was no clerk.  That was Samuel Warblade,\" states Reznick.  "
-      "\"His body must have been posessed by Slynndar the Defiler.\"  He and his men leave the "
-      "shop.  You hear a voice that says, \"Quickly, my Lancers, return to me.\"  It is time to "
-      "report back to Zalbor.",
-      ui::kEmptyTitle);
-  Screens().Show(screen::kGenericTown);
-  Screens().Close(Name());
+  HandOver(Name(), screen::kGenericTown, [&g] {
+    ui::Say(ReznickThanks(g), ui::kEmptyTitle);
+    ui::Say(
+        "     \"As you wish,\" Reznick says with a nod and a bow.  \"Why did that clerk explode?\" "
+        "you ask Reznick.  \"That was no clerk.  That was Samuel Warblade,\" states Reznick.  "
+        "\"His body must have been posessed by Slynndar the Defiler.\"  He and his men leave the "
+        "shop.  You hear a voice that says, \"Quickly, my Lancers, return to me.\"  It is time to "
+        "report back to Zalbor.",
+        ui::kEmptyTitle);
+  });
 }
 
 }  // namespace
@@ -401,16 +409,12 @@ void ReturnToOffice(double storyEvent) {
   if (!scene) return;
   if (scene->hideRewardFirst) Screens().Hide(kRewardScreen);
   if (scene->storyEvent != 0) Game().StoryEvent = scene->storyEvent;
-  for (const Message& m : scene->before) {
-    if (m.text) ui::Say(m.text, QString(m.title));
-  }
+  SayAll(scene->before);
   auto* office = Screens().Get<Office>(screen::kOffice);
   if (!office) return;
   office->Dress(*scene);
   Screens().Show(screen::kOffice);
-  for (const Message& m : scene->after) {
-    if (m.text) ui::Say(m.text, QString(m.title));
-  }
+  SayAll(scene->after);
   if (auto* label = office->Find<ui::Label>("Label1")) label->SetVisible(true);
 }
 

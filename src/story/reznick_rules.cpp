@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "state/item_codes.h"
 #include "state/services.h"
 #include "story/story_texts.h"
 #include "ui/services.h"
@@ -78,9 +79,6 @@ const TalePage* FindTalePage(double storyEvent) {
 // ---- The payment.
 
 namespace {
-
-constexpr double kHands = 0;
-constexpr double kClothing = 3;
 
 void TakeEverything(GameState& g) {
   for (int k = 1; k <= kPartySlots; ++k) {

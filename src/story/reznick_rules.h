@@ -29,9 +29,6 @@ struct TalePage {
 };
 extern const TalePage kTalePages[4];
 
-// The last page: StoryEvent reaches it, the brew takes hold.
-inline constexpr double kTaleEnd = 5;
-
 // The page for a StoryEvent, or nullptr (the last page and beyond).
 const TalePage* FindTalePage(double storyEvent);
 

@@ -17,6 +17,16 @@ inline void HandOver(const QString& from, const QString& to) {
   ui::Screens().Close(from);
 }
 
+// The same, with a step taken while neither screen shows (what is said on
+// the way, the state the next screen loads with).
+template <typename Step>
+void HandOver(const QString& from, const QString& to, Step between) {
+  ui::Screens().Hide(from);
+  between();
+  ui::Screens().Show(to);
+  ui::Screens().Close(from);
+}
+
 // Something a screen does once per opening (a button's work, a greeting): a
 // second click queued before the screen is gone, or a second activation,
 // finds it spent. A new opening builds the screen, and this, afresh.

@@ -68,10 +68,7 @@ class Raise : public ui::Screen {
     pix_ = form.Get<ui::Image>("Pix");
     continue_ = form.Get<ui::CommandButton>("Command1");
     continue_->onClick = [] {
-      ui::Screens().Hide(kRaise);
-      TellTheDilemma(Game());
-      ui::Screens().Show(screen::kMapScreen);
-      ui::Screens().Close(kRaise);
+      HandOver(kRaise, screen::kMapScreen, [] { TellTheDilemma(Game()); });
     };
     timer_ = new ui::Timer(this, "Timer1", kRaiseTickMs, false);
     timer_->onTick = [this] { Tick(); };
@@ -148,10 +145,7 @@ class Kintukki : public ui::Screen {
     words->setTextFormat(Qt::RichText);
     words->setText(KintukkiRichText());
     form.Get<ui::CommandButton>("Command1")->onClick = [] {
-      ui::Screens().Hide(kKintukki);
-      Game().ChickenFlight = kChickenFlightDue;
-      ui::Screens().Show(screen::kMapScreen);
-      ui::Screens().Close(kKintukki);
+      HandOver(kKintukki, screen::kMapScreen, [] { Game().ChickenFlight = kChickenFlightDue; });
     };
   }
 };

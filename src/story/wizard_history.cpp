@@ -6,6 +6,7 @@
 #include "state/game_state.h"
 #include "state/screen_names.h"
 #include "state/story_codes.h"
+#include "story/screen_flow.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
 #include "story/wizard_history_rules.h"
@@ -22,7 +23,7 @@ namespace {
 
 using ui::Screens;
 
-constexpr std::uint32_t kPledgeBack = 0x00FFFFC0;
+constexpr std::uint32_t kPledgeBack = ui::kPaleCyan;
 
 // Both screens show the wizard beside their text.
 constexpr ui::ControlRow kZalborPictureRow = {.kind = ui::Kind::Image,
@@ -106,10 +107,7 @@ void ZalborSpeaks::AdvanceZalborHistory() {
     page_->SetCaption(HistoryPage(page));
     return;
   }
-  Screens().Hide(Name());
-  TellSargonyExpress();
-  Screens().Show(screen::kZalbor4);
-  Screens().Close(Name());
+  HandOver(Name(), screen::kZalbor4, [] { TellSargonyExpress(); });
 }
 
 // ---------------------------------------------------------------- Zalbor4
@@ -148,18 +146,14 @@ void ThePledge::OnLoad() {
 }
 
 void ThePledge::Retirement() {
-  Screens().Hide(Name());
-  Retire(Game());
-  ui::SetPointer(ui::Pointer::Hourglass);
-  Screens().Show(screen::kRegskorn);
-  Screens().Close(Name());
+  HandOver(Name(), screen::kRegskorn, [] {
+    Retire(Game());
+    ui::SetPointer(ui::Pointer::Hourglass);
+  });
 }
 
 void ThePledge::Insult() {
-  Screens().Hide(Name());
-  InsultZalbor(Game());
-  Screens().Show(screen::kYouLose);
-  Screens().Close(Name());
+  HandOver(Name(), screen::kYouLose, [] { InsultZalbor(Game()); });
   Game().GameOver = 1;
 }
 

@@ -8,6 +8,7 @@
 #include "state/story_codes.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/option_button.h"
@@ -23,10 +24,10 @@ namespace {
 namespace text = story_text;
 using ui::Screens;
 
-constexpr std::uint32_t kBreakinBack = 0x00FFFF80;
-constexpr std::uint32_t kCaveBack = 0x0000FFFF;
-constexpr std::uint32_t kWizardBack = 0x00C0C0C0;
-constexpr std::uint32_t kVoiceBlue = 0x00FF0000;
+constexpr std::uint32_t kBreakinBack = ui::kLightCyan;
+constexpr std::uint32_t kCaveBack = ui::kYellow;
+constexpr std::uint32_t kWizardBack = ui::kGrey;
+constexpr std::uint32_t kVoiceBlue = ui::kBlue;
 constexpr double kRainTextSize = 12;
 
 // The scenes' texts lie on the screen's colour and wrap.

@@ -414,7 +414,11 @@ BlockToken ScreenManager::Block(const QStringList& allowed, Screen* owner) {
   blocks_[token] =
       BlockEntry{QSet<QString>(allowed.begin(), allowed.end()), owner, owner != nullptr};
   ApplyInputStateToAll();
-  if (!active_.isEmpty() && !TakesInput(active_)) ActivateNext();
+  if (!active_.isEmpty() && !TakesInput(active_)) {
+    Screen* held = Find(active_);
+    ActivateNext();
+    if (active_.isEmpty()) heldBack_ = held;
+  }
   emit Changed();
   return token;
 }
@@ -466,11 +470,15 @@ void ScreenManager::ClickedInto(Screen* screen) {
 
 void ScreenManager::MakeActive(Screen* screen) {
   const QString previous = active_;
+  // A screen a block held back and that no other screen followed has never
+  // been left: it takes the keyboard back without a new activation.
+  const bool resumed = heldBack_ == screen;
+  heldBack_ = nullptr;
   active_ = screen->Name();
   if (Screen* old = Find(previous)) old->update();
   screen->update();
   if (!BoxOpen()) screen->TakeFocus();
-  QueueActivation(screen);
+  if (!resumed) QueueActivation(screen);
 }
 
 void ScreenManager::ActivateNext() {
@@ -592,6 +600,7 @@ void ScreenManager::Reset() {
   blocks_.clear();
   owners_.clear();
   active_.clear();
+  heldBack_ = nullptr;
   activationQueue_.clear();
   activationLog_.clear();
   boxDepth_ = 0;

@@ -114,7 +114,9 @@ class ScreenManager : public QObject {
   // block allows it. A block with an owner lifts when the owner closes; one
   // whose owner has already closed is refused (token 0, never in force).
   BlockToken Block(const QStringList& allowed, Screen* owner = nullptr);
-  // Lifting a block activates the topmost screen that takes input.
+  // Lifting a block activates the topmost screen that takes input. The
+  // screen a block took the activity from, when none took it over, gets it
+  // back without a new activation (it was never left for another).
   void Lift(BlockToken token);
   // Whether the block is still in force (Reset lifts every block).
   bool HasBlock(BlockToken token) const { return blocks_.count(token) > 0; }
@@ -221,6 +223,8 @@ class ScreenManager : public QObject {
   std::map<QString, OwnedRule> ownedRules_;
   std::map<QString, QPointer<Screen>> owners_;  // owned screen's name -> owner
   QString active_;
+  // The active screen a block took input from when no screen took over.
+  QPointer<Screen> heldBack_;
   std::deque<QPointer<Screen>> activationQueue_;
   std::vector<QPointer<QWidget>> boxes_;
   quint64 showSerial_ = 0;

@@ -5,6 +5,7 @@
 #include "party/member_pickers.h"
 #include "state/game_state.h"
 #include "state/screen_names.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -14,9 +15,8 @@
 namespace qm {
 
 namespace {
-
-constexpr std::uint32_t kInnGreen = 0x00008000;
-constexpr std::uint32_t kSignOrange = 0x000080FF;
+using ui::kDarkGreen;
+using ui::kOrange;
 
 // The inn's and the room's buttons stand in one column at the right.
 ui::CommandButton* RightButton(ui::Screen* s, const char* name, int row, const char* caption) {
@@ -51,10 +51,10 @@ LocalInn::LocalInn() : ServiceScreen(screen::kLocalInn, ServiceKind::Inn) {
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7365, 5625);
   CenterInDesign();
-  SetBackColor(kInnGreen);
+  SetBackColor(kDarkGreen);
   auto* sign = new ui::Shape(this, "Shape1", QRect(120, 120, 4200, 1455), ui::ShapeKind::Oval);
   sign->SetFillStyle(ui::FillStyle::Solid);
-  sign->SetFillColor(kSignOrange);
+  sign->SetFillColor(kOrange);
   InnText(this, "InnSign", QRect(360, 300, 3720, 615), 24)->SetAlignment(ui::Align::Center);
   InnText(this, "InnLogo", QRect(360, 960, 3720, 375), 12)->SetAlignment(ui::Align::Center);
   InnText(this, "InnIntro", QRect(240, 1680, 4080, 375), 12)->SetForeColor(ui::kWhite);

@@ -23,8 +23,8 @@ namespace qm {
 namespace {
 
 using ui::kDarkRed;
+using ui::kMaroon;
 using ui::kYellow;
-constexpr std::uint32_t kDeepRed = 0x00000040;
 constexpr int kMarkerWidthTw = 225;
 constexpr int kMarkerHeightTw = 195;
 constexpr int kGuggldyzow = 12;
@@ -103,7 +103,7 @@ void MapScreen::BuildLabels() {
   click->SetBackColor(kDarkRed);
   auto* right = new ui::Label(this, "Label10", QRect(840, 4440, 5655, 375),
                               "Right Click an Area for Information");
-  right->SetBackColor(kDeepRed);
+  right->SetBackColor(kMaroon);
   for (ui::Label* bar : {click, right}) {
     bar->SetForeColor(ui::kWhite);
     bar->SetAlignment(ui::Align::Center);

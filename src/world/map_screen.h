@@ -71,9 +71,6 @@ class MapScreen : public ui::Screen {
   // The chicken flight's input block: it lifts with the map, which closes
   // at the landing, or at a landing that found no castle level.
   ui::BlockToken flightBlock_ = 0;
-  // A landing that found no castle level: the activation that lifting the
-  // block brings starts no new flight at once.
-  bool grounded_ = false;
 };
 
 }  // namespace qm

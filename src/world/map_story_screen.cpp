@@ -15,12 +15,9 @@
 
 namespace qm {
 
-namespace {}  // namespace
-
 void MapScreen::StartFlight() {
   // Once under way, a new activation does not start it again.
   if (timer1_->TimerEnabled()) return;
-  if (std::exchange(grounded_, false)) return;
   // Busy from here on: no click or key reaches the map, nor any screen but
   // the castle's maze it lands in, until the map closes at the landing.
   flightBlock_ = ui::Screens().Block({screen::kMazeScreen}, this);
@@ -46,10 +43,9 @@ void MapScreen::FlightTick() {
   timer1_->SetTimerEnabled(false);
   ui::SetPointer(ui::Pointer::Arrow);
   // The castle's first level is checked and entered first: with a bad one
-  // the flight has not ended (it starts again on the map's next activation,
-  // not on the one lifting the block brings).
+  // the flight has not ended. Lifting the block gives the map its input back
+  // (no new activation); the flight starts again on the map's next one.
   if (!EnterCastleLevel()) {
-    grounded_ = true;
     ui::Screens().Lift(std::exchange(flightBlock_, 0));
     return;
   }

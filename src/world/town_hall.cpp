@@ -2,6 +2,7 @@
 
 #include "state/game_state.h"
 #include "state/screen_names.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/screen_manager.h"
 #include "world/inn_training_rules.h"
@@ -10,11 +11,10 @@
 namespace qm {
 
 namespace {
+using ui::kBrown;
+using ui::kYellow;
 
 using ui::Screens;
-
-constexpr std::uint32_t kHallBrown = 0x00004080;
-constexpr std::uint32_t kJobYellow = 0x0000FFFF;
 
 const char* const kJobTexts[] = {"No jobs or quests are currently available.",
                                  "We need you to retrieve a magic harp.",
@@ -36,7 +36,7 @@ TownHall::TownHall() : ServiceScreen(screen::kTownHall, ServiceKind::TownHall) {
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7365, 5640);
   CenterInDesign();
-  SetBackColor(kHallBrown);
+  SetBackColor(kBrown);
   auto* greeting = new ui::Label(this, "Label1", QRect(240, 240, 4080, 1575),
                                  "Hello.  Welcome to the Town Hall.  I am the town clerk.  The "
                                  "only information I have for you is:");
@@ -48,7 +48,7 @@ TownHall::TownHall() : ServiceScreen(screen::kTownHall, ServiceKind::TownHall) {
   for (size_t i = 0; i < std::size(kJobLabels); ++i) {
     auto* l = new ui::Label(this, kJobLabels[i], QRect(240, 2040, 4080, 735), kJobTexts[i]);
     l->SetTransparent(true);
-    l->SetForeColor(kJobYellow);
+    l->SetForeColor(kYellow);
     l->SetWordWrap(true);
     l->SetFontSize(12);
     l->SetVisible(false);

@@ -17,12 +17,12 @@ namespace {
 
 using ui::Screens;
 
-constexpr std::uint32_t kTownRed = 0x000000FF;
-constexpr std::uint32_t kGreenLabel = 0x0000FF00;
+using ui::kBrown;
+using ui::kDarkGreen;
+using ui::kGreen;
+using ui::kNavy;
 using ui::kOlive;
-constexpr std::uint32_t kCursedBrown = 0x00004080;
-constexpr std::uint32_t kCuredGreen = 0x00008000;
-constexpr std::uint32_t kGuidesBlue = 0x00800000;
+using ui::kRed;
 
 constexpr const char* kTownPicture = "GenericTown_Image1";
 constexpr const char* kCursedPicture = "Saletes_Image1";
@@ -92,24 +92,25 @@ GenericTown::GenericTown() : ui::Screen(screen::kGenericTown) {
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7170, 5520);
   SetPosition(1125, 1200);
-  SetBackColor(kTownRed);
+  SetBackColor(kRed);
   auto* picture = new ui::Image(this, "Image1", QRect(240, 120, 6690, 2940), kTownPicture);
   picture->SetBorder(true);
-  WhereLabel(this, kGreenLabel);
-  TownButton(this, "WEAPON", 480, 3600, kWeaponShopCaption, kTownRed)->onClick = [this] {
+  WhereLabel(this, kGreen);
+  TownButton(this, "WEAPON", 480, 3600, kWeaponShopCaption, kRed)->onClick = [this] {
     WeaponClicked();
   };
-  TownButton(this, "INN", 3720, 3600, {}, kTownRed)->onClick = [this] { Open(screen::kLocalInn); };
-  TownButton(this, "TOWNHALLBUTTON", 480, 4080, "Town Hall", kTownRed)->onClick = [this] {
+  TownButton(this, "INN", 3720, 3600, {}, kRed)->onClick = [this] { Open(screen::kLocalInn); };
+  TownButton(this, "TOWNHALLBUTTON", 480, 4080, "Town Hall", kRed)->onClick = [this] {
     Open(screen::kTownHall);
   };
-  TownButton(this, "SCROLL", 3720, 4080, {}, kTownRed)->onClick = [this] { ScrollClicked(); };
-  TownButton(this, "TRAINING", 480, 4560, "Training Hall", kTownRed)->onClick = [this] {
+  TownButton(this, "SCROLL", 3720, 4080, {}, kRed)->onClick = [this] { ScrollClicked(); };
+  TownButton(this, "TRAINING", 480, 4560, "Training Hall", kRed)->onClick = [this] {
     Open(screen::kTrainingHall);
   };
-  TownButton(this, "ENCHANTRESSbutton", 3720, 4560, kEnchantressCaption, kTownRed)->onClick =
-      [this] { EnchantressClicked(); };
-  TownButton(this, "LEAVE", 2040, 5040, kLeaveTownCaption, kTownRed, 3015, 435)->onClick = [this] {
+  TownButton(this, "ENCHANTRESSbutton", 3720, 4560, kEnchantressCaption, kRed)->onClick = [this] {
+    EnchantressClicked();
+  };
+  TownButton(this, "LEAVE", 2040, 5040, kLeaveTownCaption, kRed, 3015, 435)->onClick = [this] {
     LeaveClicked();
   };
   auto* sardonis = TownButton(this, "Command1", 480, 4080, "Sardonis's Swords", ui::kGrey);
@@ -285,26 +286,27 @@ Saletes::Saletes() : ui::Screen(screen::kSaletes) {
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7170, 5520);
   SetPosition(1125, 1230);
-  SetBackColor(kCursedBrown);
+  SetBackColor(kBrown);
   new ui::Image(this, "Image1", QRect(240, 120, 6690, 2940), kCursedPicture);
   WhereLabel(this, kOlive);
-  TownButton(this, "WEAPON", 480, 3600, "Harkus's Weapons", kCursedBrown)->onClick = [this] {
+  TownButton(this, "WEAPON", 480, 3600, "Harkus's Weapons", kBrown)->onClick = [this] {
     WeaponClicked();
   };
-  TownButton(this, "INN", 3600, 3600, {}, kCursedBrown)->onClick = [this] {
+  TownButton(this, "INN", 3600, 3600, {}, kBrown)->onClick = [this] {
     OpenFromTown(Name(), screen::kLocalInn);
   };
-  TownButton(this, "TOWNHALLBUTTON", 480, 4080, "Town Hall", kCursedBrown)->onClick = [this] {
+  TownButton(this, "TOWNHALLBUTTON", 480, 4080, "Town Hall", kBrown)->onClick = [this] {
     OpenFromTown(Name(), screen::kTownHall);
   };
-  TownButton(this, "TRAINING", 3600, 4080, "Training Hall", kCursedBrown)->onClick = [this] {
+  TownButton(this, "TRAINING", 3600, 4080, "Training Hall", kBrown)->onClick = [this] {
     OpenFromTown(Name(), screen::kTrainingHall);
   };
   auto* well = TownButton(this, "VisitWell", 2040, 4560, "Visit the Well", ui::kGrey);
   well->SetVisible(false);
   well->onClick = [this] { VisitWellClicked(); };
-  TownButton(this, "LEAVE", 2040, 5040, "Out of The Town", kCursedBrown, 2895, 435)->onClick =
-      [this] { LeaveClicked(); };
+  TownButton(this, "LEAVE", 2040, 5040, "Out of The Town", kBrown, 2895, 435)->onClick = [this] {
+    LeaveClicked();
+  };
   OptionsImage(this, screen::kOptions2);
 }
 
@@ -312,7 +314,7 @@ void Saletes::OnLoad() {
   const SaletesDress d = SetUpSaletes(Game());
   if (d.cured) {
     Find<ui::Image>("Image1")->SetPicture(kTownPicture);
-    SetBackColor(kCuredGreen);
+    SetBackColor(kDarkGreen);
   }
   FindControl("VisitWell")->SetVisible(d.wellOpen);
   SetCaption(d.caption);
@@ -405,7 +407,7 @@ Guides::Guides() : ui::Screen(screen::kGuides) {
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7170, 5565);
   SetPosition(1125, 1185);
-  SetBackColor(kGuidesBlue);
+  SetBackColor(kNavy);
   auto* picture = new ui::Image(this, "Image1", QRect(4200, 120, 2655, 2655));
   picture->SetBorder(true);
   auto* text = new ui::Label(this, "Label1", QRect(120, 240, 3975, 2535), kGuidesWelcome);

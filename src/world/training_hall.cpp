@@ -2,6 +2,7 @@
 
 #include "state/game_state.h"
 #include "state/screen_names.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -9,10 +10,9 @@
 namespace qm {
 
 namespace {
-
-constexpr std::uint32_t kHallGrey = 0x00404040;
-constexpr std::uint32_t kRoomGreen = 0x0080FF80;
-constexpr std::uint32_t kPickerGreen = 0x00C0FFC0;
+using ui::kCharcoal;
+using ui::kLightGreen;
+using ui::kPaleGreen;
 
 constexpr const char* kTrainerPicture = "Trainer";
 
@@ -41,7 +41,7 @@ TrainingHall::TrainingHall() : ServiceScreen(screen::kTrainingHall, ServiceKind:
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7395, 5655);
   CenterInDesign();
-  SetBackColor(kHallGrey);
+  SetBackColor(kCharcoal);
   Speech(this, QRect(240, 120, 4200, 2745),
          "Welcome to the Training Hall.  Here, you can train to become a more powerful fighter.  "
          "We will allow you to fight in mock combat to hone your battle skills, or you can train "
@@ -88,7 +88,7 @@ PhysicalTraining::PhysicalTraining() : ui::Screen(screen::kPhysicalTraining) {
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7455, 5805);
   CenterInDesign();
-  SetBackColor(kRoomGreen);
+  SetBackColor(kLightGreen);
   Speech(this, QRect(240, 120, 4200, 2745),
          "Welcome to the Physical Training room.  Here you can improve your physical "
          "attributes.  A small fee will be charged for the use of the facilities, but the "
@@ -129,7 +129,7 @@ TrainingPicker::TrainingPicker() : ui::Screen(screen::kTrainingPicker) {
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(3015, 2535);
   CenterInDesign();
-  SetBackColor(kPickerGreen);
+  SetBackColor(kPaleGreen);
   for (int k = 1; k <= kPartySlots; ++k) {
     const QRect r(120 + ((k - 1) % 2) * 1440, 120 + ((k - 1) / 2) * 480, 1335, 375);
     auto* b = HallButton(this, QStringLiteral("Command%1").arg(k), r, "", 9.75);

@@ -62,10 +62,9 @@ class BorckTest : public BattleTest {
                        }
                      });
   }
-  void Open(const char* name) { OpenStoryScreen(name); }
   void OpenKaizar(double outcome) {
     g().BorckCampOutcome = outcome;
-    Open(screen::kKaizar);
+    OpenStoryScreen(screen::kKaizar);
     services.dialogs.Clear();
   }
   // Kaizar's fight is on, with the Part's values.
@@ -117,7 +116,7 @@ TEST_F(BorckTest, TheArmySaysGoodJobBeforeItShowsAndTellsTheCampsOutcome) {
     services.dialogs.whileOpen = [&](const BoxRecord&) {
       shownDuringBox = ui::Screens().IsVisible(screen::kBorckArmy);
     };
-    Open(screen::kBorckArmy);
+    OpenStoryScreen(screen::kBorckArmy);
     services.dialogs.whileOpen = nullptr;
     EXPECT_EQ(BoxLines(services),
               QStringList({"     As you open the door to leave the Heart of Dramere, you pat "
@@ -131,7 +130,7 @@ TEST_F(BorckTest, TheArmySaysGoodJobBeforeItShowsAndTellsTheCampsOutcome) {
 }
 
 TEST_F(BorckTest, TheArmysContinueHandsOverToKaizar) {
-  Open(screen::kBorckArmy);
+  OpenStoryScreen(screen::kBorckArmy);
   EXPECT_EQ(ui::Screens().Find(screen::kBorckArmy)->Caption(), "This looks very bad");
   EXPECT_EQ(Caption(screen::kBorckArmy, "Image1"), "BorckArmy_Image1");
   Click(screen::kBorckArmy, "Command1");
@@ -268,7 +267,7 @@ TEST_F(KaizarOffer, AKaizarLeftHiddenByThePactStartsAfreshWhenTheArmyComesAgain)
   // A game saved before the mines, loaded in the same run.
   g().MainQuestStage = 1;
   g().StoryEvent = 0;
-  Open(screen::kBorckArmy);
+  OpenStoryScreen(screen::kBorckArmy);
   Click(screen::kBorckArmy, "Command1");
   Pump();
   EXPECT_TRUE(Caption(screen::kKaizar, "Label1").startsWith(kGreetingStart));
@@ -367,7 +366,7 @@ class ForgeTest : public BorckTest {
     g().WellQuest = 2;
     g().MainQuestStage = 3;
     g().TownNumber = 6;
-    Open(screen::kHarkusWeapons);
+    OpenStoryScreen(screen::kHarkusWeapons);
     ASSERT_TRUE(IsShown(screen::kHarkusWeapons, "Chat"));
     services.dialogs.Clear();
     Click(screen::kHarkusWeapons, "Chat");

@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "state/screen_names.h"
+#include "story_test_support.h"
 #include "support/battle_harness.h"
 #include "ui/controls.h"
 
@@ -48,10 +49,6 @@ class PlaytestTest : public BattleTest {
                    {7, 0, 10, "Bo", 15, 12, 20, 20, 3, 4},
                    {7, 0, 10, "Magnus", 15, 12, 20, 20, 3, 4}});
   }
-  void Open(const char* name) {
-    ui::RunHandler([name] { ui::Screens().Show(name); });
-    Pump();
-  }
 };
 
 // Kaizar's three long replies, and the two answers to his offer, are read
@@ -63,7 +60,7 @@ TEST_F(PlaytestTest, KaizarsRepliesShowTheirWholeCaptions) {
     ui::Screens().Window()->FixScale(scale);
     g().BorckCampOutcome = 1;
     g().StoryEvent = 0;
-    Open(screen::kKaizar);
+    OpenStoryScreen(screen::kKaizar);
     for (const char* name : {"Command1", "Command2", "Command3"}) {
       EXPECT_TRUE(CaptionFitsButton(screen::kKaizar, name));
     }
@@ -83,7 +80,7 @@ TEST_F(PlaytestTest, SlynndarsChoicesShowTheirWholeCaptions) {
     SCOPED_TRACE(scale);
     ui::Screens().Reset();
     ui::Screens().Window()->FixScale(scale);
-    Open(screen::kSlynn);
+    OpenStoryScreen(screen::kSlynn);
     for (const char* name : {"Command1", "Command2", "Command3"}) {
       EXPECT_TRUE(CaptionFitsButton(screen::kSlynn, name));
     }

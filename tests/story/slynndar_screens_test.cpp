@@ -37,7 +37,6 @@ class SlynndarTest : public BattleTest {
                        if (name == screen::kMapScreen) flightAtMap_ = g().ChickenFlight;
                      });
   }
-  void Open(const char* name) { OpenStoryScreen(name); }
   // Whether each box found the screen visible.
   QStringList* WatchVisible(const char* name) {
     services.dialogs.whileOpen = [this, name](const BoxRecord&) {
@@ -72,7 +71,7 @@ class SlynndarTest : public BattleTest {
 // ---------------------------------------------------------------- Raise
 
 TEST_F(SlynndarTest, TheCastleRisesFrameByFrameAndContinueComesOnTheTwelfthTick) {
-  Open(screen::kRaise);
+  OpenStoryScreen(screen::kRaise);
   EXPECT_EQ(ui::Screens().Find(screen::kRaise)->Caption(), "Evil at its Ugliest");
   EXPECT_EQ(Caption(screen::kRaise, "Pix"), "Raise_Castle0");
   EXPECT_FALSE(IsShown(screen::kRaise, "Command1"));
@@ -102,12 +101,12 @@ TEST_F(SlynndarTest, TheCastleRisesFrameByFrameAndContinueComesOnTheTwelfthTick)
 }
 
 TEST_F(SlynndarTest, ComingBackIntoTheRisingCastleStartsNothingAgain) {
-  Open(screen::kRaise);
+  OpenStoryScreen(screen::kRaise);
   services.timers.Advance(900 * 3);
   Pump();
   // The quick-exit window over it, then back.
   const auto backAgain = [this] {
-    Open(screen::kGoodNight);
+    OpenStoryScreen(screen::kGoodNight);
     ui::RunHandler([] { ui::Screens().Close(screen::kGoodNight); });
     Pump();
     ASSERT_EQ(ui::Screens().Active(), screen::kRaise);
@@ -129,7 +128,7 @@ TEST_F(SlynndarTest, ComingBackIntoTheRisingCastleStartsNothingAgain) {
 
 TEST_F(SlynndarTest, RaisesContinueSendsThePartyToMerseFromCarrowsville) {
   g().TownNumber = 2;
-  Open(screen::kRaise);
+  OpenStoryScreen(screen::kRaise);
   services.timers.Advance(900 * 12);
   Pump();
   services.dialogs.Clear();
@@ -155,7 +154,7 @@ TEST_F(SlynndarTest, RaisesContinueSendsThePartyToMerseFromCarrowsville) {
 // ---------------------------------------------------------------- Kintukki
 
 TEST_F(SlynndarTest, KintukkisWordsShowSevenYellowBucksAndNoBraces) {
-  Open(screen::kKintukki);
+  OpenStoryScreen(screen::kKintukki);
   EXPECT_EQ(ui::Screens().Find(screen::kKintukki)->Caption(), "Kintukki the Flying Chicken");
   EXPECT_EQ(Caption(screen::kKintukki, "Image1"), "Kintukki_Image1");
   const QString plain = Caption(screen::kKintukki, "Label1");
@@ -180,7 +179,7 @@ TEST_F(SlynndarTest, KintukkisWordsShowSevenYellowBucksAndNoBraces) {
 }
 
 TEST_F(SlynndarTest, KintukkisWordsReadWholeWithEveryBuckInPlace) {
-  Open(screen::kKintukki);
+  OpenStoryScreen(screen::kKintukki);
   EXPECT_EQ(Caption(screen::kKintukki, "Label1"),
             "     Hello.  I am Kintukki the Flying Chicken.  buckI come from a long line of buck "
             "giant chicken men who have been active buck members of the Light Lancers.  Zalbor "
@@ -191,7 +190,7 @@ TEST_F(SlynndarTest, KintukkisWordsReadWholeWithEveryBuckInPlace) {
 
 TEST_F(SlynndarTest, KintukkisContinueStartsTheFlightOnTheMap) {
   g().TownNumber = 5;
-  Open(screen::kKintukki);
+  OpenStoryScreen(screen::kKintukki);
   Click(screen::kKintukki, "Command1");
   Pump();
   EXPECT_EQ(flightAtMap_, 1);
@@ -227,7 +226,7 @@ TEST_F(SlynndarTest, AttackOrSmashFightsTheSameSlynndar) {
     Pump();
     g().StoryEvent = 0;
     g().CurrentMember = 3;
-    Open(screen::kSlynn);
+    OpenStoryScreen(screen::kSlynn);
     EXPECT_EQ(Caption(screen::kSlynn, "SlynnPic"), "Slynndar");
     services.dialogs.Clear();
     seen_.clear();
@@ -242,7 +241,7 @@ TEST_F(SlynndarTest, AttackOrSmashFightsTheSameSlynndar) {
 }
 
 TEST_F(SlynndarTest, BeggingIsTheEvilEndingWithThePartysSize) {
-  Open(screen::kSlynn);
+  OpenStoryScreen(screen::kSlynn);
   services.dialogs.Clear();
   Click(screen::kSlynn, "Command3");
   Pump();
@@ -270,7 +269,7 @@ TEST_F(SlynndarTest, BeggingIsTheEvilEndingWithThePartysSize) {
 // ---------------------------------------------------------------- to the end
 
 TEST_F(SlynndarTest, AFutileWinBringsTheChoiceBackThenTheStoneAndTheGoodEnding) {
-  Open(screen::kSlynn);
+  OpenStoryScreen(screen::kSlynn);
   // The stone whole: he rises again.
   Click(screen::kSlynn, "Command1");
   Pump();
@@ -335,7 +334,7 @@ TEST_F(SlynndarTest, AFutileWinBringsTheChoiceBackThenTheStoneAndTheGoodEnding) 
 }
 
 TEST_F(SlynndarTest, BeggingStillWorksAfterAFutileWin) {
-  Open(screen::kSlynn);
+  OpenStoryScreen(screen::kSlynn);
   Click(screen::kSlynn, "Command1");
   Pump();
   WinTheFight();
@@ -355,7 +354,7 @@ TEST_F(SlynndarTest, TheEndingPagesShowTheirPictures) {
     const char* picture;
   } cases[] = {{screen::kKings, "Kings_Image1"}, {screen::kZalRez, "ZalRez_Image1"}};
   for (const auto& c : cases) {
-    Open(c.screen);
+    OpenStoryScreen(c.screen);
     EXPECT_EQ(Caption(c.screen, "Image1"), c.picture);
   }
 }

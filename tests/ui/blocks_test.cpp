@@ -90,6 +90,41 @@ TEST_F(BlocksTest, AnOwnedBlockLiftsWithItsOwnerAndTheTopScreenIsActiveAgain) {
   EXPECT_EQ(ui::Screens().Active(), "C");
 }
 
+// A block that leaves no screen taking input holds the active one back;
+// the lift gives it the keyboard again without a new activation, as no
+// other screen was active meanwhile. One that another screen followed is
+// activated anew.
+TEST_F(BlocksTest, TheScreenABlockHeldBackResumesWithoutANewActivation) {
+  const struct {
+    const char* name;
+    bool otherInBetween;
+    QStringList activations;
+  } cases[] = {
+      {"nobody in between", false, {}},
+      {"A in between", true, {"activate A", "activate C"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(ui::Screens().Active(), "C");
+    log.clear();
+    const ui::BlockToken block = ui::Screens().Block({});
+    Pump();
+    EXPECT_EQ(ui::Screens().Active(), "");
+    ui::BlockToken narrow = 0;
+    if (c.otherInBetween) {
+      ui::Screens().Lift(block);
+      narrow = ui::Screens().Block({"A"});
+      Pump();
+      EXPECT_EQ(ui::Screens().Active(), "A");
+    }
+    ui::Screens().Lift(c.otherInBetween ? narrow : block);
+    Pump();
+    EXPECT_EQ(ui::Screens().Active(), "C");
+    EXPECT_TRUE(screens["C"]->isAncestorOf(Focused()));
+    EXPECT_EQ(log, c.activations);
+  }
+}
+
 TEST_F(BlocksTest, ABlockOwnedByAScreenThatHasClosedIsRefused) {
   // B closes inside a handler: it lives on until the handler returns, and a
   // block it asks for then would stand with nobody to lift it.

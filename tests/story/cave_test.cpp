@@ -11,6 +11,7 @@
 #include "state/story_codes.h"
 #include "story/cave_rules.h"
 #include "support/battle_harness.h"
+#include "support/walks/story_walk.h"
 #include "ui/controls.h"
 #include "ui/picture_store.h"
 #include "ui/pointer.h"
@@ -688,7 +689,7 @@ TEST_F(CaveTest, FromTheRainThroughTheUghToTheWizardsQuestion) {
   Pump();
   ASSERT_TRUE(Visible(kMaze));
   EXPECT_TRUE(Boxes().last().endsWith("|Wow!"));
-  Walk("F F F R F L F F R F F L F F L F F F L F R F F");
+  Walk(qmtest::kEntranceToDoor);
   ASSERT_TRUE(Visible(screen::kBattleScreen));
   EXPECT_FALSE(Open(kMaze));
   g().MonsterGroupHP = 1;  // one blow ends it

@@ -38,5 +38,7 @@ inline constexpr std::uint32_t kOrange = 0x000080FF;
 inline constexpr std::uint32_t kLightRed = 0x008080FF;
 inline constexpr std::uint32_t kLightBlue = 0x00FF8080;
 inline constexpr std::uint32_t kLightMagenta = 0x00FF80FF;
+inline constexpr std::uint32_t kMidnightBlue = 0x00400000;  // a deep blue
+inline constexpr std::uint32_t kRoyalBlue = 0x00C00000;     // between navy and blue
 
 }  // namespace ui

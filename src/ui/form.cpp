@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <stdexcept>
+#include <string>
 
 #include "ui/controls.h"
 #include "ui/option_button.h"
@@ -29,7 +30,6 @@ Label* PlaceLabel(Screen* screen, const ControlRow& row) {
   if (Has(row, kCentre)) label->SetAlignment(Align::Center);
   if (Has(row, kRight)) label->SetAlignment(Align::Right);
   if (Has(row, kWordWrap)) label->SetWordWrap(true);
-  if (Has(row, kAutoSize)) label->SetAutoSize(true);
   return label;
 }
 
@@ -66,8 +66,26 @@ Shape* PlaceShape(Screen* screen, const ControlRow& row) {
   auto* shape = new Shape(screen, row.name, row.twips, row.shape);
   shape->SetFillStyle(row.fill);
   if (HasColour(row.fore)) shape->SetBorderColor(row.fore);
+  if (row.lineWidth > 0) shape->SetBorderWidth(row.lineWidth);
   if (HasColour(row.back)) shape->SetFillColor(row.back);
+  if (HasColour(row.shapeBack)) {
+    shape->SetBackColor(row.shapeBack);
+    shape->SetBackOpaque(!Has(row, kTransparent));
+  }
   return shape;
+}
+
+Line* PlaceLine(Screen* screen, const ControlRow& row) {
+  const QPoint from = row.twips.topLeft();
+  const QPoint to = row.twips.bottomRight();
+  auto* line = new Line(screen, row.name, from.x(), from.y(), to.x(), to.y());
+  if (HasColour(row.fore)) line->SetColor(row.fore);
+  if (row.lineWidth > 0) line->SetBorderWidth(row.lineWidth);
+  return line;
+}
+
+Timer* PlaceTimer(Screen* screen, const ControlRow& row) {
+  return new Timer(screen, row.name, row.interval, !Has(row, kDisabled));
 }
 
 Control* PlaceOne(Screen* screen, const ControlRow& row) {
@@ -84,6 +102,10 @@ Control* PlaceOne(Screen* screen, const ControlRow& row) {
       return PlaceImage(screen, row);
     case Kind::Shape:
       return PlaceShape(screen, row);
+    case Kind::Line:
+      return PlaceLine(screen, row);
+    case Kind::Timer:
+      return PlaceTimer(screen, row);
   }
   return nullptr;
 }
@@ -100,7 +122,36 @@ void CheckNames(Screen* screen, std::span<const ControlRow> rows) {
   }
 }
 
+void PlaceScreen(Screen* screen, const ScreenRow& row) {
+  switch (row.place) {
+    case Place::Centre:
+      screen->CenterInDesign();
+      return;
+    case Place::At:
+      screen->SetPosition(row.at.x(), row.at.y());
+      return;
+    case Place::Inside:
+      screen->SetPositionInside(row.at.x(), row.at.y());
+      return;
+    case Place::Fill:
+      screen->FillDesignArea();
+      return;
+  }
+}
+
 }  // namespace
+
+void ApplyScreenRow(Screen* screen, const ScreenRow& row) {
+  if (screen->Name() != QString::fromUtf8(row.name ? row.name : "")) {
+    throw std::invalid_argument("the screen row of " + std::string(row.name ? row.name : "") +
+                                " given to " + screen->Name().toStdString());
+  }
+  screen->SetCaption(QString::fromUtf8(row.caption));
+  screen->SetBorder(row.border);
+  if (row.place != Place::Fill) screen->SetClientSize(row.twips.width(), row.twips.height());
+  PlaceScreen(screen, row);
+  screen->SetBackColor(row.back);
+}
 
 Control* Form::Find(const QString& name) const {
   const auto it = controls_.find(name);
@@ -115,8 +166,12 @@ Form PlaceRows(Screen* screen, std::span<const ControlRow> rows) {
     if (row.points > 0) control->SetFontSize(row.points);
     if (Has(row, kPlain)) control->SetFontBold(false);
     if (Has(row, kItalic)) control->SetFontItalic(true);
+    // Sized to its text in its own font, so after the font.
+    if (auto* label = dynamic_cast<Label*>(control); label && Has(row, kAutoSize)) {
+      label->SetAutoSize(true);
+    }
     if (Has(row, kHidden)) control->SetVisible(false);
-    if (Has(row, kDisabled)) control->SetEnabled(false);
+    if (Has(row, kDisabled) && row.kind != Kind::Timer) control->SetEnabled(false);
     if (Has(row, kClickThrough)) control->SetMouseTransparent(true);
     form.controls_[control->Name()] = control;
   }

@@ -1,4 +1,13 @@
-// A screen's controls as rows of a table, placed by one builder.
+// A screen's design as rows of a table: one row for the screen itself, one
+// row per control, each applied by one call.
+//
+// The screen row says what the design says of the window: its name, caption,
+// border, client size in twips, where it goes and its back colour:
+//
+//   const ui::ScreenRow kTavern = {.name = screen::kTavern, .caption = "The Tavern",
+//                                  .border = ui::Border::FixedDialog,
+//                                  .twips = {7350, 5625}, .back = ui::kTeal};
+//   Tavern::Tavern() : ui::Screen(kTavern.name) { ui::ApplyScreenRow(this, kTavern); ... }
 //
 // Each row says what the design says of one control: its kind, name,
 // rectangle in twips, caption, font and colours, and a few flags. A screen
@@ -23,13 +32,16 @@
 
 #include "ui/widget_layer.h"
 
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <map>
 #include <span>
 
 #include "ui/colours.h"
+#include "ui/screen.h"
 #include "ui/shapes.h"
 
 namespace ui {
@@ -37,13 +49,39 @@ namespace ui {
 class Control;
 class Screen;
 
-enum class Kind { Label, Button, Option, TextBox, Image, Shape };
+// Where a screen goes in the design area (the backdrop).
+enum class Place {
+  Centre,  // centred
+  At,      // its outer frame's top-left corner at the row's point
+  Inside,  // at the point, moved up just enough to stay inside the design area
+  Fill,    // the whole design area, without a border (its size is the area's)
+};
+
+struct ScreenRow {
+  const char* name = "";  // a name of state/screen_names.h
+  const char* caption = "";
+  Border border = Border::FixedSingle;
+  QSize twips;  // the client area
+  Place place = Place::Centre;
+  QPoint at;  // At and Inside
+  std::uint32_t back = kGrey;
+};
+
+// Gives the screen its row's caption, border, size, place and back colour. A
+// row of another screen's name is a mistake in the table: it throws
+// std::invalid_argument and changes nothing.
+void ApplyScreenRow(Screen* screen, const ScreenRow& row);
+
+// A timer row: its rectangle is unused, .interval gives the interval in
+// milliseconds and kDisabled leaves it stopped. A line row: its ends are the
+// rectangle's top-left and bottom-right corners, .fore its colour.
+enum class Kind { Label, Button, Option, TextBox, Image, Shape, Line, Timer };
 
 // Flags of a row; combine them with |.
 enum RowFlag : unsigned {
   kHidden = 1u << 0,       // not visible
   kDisabled = 1u << 1,     // takes no input
-  kTransparent = 1u << 2,  // a label that shows what lies below it
+  kTransparent = 1u << 2,  // a label (or a shape's back) that shows what lies below it
   kBorder = 1u << 3,       // a label or image with a border
   kCentre = 1u << 4,       // a label's text centred
   kRight = 1u << 5,        // a label's text to the right
@@ -75,7 +113,37 @@ struct ControlRow {
   // Shapes only.
   ShapeKind shape = ShapeKind::Rectangle;
   FillStyle fill = FillStyle::Transparent;
+  // A shape's own back, painted behind a hatched fill (left out: none); with
+  // kTransparent the colour is kept for later and nothing is painted yet.
+  std::uint32_t shapeBack = kNoColour;
+  // Timers only.
+  int interval = 0;
+  // A line's or shape's outline width in pixels of the design area (0 keeps
+  // the layer's 1).
+  int lineWidth = 0;
 };
+
+// A command button's row, the commonest row, in one call.
+constexpr ControlRow ButtonRow(const char* name, QRect twips, const char* caption,
+                               double points = 0, unsigned flags = 0) {
+  return {.kind = Kind::Button,
+          .name = name,
+          .twips = twips,
+          .caption = caption,
+          .points = points,
+          .flags = flags};
+}
+
+// A boxed label's row: bordered, its text centred, on its back colour.
+constexpr ControlRow BoxedLabelRow(const char* name, QRect twips, const char* caption,
+                                   double points, std::uint32_t back) {
+  return {.name = name,
+          .twips = twips,
+          .caption = caption,
+          .points = points,
+          .back = back,
+          .flags = kBorder | kCentre};
+}
 
 // The controls a builder placed, by name. They belong to the screen and live
 // as long as it does.

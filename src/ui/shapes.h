@@ -53,6 +53,7 @@ class Shape : public QWidget, public Control {
   // fill; a transparent one (the default) leaves what lies below.
   void SetBackColor(std::uint32_t bgr);
   void SetBackOpaque(bool opaque);
+  bool BackOpaque() const { return backOpaque_; }
 
   // Where the shape is drawn, in the widget's pixels: squares and circles
   // keep a side of the smaller extent, centred.

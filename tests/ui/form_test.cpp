@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <cstdlib>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -222,6 +223,152 @@ TEST_F(FormTest, AMissingOrDoubledNameIsRefusedBeforeAnythingIsPlaced) {
       {.kind = ui::Kind::Button, .name = "Command1", .twips = {0, 0, 900, 300}}};
   EXPECT_THROW(ui::PlaceRows(&screen, one), std::invalid_argument);
   EXPECT_EQ(static_cast<int>(screen.Controls().size()), 1);
+}
+
+// ---------------------------------------------------------------- screen rows
+
+// The outer frame a screen row gives, whatever the frame's own widths: the
+// client size plus what the screen says its border and caption bar take.
+QRect OuterFrame(const ui::Screen& screen) {
+  return QRect(screen.PositionTw(), screen.OuterSizeTw());
+}
+
+TEST(ScreenRowTest, TheRowGivesCaptionBorderSizeAndBackColour) {
+  ui::Screen screen("Tavern");
+  ui::ApplyScreenRow(&screen, {.name = "Tavern",
+                               .caption = "Gullus's Tavern",
+                               .border = ui::Border::FixedDialog,
+                               .twips = {7350, 5625},
+                               .back = ui::kTeal});
+  EXPECT_EQ(screen.Caption(), "Gullus's Tavern");
+  EXPECT_EQ(screen.BorderStyle(), ui::Border::FixedDialog);
+  EXPECT_EQ(screen.ClientSizeTw(), QSize(7350, 5625));
+  EXPECT_EQ(screen.BackColor(), 0x00808000u);
+  EXPECT_TRUE(screen.HasCaptionBar());
+}
+
+TEST(ScreenRowTest, LeftOutTheScreenIsGreySingleBorderedAndCaptionless) {
+  ui::Screen screen("Plain");
+  ui::ApplyScreenRow(&screen, {.name = "Plain", .twips = {3000, 2000}});
+  EXPECT_EQ(screen.Caption(), "");
+  EXPECT_EQ(screen.BorderStyle(), ui::Border::FixedSingle);
+  EXPECT_EQ(screen.BackColor(), 0x00C0C0C0u);
+  EXPECT_FALSE(screen.HasCaptionBar());
+}
+
+TEST(ScreenRowTest, EachPlaceGoesWhereItSays) {
+  // The design area is 9600 by 7200 twips.
+  struct Case {
+    const char* what;
+    ui::Place place;
+    QPoint at;
+    QSize twips;
+  };
+  const Case cases[] = {
+      {"centred", ui::Place::Centre, {}, {4000, 3000}},
+      {"at its point", ui::Place::At, {1095, 1485}, {4000, 3000}},
+      {"inside, with room below", ui::Place::Inside, {1095, 1485}, {4000, 3000}},
+      {"inside, too tall for its point", ui::Place::Inside, {1620, 660}, {6240, 6900}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui::Screen screen("Placed");
+    ui::ApplyScreenRow(
+        &screen,
+        {.name = "Placed", .caption = "Placed", .twips = c.twips, .place = c.place, .at = c.at});
+    const QRect frame = OuterFrame(screen);
+    EXPECT_EQ(screen.ClientSizeTw(), c.twips);
+    switch (c.place) {
+      case ui::Place::Centre:
+        EXPECT_LE(std::abs(frame.left() - (9600 - frame.right() - 1)), 1);
+        EXPECT_LE(std::abs(frame.top() - (7200 - frame.bottom() - 1)), 1);
+        break;
+      case ui::Place::At:
+        EXPECT_EQ(frame.topLeft(), c.at);
+        break;
+      default:
+        EXPECT_EQ(frame.left(), c.at.x());
+        // At its point when it fits there, else just high enough to end at
+        // the foot of the design area.
+        EXPECT_EQ(frame.top(), std::min(c.at.y(), 7200 - frame.height()));
+        EXPECT_LE(frame.bottom() + 1, 7200);
+        break;
+    }
+  }
+}
+
+TEST(ScreenRowTest, FillCoversTheWholeDesignAreaWithoutABorder) {
+  ui::Screen screen("Back");
+  ui::ApplyScreenRow(&screen, {.name = "Back", .place = ui::Place::Fill, .back = ui::kBlack});
+  EXPECT_EQ(OuterFrame(screen), QRect(0, 0, 9600, 7200));
+  EXPECT_EQ(screen.BorderStyle(), ui::Border::None);
+  EXPECT_EQ(screen.BackColor(), 0u);
+}
+
+TEST(ScreenRowTest, ARowOfAnotherScreenIsRefusedAndChangesNothing) {
+  ui::Screen screen("Tavern");
+  EXPECT_THROW(
+      ui::ApplyScreenRow(&screen, {.name = "Inn", .caption = "The Inn", .twips = {10, 10}}),
+      std::invalid_argument);
+  EXPECT_EQ(screen.Caption(), "");
+  EXPECT_NE(screen.ClientSizeTw(), QSize(10, 10));
+}
+
+TEST_F(FormTest, LinesTimersShapeBacksAndAutoSizedLabelsComeFromTheirRows) {
+  const ui::ControlRow rows[] = {
+      {.kind = ui::Kind::Line,
+       .name = "Rule",
+       .twips = {QPoint(0, 2640), QPoint(5880, 2640)},
+       .lineWidth = 3},
+      {.kind = ui::Kind::Timer, .name = "Running", .interval = 1000},
+      {.kind = ui::Kind::Timer, .name = "Stopped", .flags = ui::kDisabled, .interval = 2000},
+      {.kind = ui::Kind::Shape,
+       .name = "Hatched",
+       .twips = {0, 0, 900, 900},
+       .back = ui::kRed,
+       .fill = ui::FillStyle::DownwardDiagonal,
+       .shapeBack = ui::kBlack},
+      {.kind = ui::Kind::Shape,
+       .name = "Waiting",
+       .twips = {1000, 0, 255, 255},
+       .flags = ui::kTransparent,
+       .shapeBack = ui::kBlue},
+      // Sized to its text in its own 24 points, not in the layer's 8.25.
+      {.kind = ui::Kind::Label,
+       .name = "Big",
+       .twips = {0, 3000, 100, 100},
+       .caption = "Initializing",
+       .points = 24,
+       .flags = ui::kAutoSize},
+      {.kind = ui::Kind::Label,
+       .name = "Small",
+       .twips = {0, 4000, 100, 100},
+       .caption = "Initializing",
+       .flags = ui::kAutoSize},
+  };
+  FormScreen* screen = ShowRows(rows);
+  auto* rule = screen->form.Get<ui::Line>("Rule");
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(rule->StartTw(), QPoint(0, 2640));
+  EXPECT_EQ(rule->EndTw(), QPoint(5880, 2640));
+  auto* running = screen->form.Get<ui::Timer>("Running");
+  auto* stopped = screen->form.Get<ui::Timer>("Stopped");
+  ASSERT_NE(running, nullptr);
+  ASSERT_NE(stopped, nullptr);
+  int ticks = 0;
+  running->onTick = [&ticks] { ++ticks; };
+  stopped->onTick = [] { ADD_FAILURE() << "a stopped timer ticked"; };
+  services.timers.Advance(2000);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_TRUE(running->TimerEnabled());
+  EXPECT_FALSE(stopped->TimerEnabled());
+  auto* hatched = screen->form.Get<ui::Shape>("Hatched");
+  EXPECT_TRUE(hatched->BackOpaque());
+  EXPECT_FALSE(screen->form.Get<ui::Shape>("Waiting")->BackOpaque());
+  const QRect big = screen->form.Find("Big")->DesignRect();
+  const QRect small = screen->form.Find("Small")->DesignRect();
+  EXPECT_GT(big.width(), 2 * small.width());
+  EXPECT_GT(big.height(), 2 * small.height());
 }
 
 }  // namespace

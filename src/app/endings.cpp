@@ -6,6 +6,7 @@
 #include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
@@ -24,8 +25,75 @@ const QString kDefeatText =
 
 namespace {
 
-using ui::kRed;
-using ui::kWhite;
+using ui::Kind;
+
+const ui::ScreenRow kTheEndScreen = {
+    .name = screen::kTheEnd,
+    .caption = "The End",
+    .twips = {8070, 6345},
+    .place = ui::Place::At,
+    .at = {690, 405},
+    .back = ui::kPurple,
+};
+
+const ui::ControlRow kTheEndControls[] = {
+    {.kind = Kind::Image,
+     .name = "Image1",
+     .twips = {240, 120, 7575, 3975},
+     .caption = "TheEnd_Image1",
+     .flags = ui::kBorder},
+    {.name = "Label1",
+     .twips = {240, 4080, 7575, 1695},
+     .points = 12,
+     .fore = ui::kWhite,
+     .back = ui::kRed,
+     .flags = ui::kBorder | ui::kWordWrap},
+    {.kind = Kind::Button,
+     .name = "Command1",
+     .twips = {2640, 5880, 2535, 375},
+     .caption = "The End",
+     .points = 12},
+};
+
+const ui::ScreenRow kRegskornScreen = {
+    .name = screen::kRegskorn,
+    .twips = {6615, 5145},
+    .place = ui::Place::At,
+    .at = {1515, 1005},
+    .back = ui::kBlue,
+};
+
+const ui::ControlRow kRegskornControls[] = {
+    {.kind = Kind::Image,
+     .name = "Image1",
+     .twips = {1920, 3000, 2775, 1935},
+     .caption = "REGSKORN_Image1",
+     .flags = ui::kBorder},
+    {.kind = Kind::Timer, .name = "Timer1", .flags = ui::kDisabled, .interval = 2000},
+};
+
+const ui::ScreenRow kYouLoseScreen = {
+    .name = screen::kYouLose,
+    .caption = "You have been defeated",
+    .border = ui::Border::FixedDialog,
+    .twips = {7365, 4545},
+    .place = ui::Place::At,
+    .at = {1095, 1485},
+    .back = ui::kCyan,
+};
+
+const ui::ControlRow kYouLoseControls[] = {
+    {.name = "Label1",
+     .twips = {1080, 120, 5175, 3615},
+     .points = 18,
+     .back = ui::kCyan,
+     .flags = ui::kCentre | ui::kWordWrap},
+    {.kind = Kind::Button,
+     .name = "Command1",
+     .twips = {2400, 3960, 2415, 495},
+     .caption = "Exit",
+     .points = 18},
+};
 
 // The screens a defeat closes when they are open.
 const QStringList kClosedByDefeat = {screen::kTownOptions, screen::kMapScreen};
@@ -46,26 +114,11 @@ bool AskToQuit() {
 
 // ---------------------------------------------------------------- TheEnd
 
-TheEnd::TheEnd() : ui::Screen(screen::kTheEnd) {
-  SetCaption("The End");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(8070, 6345);
-  SetPosition(690, 405);
-  SetBackColor(0x00800080);
-
-  auto* image = new ui::Image(this, "Image1", QRect(240, 120, 7575, 3975), "TheEnd_Image1");
-  image->SetBorder(true);
-
-  auto* label = new ui::Label(this, "Label1", QRect(240, 4080, 7575, 1695), kTheEndText);
-  label->SetForeColor(kWhite);
-  label->SetBackColor(kRed);
-  label->SetBorder(true);
-  label->SetFontSize(12);
-  label->SetWordWrap(true);
-
-  auto* end = new ui::CommandButton(this, "Command1", QRect(2640, 5880, 2535, 375), "The End");
-  end->SetFontSize(12);
-  end->onClick = [] {
+TheEnd::TheEnd() : ui::Screen(kTheEndScreen.name) {
+  ui::ApplyScreenRow(this, kTheEndScreen);
+  const ui::Form form = ui::PlaceRows(this, kTheEndControls);
+  form.Get<ui::Label>("Label1")->SetCaption(kTheEndText);
+  form.Get<ui::CommandButton>("Command1")->onClick = [] {
     ui::Screens().Hide(screen::kTheEnd);
     ui::Screens().Show(screen::kRegskorn);
     ui::Screens().Close(screen::kTheEnd);
@@ -74,18 +127,10 @@ TheEnd::TheEnd() : ui::Screen(screen::kTheEnd) {
 
 // ---------------------------------------------------------------- REGSKORN
 
-Regskorn::Regskorn() : ui::Screen(screen::kRegskorn) {
-  SetCaption(QString());
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(6615, 5145);
-  SetPosition(1515, 1005);
-  SetBackColor(ui::kBlue);
+Regskorn::Regskorn() : ui::Screen(kRegskornScreen.name) {
+  ui::ApplyScreenRow(this, kRegskornScreen);
   SetBackgroundPicture("REGSKORN_Picture");
-
-  auto* image = new ui::Image(this, "Image1", QRect(1920, 3000, 2775, 1935), "REGSKORN_Image1");
-  image->SetBorder(true);
-
-  timer_ = new ui::Timer(this, "Timer1", 2000, false);
+  timer_ = ui::PlaceRows(this, kRegskornControls).Get<ui::Timer>("Timer1");
   timer_->onTick = [this] {
     timer_->SetTimerEnabled(false);
     ui::EndProgram();
@@ -107,22 +152,11 @@ void Regskorn::OnActivate() {
 
 // ---------------------------------------------------------------- YOULOSE
 
-YouLose::YouLose() : ui::Screen(screen::kYouLose) {
-  SetCaption("You have been defeated");
-  SetBorder(ui::Border::FixedDialog);
-  SetClientSize(7365, 4545);
-  SetPosition(1095, 1485);
-  SetBackColor(0x00FFFF00);
-
-  auto* label = new ui::Label(this, "Label1", QRect(1080, 120, 5175, 3615), kDefeatText);
-  label->SetBackColor(0x00FFFF00);
-  label->SetAlignment(ui::Align::Center);
-  label->SetFontSize(18);
-  label->SetWordWrap(true);
-
-  auto* exit = new ui::CommandButton(this, "Command1", QRect(2400, 3960, 2415, 495), "Exit");
-  exit->SetFontSize(18);
-  exit->onClick = [] {
+YouLose::YouLose() : ui::Screen(kYouLoseScreen.name) {
+  ui::ApplyScreenRow(this, kYouLoseScreen);
+  const ui::Form form = ui::PlaceRows(this, kYouLoseControls);
+  form.Get<ui::Label>("Label1")->SetCaption(kDefeatText);
+  form.Get<ui::CommandButton>("Command1")->onClick = [] {
     Game().PartySize = 0;
     ui::SetPointer(ui::Pointer::Hourglass);
     ui::Screens().Show(screen::kRegskorn);

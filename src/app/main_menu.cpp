@@ -9,6 +9,7 @@
 #include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/keys.h"
 #include "ui/menu_bar.h"
 #include "ui/pointer.h"
@@ -19,26 +20,72 @@ namespace qm {
 
 namespace {
 
-using ui::kBlue;
-using ui::kGrey;
-using ui::kRed;
+using ui::Kind;
 
-struct ButtonSpec {
-  const char* name;
-  const char* caption;
-  int top;
-  double points;
+const ui::ScreenRow kMainMenuScreen = {
+    .name = screen::kMainMenu,
+    .caption = "The Quellmark I. - Vexmorrow",
+    .twips = {7350, 5070},
+    // With its menu bar the menu is taller than the room below its place.
+    .place = ui::Place::Inside,
+    .at = {1110, 1650},
 };
 
-// Top to bottom; all at left 1800, 3735 wide, 495 high.
-constexpr ButtonSpec kMenuButtons[] = {
-    {"Command6", "Introduction", 840, 13.5},
-    {"Command1", "Begin Adventuring", 1440, 13.5},
-    {"Command2", "Load a Saved Game", 2040, 13.5},
-    {"Command3", "Create a New Character", 2640, 13.5},
-    {"Command5", "Add Character to Party", 3240, 13.5},
-    {"Command7", "View Characters", 3840, 13.5},
-    {"Command4", "Exit", 4440, 18},
+// The menu's buttons, top to bottom, all at left 1800, 3735 wide, 495 high.
+const ui::ControlRow kMainMenuControls[] = {
+    {.name = "Label1",
+     .twips = {1560, 0, 4215, 615},
+     .caption = "Main Menu",
+     .points = 24,
+     .back = ui::kRed,
+     .flags = ui::kBorder | ui::kCentre},
+    {.name = "Label3",
+     .twips = {1680, 120, 255, 375},
+     .caption = " ",
+     .back = ui::kBlue,
+     .flags = ui::kTransparent},
+    {.name = "Label2",
+     .twips = {5400, 120, 255, 375},
+     .caption = " ",
+     .back = ui::kBlue,
+     .flags = ui::kTransparent},
+    {.kind = Kind::Button,
+     .name = "Command6",
+     .twips = {1800, 840, 3735, 495},
+     .caption = "Introduction",
+     .points = 13.5,
+     .flags = ui::kDefault},
+    {.kind = Kind::Button,
+     .name = "Command1",
+     .twips = {1800, 1440, 3735, 495},
+     .caption = "Begin Adventuring",
+     .points = 13.5},
+    {.kind = Kind::Button,
+     .name = "Command2",
+     .twips = {1800, 2040, 3735, 495},
+     .caption = "Load a Saved Game",
+     .points = 13.5},
+    {.kind = Kind::Button,
+     .name = "Command3",
+     .twips = {1800, 2640, 3735, 495},
+     .caption = "Create a New Character",
+     .points = 13.5},
+    {.kind = Kind::Button,
+     .name = "Command5",
+     .twips = {1800, 3240, 3735, 495},
+     .caption = "Add Character to Party",
+     .points = 13.5},
+    {.kind = Kind::Button,
+     .name = "Command7",
+     .twips = {1800, 3840, 3735, 495},
+     .caption = "View Characters",
+     .points = 13.5,
+     .flags = ui::kDisabled},
+    {.kind = Kind::Button,
+     .name = "Command4",
+     .twips = {1800, 4440, 3735, 495},
+     .caption = "Exit",
+     .points = 18},
 };
 
 ui::CommandButton* Button(const ui::Screen* s, const char* name) {
@@ -69,36 +116,15 @@ void ConfirmQuit() {
   ui::SetPointer(ui::Pointer::Arrow);
 }
 
-MainMenu::MainMenu() : ui::Screen(screen::kMainMenu) {
-  SetCaption("The Quellmark I. - Vexmorrow");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7350, 5070);
-  SetBackColor(kGrey);
+MainMenu::MainMenu() : ui::Screen(kMainMenuScreen.name) {
+  // The menu bar first: where the screen goes depends on its height.
   BuildMenu();
-  // With its menu bar the menu is taller than the room below its place.
-  SetPositionInside(1110, 1650);
-
-  auto* title = new ui::Label(this, "Label1", QRect(1560, 0, 4215, 615), "Main Menu");
-  title->SetBackColor(kRed);
-  title->SetBorder(true);
-  title->SetAlignment(ui::Align::Center);
-  title->SetFontSize(24);
-  for (auto [name, left] : {std::pair{"Label3", 1680}, std::pair{"Label2", 5400}}) {
-    auto* block = new ui::Label(this, name, QRect(left, 120, 255, 375), " ");
-    block->SetBackColor(kBlue);
-    block->SetTransparent(true);
-  }
-  BuildButtons();
+  ui::ApplyScreenRow(this, kMainMenuScreen);
+  ui::PlaceRows(this, kMainMenuControls);
+  ConnectButtons();
 }
 
-void MainMenu::BuildButtons() {
-  for (const ButtonSpec& b : kMenuButtons) {
-    auto* button = new ui::CommandButton(this, b.name, QRect(1800, b.top, 3735, 495), b.caption);
-    button->SetFontSize(b.points);
-  }
-  Button(this, "Command6")->SetDefault(true);
-  Button(this, "Command7")->SetEnabled(false);
-
+void MainMenu::ConnectButtons() {
   Button(this, "Command6")->onClick = [] {
     ui::SetPointer(ui::Pointer::Hourglass);
     HandOver(screen::kIntro);

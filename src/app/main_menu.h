@@ -32,7 +32,7 @@ class MainMenu : public ui::Screen {
   ui::MenuBar* Menu() const { return menu_; }
 
  private:
-  void BuildButtons();
+  void ConnectButtons();
   void BuildMenu();
   void MakeBlocksOpaque();
   void AddCharacterToParty();

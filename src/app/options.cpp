@@ -1,5 +1,8 @@
 #include "app/options.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <optional>
 
 #include "app/endings.h"
@@ -8,6 +11,7 @@
 #include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
@@ -18,25 +22,48 @@ namespace qm {
 
 namespace {
 
-using ui::kBlack;
-using ui::kRed;
+using ui::Kind;
 
-constexpr double kButtonFontPoints = 13.5;
-constexpr std::uint32_t kWindowBack = ui::kGrey;
-
-// The window's buttons, top to bottom.
-struct ButtonDesign {
-  const char* name;
-  const char* caption;
-  QRect place;
+// The two windows differ only in their backing shape (a variant's name and
+// shape are filled in).
+const ui::ScreenRow kOptionsScreen = {
+    .caption = "Options",
+    .border = ui::Border::FixedDialog,
+    .twips = {3240, 2715},
+    .place = ui::Place::At,
+    .at = {5025, 4035},
 };
 
-constexpr std::array<ButtonDesign, 4> kButtons{{
-    {"Save", "Save Game", QRect(240, 120, 2775, 495)},
-    {"Load", "Load Game", QRect(240, 720, 2775, 495)},
-    {"Exit", "Exit Game", QRect(240, 1320, 2775, 495)},
-    {"Command4", "Return to Game", QRect(225, 1920, 2775, 615)},
-}};
+const ui::ControlRow kOptionsControls[] = {
+    {.kind = Kind::Shape,
+     .name = "Shape1",
+     .twips = {0, 0, 0, 2640},
+     .fore = ui::kBlack,
+     .back = ui::kRed,
+     .shape = ui::ShapeKind::RoundedRectangle,
+     .fill = ui::FillStyle::DownwardDiagonal,
+     .shapeBack = ui::kBlack},
+    {.kind = Kind::Button,
+     .name = "Save",
+     .twips = {240, 120, 2775, 495},
+     .caption = "Save Game",
+     .points = 13.5},
+    {.kind = Kind::Button,
+     .name = "Load",
+     .twips = {240, 720, 2775, 495},
+     .caption = "Load Game",
+     .points = 13.5},
+    {.kind = Kind::Button,
+     .name = "Exit",
+     .twips = {240, 1320, 2775, 495},
+     .caption = "Exit Game",
+     .points = 13.5},
+    {.kind = Kind::Button,
+     .name = "Command4",
+     .twips = {225, 1920, 2775, 615},
+     .caption = "Return to Game",
+     .points = 13.5},
+};
 
 // The input box that asks for a saved game's name, turned into a path.
 // Empty answers and Cancel give nothing.
@@ -44,36 +71,20 @@ std::optional<QString> AskForSavedGame(const QString& prompt, const QString& tit
   return SavedGamePath(ui::InputBox(prompt, title, QString()));
 }
 
-void AddBackingShape(ui::Screen* screen, const OptionsVariant& variant) {
-  auto* shape =
-      new ui::Shape(screen, "Shape1", QRect(variant.shapeLeftTw, 0, variant.shapeWidthTw, 2640),
-                    ui::ShapeKind::RoundedRectangle);
-  shape->SetBorderColor(kBlack);
-  shape->SetBackColor(kBlack);
-  shape->SetBackOpaque(true);
-  shape->SetFillStyle(ui::FillStyle::DownwardDiagonal);
-  shape->SetFillColor(kRed);
-  shape->lower();
-}
-
 }  // namespace
 
 Options::Options(const OptionsVariant& variant) : ui::Screen(variant.name) {
-  SetCaption("Options");
-  SetBorder(ui::Border::FixedDialog);
-  SetClientSize(3240, 2715);
-  SetPosition(5025, 4035);
-  SetBackColor(kWindowBack);
-  AddBackingShape(this, variant);
-  const std::array<std::function<void()>, 4> handlers{[] { SaveGame(); }, [this] { LoadClicked(); },
-                                                      [this] { ExitClicked(); },
-                                                      [this] { ReturnClicked(); }};
-  for (size_t i = 0; i < kButtons.size(); ++i) {
-    auto* button =
-        new ui::CommandButton(this, kButtons[i].name, kButtons[i].place, kButtons[i].caption);
-    button->SetFontSize(kButtonFontPoints);
-    button->onClick = handlers[i];
-  }
+  ui::ScreenRow screenRow = kOptionsScreen;
+  screenRow.name = variant.name;
+  ui::ApplyScreenRow(this, screenRow);
+  std::array<ui::ControlRow, std::size(kOptionsControls)> rows;
+  std::ranges::copy(kOptionsControls, rows.begin());
+  rows[0].twips = QRect(variant.shapeLeftTw, 0, variant.shapeWidthTw, 2640);
+  const ui::Form form = ui::PlaceRows(this, rows);
+  form.Get<ui::CommandButton>("Save")->onClick = [] { SaveGame(); };
+  form.Get<ui::CommandButton>("Load")->onClick = [this] { LoadClicked(); };
+  form.Get<ui::CommandButton>("Exit")->onClick = [this] { ExitClicked(); };
+  form.Get<ui::CommandButton>("Command4")->onClick = [this] { ReturnClicked(); };
 }
 
 QString Options::Town() const {

@@ -8,6 +8,7 @@
 #include "state/services.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/picture_store.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -19,8 +20,58 @@ namespace qm {
 
 namespace {
 
-constexpr std::uint32_t kBoxColor = ui::kBlue;
+using ui::Kind;
+
 constexpr int kBoxCount = 8;
+
+const ui::ScreenRow kStartupScreen = {
+    .name = screen::kStartup,
+    .caption = "Initialization",
+    .border = ui::Border::FixedDialog,
+    .twips = {2880, 1215},
+    .place = ui::Place::At,
+    .at = {3570, 2715},
+    .back = ui::kLightGreen,
+};
+
+// A box's blue shows once the box is filled.
+constexpr ui::ControlRow LoaderBox(const char* name, int left) {
+  return {.kind = Kind::Shape,
+          .name = name,
+          .twips = {left, 840, 255, 255},
+          .flags = ui::kTransparent,
+          .shape = ui::ShapeKind::Square,
+          .shapeBack = ui::kBlue};
+}
+
+const ui::ControlRow kStartupControls[] = {
+    {.name = "Label1",
+     .twips = {720, 0, 1500, 330},
+     .caption = "Initializing",
+     .points = 13.5,
+     .flags = ui::kTransparent | ui::kAutoSize},
+    {.name = "Label2",
+     .twips = {120, 360, 2655, 495},
+     .caption = "The Quellmark I. - Vexmorrow",
+     .points = 9.75,
+     .fore = ui::kRed,
+     .flags = ui::kTransparent | ui::kCentre | ui::kWordWrap},
+    {.kind = Kind::Shape, .name = "BigBox", .twips = {480, 840, 1935, 255}},
+    LoaderBox("Box1", 480),
+    LoaderBox("Box2", 720),
+    LoaderBox("Box3", 960),
+    LoaderBox("Box4", 1200),
+    LoaderBox("Box5", 1440),
+    LoaderBox("Box6", 1680),
+    LoaderBox("Box7", 1920),
+    LoaderBox("Box8", 2160),
+};
+
+const ui::ScreenRow kBackdropScreen = {
+    .name = screen::kBackdrop,
+    .place = ui::Place::Fill,
+    .back = ui::kBlack,
+};
 
 // One step of the loader.
 enum class StepKind { FillBox, LetEventsRun, LoadHolder };
@@ -89,34 +140,11 @@ QStringList ToList(const char* const* first, const char* const* last) {
 
 // ---------------------------------------------------------------- Form1
 
-Form1::Form1() : ui::Screen(screen::kStartup) {
-  SetCaption("Initialization");
-  SetBorder(ui::Border::FixedDialog);
-  SetClientSize(2880, 1215);
-  SetPosition(3570, 2715);
-  SetBackColor(0x0080FF80);
-
-  label1_ = new ui::Label(this, "Label1", QRect(720, 0, 1500, 330), "Initializing");
-  label1_->SetFontSize(13.5);
-  label1_->SetTransparent(true);
-  label1_->SetAutoSize(true);
-
-  auto* label2 =
-      new ui::Label(this, "Label2", QRect(120, 360, 2655, 495), "The Quellmark I. - Vexmorrow");
-  label2->SetAlignment(ui::Align::Center);
-  label2->SetForeColor(ui::kRed);
-  label2->SetFontSize(9.75);
-  label2->SetTransparent(true);
-  label2->SetWordWrap(true);
-
-  new ui::Shape(this, "BigBox", QRect(480, 840, 1935, 255), ui::ShapeKind::Rectangle);
-  for (int k = 1; k <= kBoxCount; ++k) {
-    auto* box = new ui::Shape(this, QString("Box%1").arg(k),
-                              QRect(480 + 240 * (k - 1), 840, 255, 255), ui::ShapeKind::Square);
-    box->SetBackColor(kBoxColor);
-    box->SetBackOpaque(false);
-    boxes_[k - 1] = box;
-  }
+Form1::Form1() : ui::Screen(kStartupScreen.name) {
+  ui::ApplyScreenRow(this, kStartupScreen);
+  const ui::Form form = ui::PlaceRows(this, kStartupControls);
+  label1_ = form.Get<ui::Label>("Label1");
+  for (int k = 1; k <= kBoxCount; ++k) boxes_[k - 1] = form.Get<ui::Shape>(QString("Box%1").arg(k));
 }
 
 void Form1::OnLoad() {
@@ -169,8 +197,11 @@ void RunStartup(Form1& form) {
 
 PictureHolder::PictureHolder(const QString& name, QStringList pictures)
     : ui::Screen(name), pictures_(std::move(pictures)) {
-  SetBorder(ui::Border::None);
-  SetClientSize(15, 15);
+  const QByteArray holder = name.toUtf8();
+  ui::ApplyScreenRow(this, {.name = holder.constData(),
+                            .border = ui::Border::None,
+                            .twips = {15, 15},
+                            .place = ui::Place::At});
 }
 
 QStringList PictureHolder::Missing() const {
@@ -197,11 +228,8 @@ QStringList MonPicsPictures() {
 
 // ---------------------------------------------------------------- backdrop
 
-Backdrop::Backdrop() : ui::Screen(screen::kBackdrop) {
-  SetCaption(QString());
-  SetBorder(ui::Border::FixedSingle);
-  SetBackColor(ui::kBlack);
-  FillDesignArea();
+Backdrop::Backdrop() : ui::Screen(kBackdropScreen.name) {
+  ui::ApplyScreenRow(this, kBackdropScreen);
 }
 
 void Backdrop::OnLoad() {

@@ -4,6 +4,7 @@
 #include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 
@@ -44,15 +45,71 @@ const QString kBeginSecondPageText =
 
 namespace {
 
-using ui::kBlack;
-using ui::kWhite;
+using ui::Kind;
 
-ui::Label* PageLabel(ui::Screen* screen, const char* name, const QRect& twips, const QString& text,
-                     double points) {
-  auto* label = new ui::Label(screen, name, twips, text);
-  label->SetFontSize(points);
-  label->SetTransparent(true);
-  label->SetWordWrap(true);
+const ui::ScreenRow kIntroScreen = {
+    .name = screen::kIntro,
+    .caption = "The Story",
+    .twips = {7305, 5520},
+    .place = ui::Place::At,
+    .at = {1095, 1485},
+};
+
+// The labels' texts are the pages above.
+const ui::ControlRow kIntroControls[] = {
+    {.kind = Kind::Image, .name = "Image1", .twips = {0, 0, 7335, 5535}, .caption = "Intro_Image1"},
+    {.name = "Label1",
+     .twips = {240, 240, 4215, 1695},
+     .points = 9.75,
+     .fore = ui::kWhite,
+     .flags = ui::kTransparent | ui::kWordWrap},
+    {.name = "Label2",
+     .twips = {240, 1920, 4215, 3375},
+     .points = 9.75,
+     .fore = ui::kWhite,
+     .flags = ui::kTransparent | ui::kWordWrap},
+    {.name = "Label3",
+     .twips = {240, 240, 4215, 5175},
+     .points = 9.75,
+     .fore = ui::kWhite,
+     .flags = ui::kTransparent | ui::kWordWrap | ui::kHidden},
+    {.kind = Kind::Button,
+     .name = "Command1",
+     .twips = {4560, 4920, 2415, 495},
+     .caption = "Next Page",
+     .back = ui::kBlack},
+};
+
+const ui::ScreenRow kBeginScreen = {
+    .name = screen::kBegin,
+    .caption = "Welcome",
+    .border = ui::Border::FixedDialog,
+    .twips = {7365, 4515},
+    .place = ui::Place::At,
+    .at = {1095, 1485},
+    .back = ui::kLightCyan,
+};
+
+const ui::ControlRow kBeginControls[] = {
+    {.name = "Label1",
+     .twips = {840, 120, 5535, 3375},
+     .points = 12,
+     .flags = ui::kTransparent | ui::kWordWrap},
+    {.name = "Label2",
+     .twips = {840, 120, 5655, 1935},
+     .points = 12,
+     .flags = ui::kTransparent | ui::kWordWrap | ui::kHidden},
+    {.kind = Kind::Button,
+     .name = "Command1",
+     .twips = {2520, 3960, 2295, 495},
+     .caption = "Continue",
+     .points = 13.5},
+};
+
+// The page's label, its text given.
+ui::Label* PageLabel(const ui::Form& form, const char* name, const QString& text) {
+  auto* label = form.Get<ui::Label>(name);
+  label->SetCaption(text);
   return label;
 }
 
@@ -60,21 +117,13 @@ ui::Label* PageLabel(ui::Screen* screen, const char* name, const QRect& twips, c
 
 // ---------------------------------------------------------------- Intro
 
-Intro::Intro() : ui::Screen(screen::kIntro) {
-  SetCaption("The Story");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7305, 5520);
-  SetPosition(1095, 1485);
-
-  new ui::Image(this, "Image1", QRect(0, 0, 7335, 5535), "Intro_Image1");
-  upper_ = PageLabel(this, "Label1", QRect(240, 240, 4215, 1695), kIntroUpperText, 9.75);
-  lower_ = PageLabel(this, "Label2", QRect(240, 1920, 4215, 3375), kIntroLowerText, 9.75);
-  second_ = PageLabel(this, "Label3", QRect(240, 240, 4215, 5175), kIntroSecondPageText, 9.75);
-  for (ui::Label* label : {upper_, lower_, second_}) label->SetForeColor(kWhite);
-  second_->SetVisible(false);
-
-  button_ = new ui::CommandButton(this, "Command1", QRect(4560, 4920, 2415, 495), "Next Page");
-  button_->SetBackColor(kBlack);
+Intro::Intro() : ui::Screen(kIntroScreen.name) {
+  ui::ApplyScreenRow(this, kIntroScreen);
+  const ui::Form form = ui::PlaceRows(this, kIntroControls);
+  upper_ = PageLabel(form, "Label1", kIntroUpperText);
+  lower_ = PageLabel(form, "Label2", kIntroLowerText);
+  second_ = PageLabel(form, "Label3", kIntroSecondPageText);
+  button_ = form.Get<ui::CommandButton>("Command1");
   button_->onClick = [this] { NextPage(); };
 }
 
@@ -104,19 +153,12 @@ void Intro::NextPage() {
 
 // ---------------------------------------------------------------- Begin
 
-Begin::Begin() : ui::Screen(screen::kBegin) {
-  SetCaption("Welcome");
-  SetBorder(ui::Border::FixedDialog);
-  SetClientSize(7365, 4515);
-  SetPosition(1095, 1485);
-  SetBackColor(0x00FFFF80);
-
-  first_ = PageLabel(this, "Label1", QRect(840, 120, 5535, 3375), kBeginFirstPageText, 12);
-  second_ = PageLabel(this, "Label2", QRect(840, 120, 5655, 1935), kBeginSecondPageText, 12);
-  second_->SetVisible(false);
-
-  button_ = new ui::CommandButton(this, "Command1", QRect(2520, 3960, 2295, 495), "Continue");
-  button_->SetFontSize(13.5);
+Begin::Begin() : ui::Screen(kBeginScreen.name) {
+  ui::ApplyScreenRow(this, kBeginScreen);
+  const ui::Form form = ui::PlaceRows(this, kBeginControls);
+  first_ = PageLabel(form, "Label1", kBeginFirstPageText);
+  second_ = PageLabel(form, "Label2", kBeginSecondPageText);
+  button_ = form.Get<ui::CommandButton>("Command1");
   button_->onClick = [this] { NextPage(); };
 }
 

@@ -4,6 +4,7 @@
 #include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/geometry.h"
 #include "ui/paths.h"
 #include "ui/picture_store.h"
@@ -15,24 +16,55 @@
 namespace qm {
 
 namespace {
+
+using ui::Kind;
+
 const QRect kPictureTwips(0, 0, 7560, 5430);
 const QString kPicture = QStringLiteral("TITLE1_Image1");
+
+const ui::ScreenRow kTitleScreen = {
+    .name = screen::kTitle,
+    .border = ui::Border::None,
+    .twips = {7560, 6210},
+    .place = ui::Place::At,
+    .at = {1035, 855},
+    .back = ui::kBlack,
+};
+
+const ui::ControlRow kTitleControls[] = {
+    {.kind = Kind::Image, .name = "Image1", .twips = kPictureTwips, .caption = "TITLE1_Image1"},
+    {.kind = Kind::Button,
+     .name = "Command1",
+     .twips = {2640, 5520, 2175, 615},
+     .caption = "Begin",
+     .points = 13.5,
+     .back = ui::kBlack},
+};
+
+const ui::ScreenRow kGoodNightScreen = {
+    .name = screen::kGoodNight,
+    .twips = {1680, 360},
+    .place = ui::Place::At,
+    .at = {7860, 75},
+    .back = ui::kBlack,
+};
+
+const ui::ControlRow kGoodNightControls[] = {
+    {.name = "Label1",
+     .twips = {0, 0, 1695, 375},
+     .caption = "Quick Exit",
+     .points = 13.5,
+     .back = ui::kRed,
+     .flags = ui::kCentre},
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- TITLE1
 
-Title1::Title1() : ui::Screen(screen::kTitle) {
-  SetCaption(QString());
-  SetBorder(ui::Border::None);
-  SetClientSize(7560, 6210);
-  SetPosition(1035, 855);
-  SetBackColor(ui::kBlack);
-
-  new ui::Image(this, "Image1", kPictureTwips, kPicture);
-  auto* begin = new ui::CommandButton(this, "Command1", QRect(2640, 5520, 2175, 615), "Begin");
-  begin->SetBackColor(ui::kBlack);
-  begin->SetFontSize(13.5);
-  begin->onClick = [] {
+Title1::Title1() : ui::Screen(kTitleScreen.name) {
+  ui::ApplyScreenRow(this, kTitleScreen);
+  ui::PlaceRows(this, kTitleControls).Get<ui::CommandButton>("Command1")->onClick = [] {
     ui::Screens().Show(screen::kMainMenu);
     ui::Screens().Close(screen::kTitle);
   };
@@ -53,18 +85,9 @@ void PrepareTitlePicture(double scale) {
 
 // ---------------------------------------------------------------- GoodNight
 
-GoodNight::GoodNight() : ui::Screen(screen::kGoodNight) {
-  SetCaption(QString());
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(1680, 360);
-  SetPosition(7860, 75);
-  SetBackColor(ui::kBlack);
-
-  auto* label = new ui::Label(this, "Label1", QRect(0, 0, 1695, 375), "Quick Exit");
-  label->SetBackColor(ui::kRed);
-  label->SetAlignment(ui::Align::Center);
-  label->SetFontSize(13.5);
-  label->onClick = [] { QuickExit(); };
+GoodNight::GoodNight() : ui::Screen(kGoodNightScreen.name) {
+  ui::ApplyScreenRow(this, kGoodNightScreen);
+  ui::PlaceRows(this, kGoodNightControls).Get<ui::Label>("Label1")->onClick = [] { QuickExit(); };
 }
 
 // ---------------------------------------------------------------- quick exit

@@ -4,6 +4,7 @@
 #include "state/game_state.h"
 #include "ui/controls.h"
 #include "ui/file_chooser.h"
+#include "ui/form.h"
 #include "ui/paths.h"
 #include "ui/screen_manager.h"
 #include "ui/text_box.h"
@@ -14,16 +15,18 @@ namespace {
 
 constexpr double kBigButtonPoints = 13.5;
 
-// The two pre-made buttons: control, caption, place and the record added.
-struct PremadeButton {
-  const char* control;
-  const char* caption;
-  QRect place;
-  PremadeId premade;
-};
-const PremadeButton kPremadeButtons[] = {
-    {"Command3", "Add Milo Brask", QRect(240, 240, 2535, 375), PremadeId::MBrask},
-    {"Command4", "Add Tobin Carrow", QRect(2880, 240, 2535, 375), PremadeId::TobinCarrow},
+// The two pre-made buttons, shown once the window has loaded.
+const ui::ControlRow kPremadeControls[] = {
+    {.kind = ui::Kind::Button,
+     .name = "Command3",
+     .twips = {240, 240, 2535, 375},
+     .caption = "Add Milo Brask",
+     .flags = ui::kHidden},
+    {.kind = ui::Kind::Button,
+     .name = "Command4",
+     .twips = {2880, 240, 2535, 375},
+     .caption = "Add Tobin Carrow",
+     .flags = ui::kHidden},
 };
 
 }  // namespace
@@ -31,12 +34,11 @@ const PremadeButton kPremadeButtons[] = {
 CharacterChooser::CharacterChooser()
     : FileChooserWindow(kCharacterChooserName, "Choose a Character File", kCharacterFilePattern,
                         kBigButtonPoints) {
-  for (const PremadeButton& b : kPremadeButtons) {
-    auto* button = new ui::CommandButton(this, b.control, b.place, b.caption);
-    button->SetVisible(false);
-    button->onClick = [this, id = b.premade, button] { AddPremadeCharacter(id, button); };
-    (b.premade == PremadeId::MBrask ? addBrask_ : addCarrow_) = button;
-  }
+  const ui::Form form = ui::PlaceRows(this, kPremadeControls);
+  addBrask_ = form.Get<ui::CommandButton>("Command3");
+  addCarrow_ = form.Get<ui::CommandButton>("Command4");
+  addBrask_->onClick = [this] { AddPremadeCharacter(PremadeId::MBrask, addBrask_); };
+  addCarrow_->onClick = [this] { AddPremadeCharacter(PremadeId::TobinCarrow, addCarrow_); };
 }
 
 void CharacterChooser::OnLoad() {

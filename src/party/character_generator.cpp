@@ -9,6 +9,7 @@
 #include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
@@ -18,8 +19,6 @@
 namespace qm {
 
 namespace {
-
-constexpr const char* kCaption = "Character Generator";
 
 const char* const kChain[] = {kRaceScreen, kSexScreen, kClassScreen, kNameScreen, kStatsScreen};
 
@@ -33,64 +32,141 @@ FileResult WriteCharacter(const QString& path, const GameState& g) {
   return CharacterFileWriter(path, g);
 }
 
-// A button that picks a code: its name, caption and top-left corner.
+using ui::Kind;
+
+// A button that picks a code.
 struct ChoiceButton {
   const char* name;
-  const char* caption;
-  int left;
-  int top;
   int code;
 };
 
 const ChoiceButton kRaceButtons[] = {
-    {"Command7", "Human", 240, 1080, kRaceHuman},
-    {"Command2", "Elf", 240, 1800, kRaceElf},
-    {"Command1", "Dwarf", 240, 2520, kRaceDwarf},
-    {"Command3", "Gnome", 240, 3240, kRaceGnome},
-    {"Command4", "Halfling", 240, 3960, kRaceHalfling},
-    {"Command6", "Tigris", 2520, 1080, kRaceTigris},
-    {"Command5", "Sprite", 2520, 1800, kRaceSprite},
-    {"Command9", "Reptillian", 2520, 2520, kRaceReptillian},
-    {"Command8", "Minotaur", 2520, 3240, kRaceMinotaur},
-    {"Command10", "Undead Human", 2520, 3960, kRaceUndeadHuman},
+    {"Command7", kRaceHuman},        {"Command2", kRaceElf},        {"Command1", kRaceDwarf},
+    {"Command3", kRaceGnome},        {"Command4", kRaceHalfling},   {"Command6", kRaceTigris},
+    {"Command5", kRaceSprite},       {"Command9", kRaceReptillian}, {"Command8", kRaceMinotaur},
+    {"Command10", kRaceUndeadHuman},
 };
 
 const ChoiceButton kClassButtons[] = {
-    {"Command10", "Warrior", 120, 840, kClassWarrior},
-    {"Command9", "Thief", 2520, 840, kClassThief},
-    {"Command2", "Barbarian", 120, 1560, kClassBarbarian},
-    {"Command6", "Mage", 2520, 1560, kClassMage},
-    {"Command4", "Gladiator", 120, 2280, kClassGladiator},
-    {"Command3", "Cleric", 2520, 2280, kClassCleric},
-    {"Command8", "Ranger", 120, 3000, kClassRanger},
-    {"Command1", "Assassin", 2520, 3000, kClassAssassin},
-    {"Command5", "Knight", 120, 3720, kClassKnight},
-    {"Command7", "Merchant", 2520, 3720, kClassMerchant},
+    {"Command10", kClassWarrior}, {"Command9", kClassThief},     {"Command2", kClassBarbarian},
+    {"Command6", kClassMage},     {"Command4", kClassGladiator}, {"Command3", kClassCleric},
+    {"Command8", kClassRanger},   {"Command1", kClassAssassin},  {"Command5", kClassKnight},
+    {"Command7", kClassMerchant},
 };
 
-void SetUpScreen(ui::Screen* screen, int left, int top, int width, int height, std::uint32_t back) {
-  screen->SetCaption(kCaption);
-  screen->SetBorder(ui::Border::FixedSingle);
-  screen->SetClientSize(width, height);
-  screen->SetPosition(left, top);
-  screen->SetBackColor(back);
+// The first four screens of the chain: their caption, border and place.
+constexpr ui::ScreenRow GeneratorScreen(const char* name, QPoint at, QSize twips,
+                                        std::uint32_t back) {
+  return {.name = name,
+          .caption = "Character Generator",
+          .twips = twips,
+          .place = ui::Place::At,
+          .at = at,
+          .back = back};
 }
 
 // The big title at the top of the first four screens.
-void AddTitle(ui::Screen* screen, const QRect& twips, const QString& caption) {
-  auto* title = new ui::Label(screen, "Label1", twips, caption);
-  title->SetTransparent(true);
-  title->SetAlignment(ui::Align::Center);
-  title->SetFontSize(24);
+constexpr ui::ControlRow GeneratorTitle(QRect twips, const char* caption) {
+  return {.name = "Label1",
+          .twips = twips,
+          .caption = caption,
+          .points = 24,
+          .flags = ui::kTransparent | ui::kCentre};
 }
 
-ui::CommandButton* AddButton(ui::Screen* screen, const QString& name, const QRect& twips,
-                             const QString& caption, double points, std::function<void()> onClick) {
-  auto* button = new ui::CommandButton(screen, name, twips, caption);
-  if (points > 0) button->SetFontSize(points);
-  button->onClick = std::move(onClick);
-  return button;
+constexpr ui::ControlRow RaceMarker(const char* name, int left) {
+  return {.kind = Kind::Shape,
+          .name = name,
+          .twips = {left, 120, 255, 735},
+          .back = ui::kRed,
+          .flags = ui::kHidden,
+          .shape = ui::ShapeKind::Oval,
+          .fill = ui::FillStyle::Solid};
 }
+
+const ui::ScreenRow kRaceScreenRow =
+    GeneratorScreen(kRaceScreen, {2250, 1395}, {4830, 5070}, ui::kLightCyan);
+
+const ui::ControlRow kRaceControls[] = {
+    GeneratorTitle({525, 240, 3660, 555}, "Choose a Race:"),
+    ui::ButtonRow("Command7", {240, 1080, 2055, 615}, "Human", 12, ui::kDefault),
+    ui::ButtonRow("Command2", {240, 1800, 2055, 615}, "Elf", 12),
+    ui::ButtonRow("Command1", {240, 2520, 2055, 615}, "Dwarf", 12),
+    ui::ButtonRow("Command3", {240, 3240, 2055, 615}, "Gnome", 12),
+    ui::ButtonRow("Command4", {240, 3960, 2055, 615}, "Halfling", 12),
+    ui::ButtonRow("Command6", {2520, 1080, 2055, 615}, "Tigris", 12),
+    ui::ButtonRow("Command5", {2520, 1800, 2055, 615}, "Sprite", 12),
+    ui::ButtonRow("Command9", {2520, 2520, 2055, 615}, "Reptillian", 12),
+    ui::ButtonRow("Command8", {2520, 3240, 2055, 615}, "Minotaur", 12),
+    ui::ButtonRow("Command10", {2520, 3960, 2055, 615}, "Undead Human", 12),
+    ui::ButtonRow("Command11", {960, 4800, 2895, 255}, "Cancel Character Generation"),
+    RaceMarker("Shape1", 120),
+    RaceMarker("Shape2", 4440),
+    // The hidden spot over the left marker: the Hyper Reptillian.
+    {.name = "Label2", .twips = {120, 360, 255, 255}, .caption = " ", .flags = ui::kTransparent},
+};
+
+const ui::ScreenRow kSexScreenRow =
+    GeneratorScreen(kSexScreen, {2250, 1410}, {4815, 5070}, ui::kLightYellow);
+
+const ui::ControlRow kSexControls[] = {
+    GeneratorTitle({735, 240, 3345, 555}, "Choose a Sex:"),
+    {.kind = Kind::Button,
+     .name = "Command1",
+     .twips = {1080, 1200, 2655, 1455},
+     .caption = "Male",
+     .points = 24},
+    {.kind = Kind::Button,
+     .name = "Command2",
+     .twips = {1080, 2760, 2655, 1455},
+     .caption = "Female",
+     .points = 24},
+    ui::ButtonRow("Command3", {840, 4680, 3135, 375}, "Return to Race selection screen"),
+};
+
+const ui::ScreenRow kClassScreenRow =
+    GeneratorScreen(kClassScreen, {2250, 1410}, {4815, 5070}, ui::kLightGreen);
+
+const ui::ControlRow kClassControls[] = {
+    GeneratorTitle({405, 120, 4005, 555}, "Choose a Class:"),
+    ui::ButtonRow("Command10", {120, 840, 2175, 615}, "Warrior", 12, ui::kDefault),
+    ui::ButtonRow("Command9", {2520, 840, 2175, 615}, "Thief", 12),
+    ui::ButtonRow("Command2", {120, 1560, 2175, 615}, "Barbarian", 12),
+    ui::ButtonRow("Command6", {2520, 1560, 2175, 615}, "Mage", 12),
+    ui::ButtonRow("Command4", {120, 2280, 2175, 615}, "Gladiator", 12),
+    ui::ButtonRow("Command3", {2520, 2280, 2175, 615}, "Cleric", 12),
+    ui::ButtonRow("Command8", {120, 3000, 2175, 615}, "Ranger", 12),
+    ui::ButtonRow("Command1", {2520, 3000, 2175, 615}, "Assassin", 12),
+    ui::ButtonRow("Command5", {120, 3720, 2175, 615}, "Knight", 12),
+    ui::ButtonRow("Command7", {2520, 3720, 2175, 615}, "Merchant", 12),
+    {.kind = Kind::Button,
+     .name = "Command12",
+     .twips = {1680, 4440, 1335, 255},
+     .caption = "Power Mage",
+     .back = ui::kMagenta,
+     .flags = ui::kHidden | ui::kDisabled},
+    ui::ButtonRow("Command11", {720, 4680, 3375, 375}, "Return to Sex selection screen"),
+};
+
+const ui::ScreenRow kNameScreenRow =
+    GeneratorScreen(kNameScreen, {2250, 1410}, {4815, 5070}, ui::kLavender);
+
+const ui::ControlRow kNameControls[] = {
+    GeneratorTitle({1560, 240, 1695, 555}, "Name:"),
+    {.kind = Kind::TextBox, .name = "Text1", .twips = {720, 1920, 3375, 735}, .points = 13.5},
+    {.name = "Label2",
+     .twips = {600, 3120, 3645, 675},
+     .caption = "Your character's name must be less than 11characters long.",
+     .points = 9.75,
+     .back = ui::kYellow,
+     .flags = ui::kBorder | ui::kCentre | ui::kWordWrap},
+    {.kind = Kind::Button,
+     .name = "Command2",
+     .twips = {1680, 4080, 1455, 495},
+     .caption = "OK",
+     .points = 13.5},
+    ui::ButtonRow("Command1", {840, 4680, 3135, 375}, "Return to Class selection screen"),
+};
 
 // Opens the next screen of the chain over this one, which owns it and takes
 // no input until the player comes back to it.
@@ -128,27 +204,16 @@ void SetCharacterWriter(CharacterWriter writer) {
 // ---- CHARGEN1: race ------------------------------------------------------------
 
 RaceScreen::RaceScreen() : ui::Screen(kRaceScreen) {
-  SetUpScreen(this, 2250, 1395, 4830, 5070, 0x00FFFF80);
-  AddTitle(this, QRect(525, 240, 3660, 555), "Choose a Race:");
+  ui::ApplyScreenRow(this, kRaceScreenRow);
+  const ui::Form form = ui::PlaceRows(this, kRaceControls);
   for (const ChoiceButton& b : kRaceButtons) {
     const int race = b.code;
-    auto* button = AddButton(this, b.name, QRect(b.left, b.top, 2055, 615), b.caption, 12,
-                             [this, race] { ChooseRace(race); });
-    if (race == kRaceHuman) button->SetDefault(true);
+    form.Get<ui::CommandButton>(b.name)->onClick = [this, race] { ChooseRace(race); };
   }
-  AddButton(this, "Command11", QRect(960, 4800, 2895, 255), "Cancel Character Generation", 0,
-            [] { BackToMainMenu(); });
-  shape1_ = new ui::Shape(this, "Shape1", QRect(120, 120, 255, 735), ui::ShapeKind::Oval);
-  shape2_ = new ui::Shape(this, "Shape2", QRect(4440, 120, 255, 735), ui::ShapeKind::Oval);
-  for (ui::Shape* shape : {shape1_, shape2_}) {
-    shape->SetFillStyle(ui::FillStyle::Solid);
-    shape->SetFillColor(ui::kRed);
-    shape->SetVisible(false);
-  }
-  // The hidden spot over the left marker: the Hyper Reptillian.
-  auto* spot = new ui::Label(this, "Label2", QRect(120, 360, 255, 255), " ");
-  spot->SetTransparent(true);
-  spot->onClick = [this] { ChooseRace(kRaceHyperReptillian); };
+  form.Get<ui::CommandButton>("Command11")->onClick = [] { BackToMainMenu(); };
+  shape1_ = form.Get<ui::Shape>("Shape1");
+  shape2_ = form.Get<ui::Shape>("Shape2");
+  form.Get<ui::Label>("Label2")->onClick = [this] { ChooseRace(kRaceHyperReptillian); };
 }
 
 void RaceScreen::OnLoad() {
@@ -167,14 +232,13 @@ void RaceScreen::ChooseRace(int race) {
 // ---- CHARGEN2: sex ---------------------------------------------------------------
 
 SexScreen::SexScreen() : ui::Screen(kSexScreen) {
-  SetUpScreen(this, 2250, 1410, 4815, 5070, 0x0080FFFF);
-  AddTitle(this, QRect(735, 240, 3345, 555), "Choose a Sex:");
-  male_ = AddButton(this, "Command1", QRect(1080, 1200, 2655, 1455), "Male", 24,
-                    [this] { ChooseSex(0); });
-  female_ = AddButton(this, "Command2", QRect(1080, 2760, 2655, 1455), "Female", 24,
-                      [this] { ChooseSex(1); });
-  AddButton(this, "Command3", QRect(840, 4680, 3135, 375), "Return to Race selection screen", 0,
-            [] { ReturnTo(kSexScreen, kRaceScreen); });
+  ui::ApplyScreenRow(this, kSexScreenRow);
+  const ui::Form form = ui::PlaceRows(this, kSexControls);
+  male_ = form.Get<ui::CommandButton>("Command1");
+  male_->onClick = [this] { ChooseSex(0); };
+  female_ = form.Get<ui::CommandButton>("Command2");
+  female_->onClick = [this] { ChooseSex(1); };
+  form.Get<ui::CommandButton>("Command3")->onClick = [] { ReturnTo(kSexScreen, kRaceScreen); };
 }
 
 void SexScreen::OnLoad() {
@@ -191,21 +255,15 @@ void SexScreen::ChooseSex(int sex) {
 // ---- CHARGEN3: class -------------------------------------------------------------
 
 ClassScreen::ClassScreen() : ui::Screen(kClassScreen) {
-  SetUpScreen(this, 2250, 1410, 4815, 5070, 0x0080FF80);
-  AddTitle(this, QRect(405, 120, 4005, 555), "Choose a Class:");
+  ui::ApplyScreenRow(this, kClassScreenRow);
+  const ui::Form form = ui::PlaceRows(this, kClassControls);
   for (const ChoiceButton& b : kClassButtons) {
     const int cls = b.code;
-    auto* button = AddButton(this, b.name, QRect(b.left, b.top, 2175, 615), b.caption, 12,
-                             [this, cls] { ChooseClass(cls); });
-    if (cls == kClassWarrior) button->SetDefault(true);
+    form.Get<ui::CommandButton>(b.name)->onClick = [this, cls] { ChooseClass(cls); };
   }
-  powerMage_ = AddButton(this, "Command12", QRect(1680, 4440, 1335, 255), "Power Mage", 0,
-                         [this] { ChooseClass(kClassPowerMage); });
-  powerMage_->SetBackColor(0x00FF00FF);
-  powerMage_->SetVisible(false);
-  powerMage_->SetEnabled(false);
-  AddButton(this, "Command11", QRect(720, 4680, 3375, 375), "Return to Sex selection screen", 0,
-            [] { ReturnTo(kClassScreen, kSexScreen); });
+  powerMage_ = form.Get<ui::CommandButton>("Command12");
+  powerMage_->onClick = [this] { ChooseClass(kClassPowerMage); };
+  form.Get<ui::CommandButton>("Command11")->onClick = [] { ReturnTo(kClassScreen, kSexScreen); };
 }
 
 void ClassScreen::OnLoad() {
@@ -225,25 +283,15 @@ void ClassScreen::ChooseClass(int cls) {
 // ---- CHARGEN4: name ----------------------------------------------------------------
 
 NameScreen::NameScreen() : ui::Screen(kNameScreen) {
-  SetUpScreen(this, 2250, 1410, 4815, 5070, 0x00FFC0C0);
-  AddTitle(this, QRect(1560, 240, 1695, 555), "Name:");
-  text1_ = new ui::TextBox(this, "Text1", QRect(720, 1920, 3375, 735));
-  text1_->SetFontSize(13.5);
+  ui::ApplyScreenRow(this, kNameScreenRow);
+  const ui::Form form = ui::PlaceRows(this, kNameControls);
+  text1_ = form.Get<ui::TextBox>("Text1");
   // Only typed keys reach the box: no paste menu, no drops, no input method.
   text1_->SetTypingOnly(true);
   text1_->onKeyPress = [this](int code) { return FilterKey(code); };
   text1_->onChange = [this] { CheckWholeText(); };
-  auto* note = new ui::Label(this, "Label2", QRect(600, 3120, 3645, 675),
-                             "Your character's name must be less than 11characters long.");
-  note->SetBackColor(0x0000FFFF);
-  note->SetBorder(true);
-  note->SetAlignment(ui::Align::Center);
-  note->SetWordWrap(true);
-  note->SetFontSize(9.75);
-  AddButton(this, "Command2", QRect(1680, 4080, 1455, 495), "OK", 13.5,
-            [this] { AcceptCharacterName(); });
-  AddButton(this, "Command1", QRect(840, 4680, 3135, 375), "Return to Class selection screen", 0,
-            [] { ReturnTo(kNameScreen, kClassScreen); });
+  form.Get<ui::CommandButton>("Command2")->onClick = [this] { AcceptCharacterName(); };
+  form.Get<ui::CommandButton>("Command1")->onClick = [] { ReturnTo(kNameScreen, kClassScreen); };
 }
 
 int NameScreen::FilterKey(int code) {
@@ -306,80 +354,90 @@ void NameScreen::AcceptCharacterName() {
 
 namespace {
 
-struct StatRow {
-  const char* nameLabel;
-  const char* caption;
-  const char* valueLabel;
-  int top;
-  std::uint32_t back;
+// At its place the frame would reach below the design area and cut the last
+// button in half.
+const ui::ScreenRow kStatsScreenRow = {
+    .name = kStatsScreen,
+    .caption = "Character Generator",
+    .border = ui::Border::FixedDialog,
+    .twips = {7080, 5535},
+    .place = ui::Place::Inside,
+    .at = {1245, 1410},
+    .back = ui::kYellow,
 };
 
-// Strength, Dexterity, Intelligence, Charisma, then the hit points.
-const StatRow kStatRows[5] = {
-    {"Label7", "Strength", "Label12", 2520, 0x0000FF00},
-    {"Label8", "Dexterity", "Label13", 3000, 0x0000FF00},
-    {"Label9", "Intelligence", "Label14", 3480, 0x0000FF00},
-    {"Label10", "Charisma", "Label15", 3960, 0x0000FF00},
-    {"Label11", "Hit Points", "Label16", 4440, 0x00008000},
-};
-
-struct HeadingRow {
-  const char* name;
-  const char* caption;
-  int top;
-};
-
-const HeadingRow kHeadings[4] = {
-    {"Label1", "name", 120},
-    {"Label3", "sex", 720},
-    {"Label2", "race", 1320},
-    {"Label18", "class", 1920},
-};
-
-ui::Label* StatLabel(ui::Screen* screen, const char* name, const QRect& twips,
-                     const QString& caption, std::uint32_t back) {
-  auto* label = new ui::Label(screen, name, twips, caption);
-  label->SetBackColor(back);
-  label->SetBorder(true);
-  label->SetFontSize(13.5);
-  return label;
+constexpr ui::ControlRow StatsHeading(const char* name, int top, const char* caption) {
+  return {.name = name,
+          .twips = {120, top, 3900, 435},
+          .caption = caption,
+          .points = 18,
+          .flags = ui::kBorder | ui::kAutoSize};
 }
+
+constexpr ui::ControlRow StatsBox(const char* name, QRect twips, const char* caption,
+                                  std::uint32_t back, unsigned flags = 0) {
+  return {.name = name,
+          .twips = twips,
+          .caption = caption,
+          .points = 13.5,
+          .back = back,
+          .flags = ui::kBorder | flags};
+}
+
+constexpr ui::ControlRow StatsValue(const char* name, int top, std::uint32_t back) {
+  return StatsBox(name, {2400, top, 495, 375}, "00", back, ui::kCentre);
+}
+
+// Strength, Dexterity, Intelligence, Charisma, then the hit points: a name
+// and its value.
+const ui::ControlRow kStatsControls[] = {
+    StatsHeading("Label1", 120, "name"),
+    StatsHeading("Label3", 720, "sex"),
+    StatsHeading("Label2", 1320, "race"),
+    StatsHeading("Label18", 1920, "class"),
+    StatsBox("Label7", {600, 2520, 1815, 375}, "Strength", ui::kGreen),
+    StatsValue("Label12", 2520, ui::kGreen),
+    StatsBox("Label8", {600, 3000, 1815, 375}, "Dexterity", ui::kGreen),
+    StatsValue("Label13", 3000, ui::kGreen),
+    StatsBox("Label9", {600, 3480, 1815, 375}, "Intelligence", ui::kGreen),
+    StatsValue("Label14", 3480, ui::kGreen),
+    StatsBox("Label10", {600, 3960, 1815, 375}, "Charisma", ui::kGreen),
+    StatsValue("Label15", 3960, ui::kGreen),
+    StatsBox("Label11", {600, 4440, 1815, 375}, "Hit Points", ui::kDarkGreen),
+    StatsValue("Label16", 4440, ui::kDarkGreen),
+    {.kind = Kind::Image, .name = "Image1", .twips = {4200, 120, 2760, 2745}, .flags = ui::kBorder},
+    {.kind = Kind::Button,
+     .name = "Command1",
+     .twips = {4200, 3000, 2775, 615},
+     .caption = "Reroll Stats",
+     .points = 12,
+     .back = ui::kRed,
+     .flags = ui::kDefault},
+    ui::ButtonRow("Command2", {4200, 3720, 2775, 615}, "Save Character", 12),
+    ui::ButtonRow("Command3", {4200, 4440, 2775, 615}, "Quit Without Saving", 12),
+    ui::ButtonRow("Command4", {4200, 5160, 2775, 375}, "Return to Name screen"),
+    {.kind = Kind::Button,
+     .name = "Command5",
+     .twips = {5160, 120, 1095, 195},
+     .caption = "Hit Points",
+     .flags = ui::kHidden},
+};
+
+// The value labels, in the order of the stats.
+constexpr const char* kValueLabels[5] = {"Label12", "Label13", "Label14", "Label15", "Label16"};
 
 }  // namespace
 
 StatsScreen::StatsScreen() : ui::Screen(kStatsScreen) {
-  SetUpScreen(this, 1245, 1410, 7080, 5535, 0x0000FFFF);
-  SetBorder(ui::Border::FixedDialog);
-  // At its place the frame would reach below the design area and cut the
-  // last button in half.
-  SetPositionInside(1245, 1410);
-  for (const HeadingRow& h : kHeadings) {
-    auto* label = new ui::Label(this, h.name, QRect(120, h.top, 3900, 435), h.caption);
-    label->SetBorder(true);
-    label->SetFontSize(18);
-    label->SetAutoSize(true);
-  }
-  for (int i = 0; i < 5; ++i) {
-    const StatRow& row = kStatRows[i];
-    StatLabel(this, row.nameLabel, QRect(600, row.top, 1815, 375), row.caption, row.back);
-    values_[i] = StatLabel(this, row.valueLabel, QRect(2400, row.top, 495, 375), "00", row.back);
-    values_[i]->SetAlignment(ui::Align::Center);
-  }
-  auto* portrait = new ui::Image(this, "Image1", QRect(4200, 120, 2760, 2745));
-  portrait->SetBorder(true);
-  auto* reroll = AddButton(this, "Command1", QRect(4200, 3000, 2775, 615), "Reroll Stats", 12,
-                           [this] { Roll(); });
-  reroll->SetBackColor(ui::kRed);
-  reroll->SetDefault(true);
-  AddButton(this, "Command2", QRect(4200, 3720, 2775, 615), "Save Character", 12,
-            [this] { SaveCharacterFile(); });
-  AddButton(this, "Command3", QRect(4200, 4440, 2775, 615), "Quit Without Saving", 12,
-            [this] { QuitWithoutSaving(); });
-  AddButton(this, "Command4", QRect(4200, 5160, 2775, 375), "Return to Name screen", 0,
-            [] { ReturnTo(kStatsScreen, kNameScreen); });
-  hitPoints_ = AddButton(this, "Command5", QRect(5160, 120, 1095, 195), "Hit Points", 0,
-                         [this] { AskHitPoints(); });
-  hitPoints_->SetVisible(false);
+  ui::ApplyScreenRow(this, kStatsScreenRow);
+  const ui::Form form = ui::PlaceRows(this, kStatsControls);
+  for (int i = 0; i < 5; ++i) values_[i] = form.Get<ui::Label>(kValueLabels[i]);
+  form.Get<ui::CommandButton>("Command1")->onClick = [this] { Roll(); };
+  form.Get<ui::CommandButton>("Command2")->onClick = [this] { SaveCharacterFile(); };
+  form.Get<ui::CommandButton>("Command3")->onClick = [this] { QuitWithoutSaving(); };
+  form.Get<ui::CommandButton>("Command4")->onClick = [] { ReturnTo(kStatsScreen, kNameScreen); };
+  hitPoints_ = form.Get<ui::CommandButton>("Command5");
+  hitPoints_->onClick = [this] { AskHitPoints(); };
 }
 
 void StatsScreen::OnLoad() {

@@ -7,6 +7,7 @@
 #include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/shapes.h"
@@ -15,50 +16,49 @@ namespace qm {
 
 namespace {
 
-using ui::kDarkGrey;
-using ui::kGrey;
-using ui::kWhite;
+using ui::Kind;
 
-constexpr double kRacePoints = 18;
 constexpr double kSmallRacePoints = 12;
 
-struct HeadRow {
-  const char* name;
-  int top;
-  std::uint32_t back;
+const ui::ScreenRow kSheetScreen = {
+    .name = screen::kCharacterSheet,
+    .caption = "Character 1",
+    .border = ui::Border::FixedDialog,
+    .twips = {5910, 4725},
+    .place = ui::Place::At,
+    .at = {1875, 1470},
+    .back = ui::kWhite,
 };
 
-// Name, sex, race, class.
-constexpr HeadRow kHeadRows[] = {
-    {"Label1", 120, 0x0000FFFF},
-    {"Label2", 720, 0x0000FF00},
-    {"Label3", 1320, 0x00FFFF00},
-    {"Label4", 1920, 0x00FF00FF},
-};
+// The stats' values, in the order strength, dexterity, intelligence, charisma.
+constexpr const char* kSheetValueLabels[] = {"Label10", "Label11", "Label12", "Label13"};
 
-struct SheetStatRow {
-  const char* label;
-  const char* caption;
-  const char* value;
-  int top;
+// Name, sex, race and class at the top; the stats below the rule.
+const ui::ControlRow kSheetControls[] = {
+    ui::BoxedLabelRow("Label1", {360, 120, 2775, 495}, "", 18, ui::kYellow),
+    ui::BoxedLabelRow("Label2", {360, 720, 2775, 495}, "", 18, ui::kGreen),
+    ui::BoxedLabelRow("Label3", {360, 1320, 2775, 495}, "", 18, ui::kCyan),
+    ui::BoxedLabelRow("Label4", {360, 1920, 2775, 495}, "", 18, ui::kMagenta),
+    {.kind = Kind::Image, .name = "Image1", .twips = {3360, 120, 2175, 2295}, .flags = ui::kBorder},
+    {.kind = Kind::Line,
+     .name = "Line1",
+     .twips = {QPoint(0, 2640), QPoint(5880, 2640)},
+     .lineWidth = 3},
+    ui::BoxedLabelRow("Label5", {360, 2760, 1575, 375}, "Strength", 12, ui::kGrey),
+    ui::BoxedLabelRow("Label10", {1920, 2760, 615, 375}, "", 12, ui::kGrey),
+    ui::BoxedLabelRow("Label6", {360, 3120, 1575, 375}, "Dexterity", 12, ui::kGrey),
+    ui::BoxedLabelRow("Label11", {1920, 3120, 615, 375}, "", 12, ui::kGrey),
+    ui::BoxedLabelRow("Label7", {360, 3480, 1575, 375}, "Intelligence", 12, ui::kGrey),
+    ui::BoxedLabelRow("Label12", {1920, 3480, 615, 375}, "", 12, ui::kGrey),
+    ui::BoxedLabelRow("Label8", {360, 3840, 1575, 375}, "Charisma", 12, ui::kGrey),
+    ui::BoxedLabelRow("Label13", {1920, 3840, 615, 375}, "", 12, ui::kGrey),
+    ui::BoxedLabelRow("Label9", {360, 4200, 1575, 375}, "Hit Points", 13.5, ui::kDarkGrey),
+    ui::BoxedLabelRow("Label14", {1920, 4200, 615, 375}, "", 12, ui::kDarkGrey),
+    {.kind = Kind::Button,
+     .name = "Command1",
+     .twips = {3480, 4200, 2175, 375},
+     .caption = "Exit to Character View"},
 };
-
-constexpr SheetStatRow kSheetStatRows[] = {
-    {"Label5", "Strength", "Label10", 2760},
-    {"Label6", "Dexterity", "Label11", 3120},
-    {"Label7", "Intelligence", "Label12", 3480},
-    {"Label8", "Charisma", "Label13", 3840},
-};
-
-ui::Label* BoxLabel(ui::Screen* s, const QString& name, const QRect& r, const QString& text,
-                    std::uint32_t back, double points) {
-  auto* l = new ui::Label(s, name, r, text);
-  l->SetBackColor(back);
-  l->SetBorder(true);
-  l->SetAlignment(ui::Align::Center);
-  l->SetFontSize(points);
-  return l;
-}
 
 }  // namespace
 
@@ -69,28 +69,9 @@ QString SheetPortrait(double race, double sex, double cls) {
   return byRace.isEmpty() ? byClass : byRace;
 }
 
-CharacterSheet::CharacterSheet() : ui::Screen(screen::kCharacterSheet) {
-  SetCaption("Character 1");
-  SetBorder(ui::Border::FixedDialog);
-  SetClientSize(5910, 4725);
-  SetPosition(1875, 1470);
-  SetBackColor(kWhite);
-  for (const HeadRow& row : kHeadRows) {
-    BoxLabel(this, row.name, QRect(360, row.top, 2775, 495), {}, row.back, kRacePoints);
-  }
-  auto* portrait = new ui::Image(this, "Image1", QRect(3360, 120, 2175, 2295));
-  portrait->SetBorder(true);
-  auto* rule = new ui::Line(this, "Line1", 0, 2640, 5880, 2640);
-  rule->SetBorderWidth(3);
-  for (const SheetStatRow& row : kSheetStatRows) {
-    BoxLabel(this, row.label, QRect(360, row.top, 1575, 375), row.caption, kGrey, 12);
-    BoxLabel(this, row.value, QRect(1920, row.top, 615, 375), {}, kGrey, 12);
-  }
-  BoxLabel(this, "Label9", QRect(360, 4200, 1575, 375), "Hit Points", kDarkGrey, 13.5);
-  BoxLabel(this, "Label14", QRect(1920, 4200, 615, 375), {}, kDarkGrey, 12);
-  auto* exit = new ui::CommandButton(this, "Command1", QRect(3480, 4200, 2175, 375),
-                                     "Exit to Character View");
-  exit->onClick = [this] {
+CharacterSheet::CharacterSheet() : ui::Screen(kSheetScreen.name) {
+  ui::ApplyScreenRow(this, kSheetScreen);
+  ui::PlaceRows(this, kSheetControls).Get<ui::CommandButton>("Command1")->onClick = [this] {
     ui::Screens().Show(screen::kViewPicker);
     ui::Screens().Close(Name());
   };
@@ -110,7 +91,7 @@ void CharacterSheet::OnLoad() {
   Find<ui::Label>("Label4")->SetCaption(ClassName(m.Class));
   const double values[] = {m.Strength, m.Dexterity, m.Intelligence, m.Charisma};
   for (int i = 0; i < 4; ++i)
-    Find<ui::Label>(kSheetStatRows[i].value)->SetCaption(NumberText(values[i]));
+    Find<ui::Label>(kSheetValueLabels[i])->SetCaption(NumberText(values[i]));
   Find<ui::Label>("Label14")->SetCaption(NumberText(m.MaxHP));
   CopyMemberToCurrent(g, k);
   Find<ui::Image>("Image1")->SetPicture(SheetPortrait(g.CurRace, g.CurSex, m.Class));

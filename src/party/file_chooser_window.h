@@ -20,7 +20,7 @@ class FileChooserWindow : public ui::Screen {
   ui::FileChooser* Chooser() const { return chooser_; }
 
  protected:
-  FileChooserWindow(const QString& name, const QString& caption, const QString& pattern,
+  FileChooserWindow(const char* name, const char* caption, const QString& pattern,
                     double buttonPoints);
 
   // Opens the lists in a folder under GamePath ("\\SAVE"), or in the game

@@ -1,20 +1,51 @@
 #include "party/member_pickers.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "state/game_state.h"
 #include "state/number_text.h"
 #include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/screen_manager.h"
 
 namespace qm {
 
 namespace {
 
-constexpr std::uint32_t kPickerBack = ui::kCyan;
-constexpr std::uint32_t kStatBack = ui::kLightCyan;
+using ui::Kind;
+
+// The two pickers differ in name and in their way out's caption and text size
+// (filled in).
+const ui::ScreenRow kMemberPickerScreen = {
+    .caption = "Choose a Character to View",
+    .twips = {4770, 4395},
+    .place = ui::Place::At,
+    .at = {2280, 1395},
+    .back = ui::kCyan,
+};
+
+// A member's button, shown once the party is known.
+constexpr ui::ControlRow PickerMemberButton(const char* name, int top) {
+  return {.kind = Kind::Button,
+          .name = name,
+          .twips = {1200, top, 2295, 495},
+          .points = 9.75,
+          .flags = ui::kHidden};
+}
+
+const ui::ControlRow kMemberPickerControls[] = {
+    PickerMemberButton("Command1", 240),
+    PickerMemberButton("Command2", 840),
+    PickerMemberButton("Command3", 1440),
+    PickerMemberButton("Command4", 2040),
+    PickerMemberButton("Command5", 2640),
+    PickerMemberButton("Command6", 3240),
+    {.kind = Kind::Button, .name = "Command7", .twips = {960, 3840, 2775, 495}},
+};
 
 QString ButtonName(int k) {
   return QStringLiteral("Command%1").arg(k);
@@ -22,23 +53,20 @@ QString ButtonName(int k) {
 
 }  // namespace
 
-MemberPicker::MemberPicker(const QString& name, const QString& leaveCaption, double leavePoints)
+MemberPicker::MemberPicker(const char* name, const char* leaveCaption, double leavePoints)
     : ui::Screen(name) {
-  SetCaption("Choose a Character to View");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(4770, 4395);
-  SetPosition(2280, 1395);
-  SetBackColor(kPickerBack);
+  ui::ScreenRow screenRow = kMemberPickerScreen;
+  screenRow.name = name;
+  ui::ApplyScreenRow(this, screenRow);
+  std::array<ui::ControlRow, std::size(kMemberPickerControls)> rows;
+  std::ranges::copy(kMemberPickerControls, rows.begin());
+  rows.back().caption = leaveCaption;
+  rows.back().points = leavePoints;
+  const ui::Form form = ui::PlaceRows(this, rows);
   for (int k = 1; k <= kPartySlots; ++k) {
-    auto* b =
-        new ui::CommandButton(this, ButtonName(k), QRect(1200, 240 + 600 * (k - 1), 2295, 495));
-    b->SetFontSize(9.75);
-    b->SetVisible(false);
-    b->onClick = [this, k] { Pick(k); };
+    form.Get<ui::CommandButton>(ButtonName(k))->onClick = [this, k] { Pick(k); };
   }
-  auto* leave = new ui::CommandButton(this, "Command7", QRect(960, 3840, 2775, 495), leaveCaption);
-  leave->SetFontSize(leavePoints);
-  leave->onClick = [this] { Leave(); };
+  form.Get<ui::CommandButton>("Command7")->onClick = [this] { Leave(); };
 }
 
 void MemberPicker::OnLoad() {
@@ -92,43 +120,46 @@ QString HitPointsText(double hp, double maxHP) {
 
 namespace {
 
-struct PickerStatRow {
-  const char* label;
-  const char* caption;
-  const char* value;
-  int top;
+const ui::ScreenRow kStatScreenRow = {
+    .name = screen::kStatScreen,
+    .caption = "Statistics",
+    .twips = {2910, 2835},
+    .place = ui::Place::At,
+    .at = {2280, 3990},
+    .back = ui::kLightCyan,
 };
 
-constexpr PickerStatRow kPickerStatRows[] = {
-    {"Label1", "Strength", "STRE", 120},
-    {"Label2", "Dexterity", "DEXT", 600},
-    {"Label3", "Intelligence", "Inte", 1080},
-    {"Label4", "Charisma", "Cha", 1560},
-};
-
-ui::Label* StatLabel(ui::Screen* s, const QString& name, const QRect& r, const QString& text) {
-  auto* l = new ui::Label(s, name, r, text);
-  l->SetBackColor(kPickerBack);
-  l->SetBorder(true);
-  l->SetFontSize(13.5);
-  return l;
+constexpr ui::ControlRow PickerStatBox(const char* name, QRect twips, const char* caption,
+                                       unsigned flags = 0) {
+  return {.name = name,
+          .twips = twips,
+          .caption = caption,
+          .points = 13.5,
+          .back = ui::kCyan,
+          .flags = ui::kBorder | flags};
 }
+
+// Each stat's name and value, then the hit points.
+const ui::ControlRow kPickerStatControls[] = {
+    PickerStatBox("Label1", {240, 120, 1695, 375}, "Strength"),
+    PickerStatBox("STRE", {1920, 120, 735, 375}, "", ui::kCentre),
+    PickerStatBox("Label2", {240, 600, 1695, 375}, "Dexterity"),
+    PickerStatBox("DEXT", {1920, 600, 735, 375}, "", ui::kCentre),
+    PickerStatBox("Label3", {240, 1080, 1695, 375}, "Intelligence"),
+    PickerStatBox("Inte", {1920, 1080, 735, 375}, "", ui::kCentre),
+    PickerStatBox("Label4", {240, 1560, 1695, 375}, "Charisma"),
+    PickerStatBox("Cha", {1920, 1560, 735, 375}, "", ui::kCentre),
+    PickerStatBox("HitP", {720, 2040, 1455, 375}, "", ui::kCentre),
+    {.kind = Kind::Button, .name = "Command1", .twips = {600, 2520, 1695, 255}, .caption = "Exit"},
+};
 
 }  // namespace
 
-StatScreen::StatScreen() : ui::Screen(screen::kStatScreen) {
-  SetCaption("Statistics");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(2910, 2835);
-  SetPosition(2280, 3990);
-  SetBackColor(kStatBack);
-  for (const PickerStatRow& row : kPickerStatRows) {
-    StatLabel(this, row.label, QRect(240, row.top, 1695, 375), row.caption);
-    StatLabel(this, row.value, QRect(1920, row.top, 735, 375), {})->SetAlignment(ui::Align::Center);
-  }
-  StatLabel(this, "HitP", QRect(720, 2040, 1455, 375), {})->SetAlignment(ui::Align::Center);
-  auto* exit = new ui::CommandButton(this, "Command1", QRect(600, 2520, 1695, 255), "Exit");
-  exit->onClick = [this] { ui::Screens().Close(Name()); };
+StatScreen::StatScreen() : ui::Screen(kStatScreenRow.name) {
+  ui::ApplyScreenRow(this, kStatScreenRow);
+  ui::PlaceRows(this, kPickerStatControls).Get<ui::CommandButton>("Command1")->onClick = [this] {
+    ui::Screens().Close(Name());
+  };
 }
 
 void StatScreen::SetSource(std::function<StatValues()> source) {

@@ -16,7 +16,7 @@ namespace qm {
 class MemberPicker : public ui::Screen {
   Q_OBJECT
  public:
-  MemberPicker(const QString& name, const QString& leaveCaption, double leavePoints);
+  MemberPicker(const char* name, const char* leaveCaption, double leavePoints);
   void OnLoad() override;
 
  protected:

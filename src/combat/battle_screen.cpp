@@ -1,6 +1,7 @@
 #include "combat/battle_screen.h"
 
 #include <QPointer>
+#include <array>
 
 #include "combat/battle_panel.h"
 #include "combat/battle_rules.h"
@@ -17,6 +18,7 @@
 #include "state/services.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/option_button.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -26,34 +28,77 @@ namespace qm {
 
 namespace {
 
+using ui::Kind;
+
 constexpr std::uint32_t kBattleBack = ui::kPaleGreen;
-using ui::kCyan;
-using ui::kMagenta;
 
 // Each load of the battle screen starts a new fight with a new number.
 int g_fightCounter = 0;
 
-ui::Label* PanelLabel(ui::Screen* s, const char* name, QRect twips, const char* caption,
-                      double points, std::uint32_t back) {
-  auto* label = new ui::Label(s, name, twips, caption);
-  label->SetBorder(true);
-  label->SetAlignment(ui::Align::Center);
-  label->SetFontSize(points);
-  label->SetBackColor(back);
-  return label;
-}
+const ui::ScreenRow kBattleScreenRow = {
+    .name = kBattleScreen,
+    .caption = "ATTACK!!!",
+    .border = ui::Border::FixedDialog,
+    .twips = {6240, 6000},
+    .place = ui::Place::Inside,
+    .at = {1620, 660},
+    .back = kBattleBack,
+};
 
-ui::CommandButton* Button(ui::Screen* s, const char* name, QRect twips, const char* caption) {
-  auto* button = new ui::CommandButton(s, name, twips, caption);
-  button->SetFontSize(12);
-  return button;
-}
+const ui::ControlRow kBattleControls[] = {
+    {.kind = Kind::Image,
+     .name = "PlayerPic",
+     .twips = {240, 240, 2760, 2745},
+     .flags = ui::kBorder},
+    {.kind = Kind::Image, .name = "MonPic", .twips = {3240, 240, 2760, 2745}, .flags = ui::kBorder},
+    ui::BoxedLabelRow("PlayerName", {360, 3120, 2535, 375}, "NAME", 9.75, ui::kGrey),
+    ui::BoxedLabelRow("WEAPON", {360, 3600, 2535, 375}, "Weapon", 9.75, ui::kMagenta),
+    ui::BoxedLabelRow("PlayerClass", {360, 4080, 2535, 375}, "CLASS", 9.75, ui::kCyan),
+    ui::BoxedLabelRow("PlayerHP", {360, 4560, 2535, 375}, "HITPOINTS", 12, kHpGreen),
+    ui::BoxedLabelRow("MonsterName", {3360, 3120, 2535, 375}, "NAME", 9.75, ui::kGrey),
+    ui::BoxedLabelRow("HP_Each", {3360, 3600, 2535, 375}, "HP Each", 12, ui::kMagenta),
+    ui::BoxedLabelRow("MonsterNum", {3360, 4080, 2535, 375}, "HOWMANY?", 12, ui::kCyan),
+    ui::BoxedLabelRow("MonsterHP", {3360, 4560, 2535, 375}, "HITPOINTS", 12, kHpGreen),
+    ui::ButtonRow("Attack", {960, 5040, 1335, 375}, "Attack", 12),
+    ui::ButtonRow("Cast", {2400, 5040, 1335, 375}, "Cast", 12, ui::kHidden),
+    ui::ButtonRow("Flee", {3840, 5040, 1335, 375}, "Flee", 12),
+    ui::ButtonRow("Special", {960, 5520, 2055, 375}, "Special Power", 12),
+    ui::ButtonRow("INVENTORYBUTTON", {3120, 5520, 2055, 375}, "Inventory", 12),
+    // The hidden cheat: an invisible spot over the corner of MonsterName.
+    {.name = "Cheat", .twips = {5760, 3360, 135, 135}, .caption = " ", .flags = ui::kTransparent},
+    {.kind = Kind::Option,
+     .name = "CheatOpt",
+     .twips = {360, 5640, 255, 255},
+     .back = kBattleBack,
+     .flags = ui::kHidden},
+    {.kind = Kind::Timer, .name = "CheatTimer", .flags = ui::kDisabled, .interval = 10000},
+};
 
-ui::Image* Picture(ui::Screen* s, const char* name, QRect twips) {
-  auto* image = new ui::Image(s, name, twips);
-  image->SetBorder(true);
-  return image;
-}
+const ui::ScreenRow kChooseOpponentScreen = {
+    .name = screen::kChooseOpponent,
+    .caption = "Which Opponent do you Choose?",
+    .border = ui::Border::FixedDialog,
+    .twips = {4095, 1860},
+    .place = ui::Place::Inside,
+    .at = {1620, 4125},
+    .back = ui::kWhite,
+};
+
+// Where each opponent's option goes, in the order of the opponents' table
+// (which names the options and gives their captions).
+constexpr QPoint kOpponentPlaces[7] = {{120, 240},  {120, 480},  {120, 720},  {2400, 240},
+                                       {2400, 480}, {2400, 720}, {1320, 1080}};
+
+const ui::ControlRow kChooseOpponentButtons[] = {
+    {.kind = Kind::Button,
+     .name = "Command1",
+     .twips = {480, 1440, 1335, 375},
+     .caption = "Let's Fight!"},
+    {.kind = Kind::Button,
+     .name = "Command2",
+     .twips = {2160, 1440, 1335, 375},
+     .caption = "Maybe Later"},
+};
 
 BattleScreen* OpenBattleScreen() {
   return ui::Screens().Find<BattleScreen>(kBattleScreen);
@@ -85,40 +130,26 @@ bool BattleNarrator::Abandoned() const {
 
 BattleScreen::BattleScreen()
     : ui::Screen(kBattleScreen), memberHpColour_(kHpGreen), groupHpColour_(kHpGreen) {
-  SetCaption("ATTACK!!!");
-  SetBorder(ui::Border::FixedDialog);
-  SetClientSize(6240, 6000);
-  SetPositionInside(1620, 660);
-  SetBackColor(kBattleBack);
-
-  playerPic_ = Picture(this, "PlayerPic", QRect(240, 240, 2760, 2745));
-  monPic_ = Picture(this, "MonPic", QRect(3240, 240, 2760, 2745));
-  playerName_ =
-      PanelLabel(this, "PlayerName", QRect(360, 3120, 2535, 375), "NAME", 9.75, ui::kGrey);
-  weapon_ = PanelLabel(this, "WEAPON", QRect(360, 3600, 2535, 375), "Weapon", 9.75, kMagenta);
-  playerClass_ = PanelLabel(this, "PlayerClass", QRect(360, 4080, 2535, 375), "CLASS", 9.75, kCyan);
-  playerHP_ = PanelLabel(this, "PlayerHP", QRect(360, 4560, 2535, 375), "HITPOINTS", 12, kHpGreen);
-  monsterName_ =
-      PanelLabel(this, "MonsterName", QRect(3360, 3120, 2535, 375), "NAME", 9.75, ui::kGrey);
-  hpEach_ = PanelLabel(this, "HP_Each", QRect(3360, 3600, 2535, 375), "HP Each", 12, kMagenta);
-  monsterNum_ = PanelLabel(this, "MonsterNum", QRect(3360, 4080, 2535, 375), "HOWMANY?", 12, kCyan);
-  monsterHP_ =
-      PanelLabel(this, "MonsterHP", QRect(3360, 4560, 2535, 375), "HITPOINTS", 12, kHpGreen);
-
-  attack_ = Button(this, "Attack", QRect(960, 5040, 1335, 375), "Attack");
-  cast_ = Button(this, "Cast", QRect(2400, 5040, 1335, 375), "Cast");
-  cast_->SetVisible(false);
-  flee_ = Button(this, "Flee", QRect(3840, 5040, 1335, 375), "Flee");
-  special_ = Button(this, "Special", QRect(960, 5520, 2055, 375), "Special Power");
-  inventory_ = Button(this, "INVENTORYBUTTON", QRect(3120, 5520, 2055, 375), "Inventory");
-
-  // The hidden cheat: an invisible spot over the corner of MonsterName.
-  cheat_ = new ui::Label(this, "Cheat", QRect(5760, 3360, 135, 135), " ");
-  cheat_->SetTransparent(true);
-  cheatOpt_ = new ui::OptionButton(this, "CheatOpt", QRect(360, 5640, 255, 255));
-  cheatOpt_->SetBackColor(kBattleBack);
-  cheatOpt_->SetVisible(false);
-  cheatTimer_ = new ui::Timer(this, "CheatTimer", 10000, false);
+  ui::ApplyScreenRow(this, kBattleScreenRow);
+  const ui::Form form = ui::PlaceRows(this, kBattleControls);
+  playerPic_ = form.Get<ui::Image>("PlayerPic");
+  monPic_ = form.Get<ui::Image>("MonPic");
+  playerName_ = form.Get<ui::Label>("PlayerName");
+  weapon_ = form.Get<ui::Label>("WEAPON");
+  playerClass_ = form.Get<ui::Label>("PlayerClass");
+  playerHP_ = form.Get<ui::Label>("PlayerHP");
+  monsterName_ = form.Get<ui::Label>("MonsterName");
+  hpEach_ = form.Get<ui::Label>("HP_Each");
+  monsterNum_ = form.Get<ui::Label>("MonsterNum");
+  monsterHP_ = form.Get<ui::Label>("MonsterHP");
+  attack_ = form.Get<ui::CommandButton>("Attack");
+  cast_ = form.Get<ui::CommandButton>("Cast");
+  flee_ = form.Get<ui::CommandButton>("Flee");
+  special_ = form.Get<ui::CommandButton>("Special");
+  inventory_ = form.Get<ui::CommandButton>("INVENTORYBUTTON");
+  cheat_ = form.Get<ui::Label>("Cheat");
+  cheatOpt_ = form.Get<ui::OptionButton>("CheatOpt");
+  cheatTimer_ = form.Get<ui::Timer>("CheatTimer");
 
   attack_->onClick = [this] { OnAttack(); };
   flee_->onClick = [this] { OnFlee(); };
@@ -282,30 +313,20 @@ QString BattleScreenMonsterCaption() {
 
 // ---------------------------------------------------------------- chooser
 
-ChooseOpponent::ChooseOpponent() : ui::Screen(screen::kChooseOpponent) {
-  SetCaption("Which Opponent do you Choose?");
-  SetBorder(ui::Border::FixedDialog);
-  SetClientSize(4095, 1860);
-  SetPositionInside(1620, 4125);
-  SetBackColor(ui::kWhite);
-  struct Place {
-    int left, top;
-  };
-  constexpr Place kPlaces[7] = {{120, 240},  {120, 480},  {120, 720},  {2400, 240},
-                                {2400, 480}, {2400, 720}, {1320, 1080}};
-  for (int i = 0; i < 7; ++i) {
-    const MockOpponentRow& row = MockOpponentTable[i];
-    auto* option = new ui::OptionButton(
-        this, row.option, QRect(kPlaces[i].left, kPlaces[i].top, 1575, 255), row.caption);
-    option->SetBackColor(ui::kWhite);
+ChooseOpponent::ChooseOpponent() : ui::Screen(kChooseOpponentScreen.name) {
+  ui::ApplyScreenRow(this, kChooseOpponentScreen);
+  std::array<ui::ControlRow, 7> options;
+  for (size_t i = 0; i < options.size(); ++i) {
+    options[i] = {.kind = Kind::Option,
+                  .name = MockOpponentTable[i].option,
+                  .twips = {kOpponentPlaces[i], QSize(1575, 255)},
+                  .caption = MockOpponentTable[i].caption,
+                  .back = ui::kWhite};
   }
-  Find<ui::OptionButton>("Goblins")->SetValue(true);
-  auto* fight =
-      new ui::CommandButton(this, "Command1", QRect(480, 1440, 1335, 375), "Let's Fight!");
-  fight->onClick = [this] { StartMockCombat(); };
-  auto* later =
-      new ui::CommandButton(this, "Command2", QRect(2160, 1440, 1335, 375), "Maybe Later");
-  later->onClick = [this] { MaybeLater(); };
+  ui::PlaceRows(this, options).Get<ui::OptionButton>("Goblins")->SetValue(true);
+  const ui::Form buttons = ui::PlaceRows(this, kChooseOpponentButtons);
+  buttons.Get<ui::CommandButton>("Command1")->onClick = [this] { StartMockCombat(); };
+  buttons.Get<ui::CommandButton>("Command2")->onClick = [this] { MaybeLater(); };
 }
 
 void ChooseOpponent::StartMockCombat() {

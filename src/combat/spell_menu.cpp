@@ -7,13 +7,46 @@
 #include "state/services.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/screen_manager.h"
 
 namespace qm {
 
 namespace {
 
-constexpr std::uint32_t kSpellMenuBack = ui::kYellow;
+using ui::Kind;
+
+const ui::ScreenRow kSpellMenuScreen = {
+    .name = kSpellMenu,
+    .caption = "Spell Menu",
+    .twips = {6240, 2985},
+    .place = ui::Place::Inside,
+    .at = {1605, 4020},
+    .back = ui::kYellow,
+};
+
+// A spell's button; its caption is the class's spell, given on load.
+constexpr ui::ControlRow SpellButton(const char* name, int left, int top) {
+  return {.kind = Kind::Button, .name = name, .twips = {left, top, 2535, 375}};
+}
+
+// Spells 1 to 5 down the left, 6 to 10 down the right.
+const ui::ControlRow kSpellMenuControls[] = {
+    SpellButton("Spell1", 360, 240),
+    SpellButton("Spell2", 360, 720),
+    SpellButton("Spell3", 360, 1200),
+    SpellButton("Spell4", 360, 1680),
+    SpellButton("Spell5", 360, 2160),
+    SpellButton("Spell6", 3360, 240),
+    SpellButton("Spell7", 3360, 720),
+    SpellButton("Spell8", 3360, 1200),
+    SpellButton("Spell9", 3360, 1680),
+    SpellButton("Spell10", 3360, 2160),
+    {.kind = Kind::Button,
+     .name = "Command1",
+     .twips = {2280, 2640, 1695, 255},
+     .caption = "Cancel"},
+};
 
 BattleScreen* OpenBattle() {
   return ui::Screens().Find<BattleScreen>(kBattleScreen);
@@ -26,20 +59,13 @@ bool AskWithQuestionIcon(const QString& text, const QString& title) {
 }  // namespace
 
 SpellMenu::SpellMenu() : ui::Screen(kSpellMenu) {
-  SetCaption("Spell Menu");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(6240, 2985);
-  SetPositionInside(1605, 4020);
-  SetBackColor(kSpellMenuBack);
-  constexpr int kColumns[2] = {360, 3360};
-  constexpr int kRows[5] = {240, 720, 1200, 1680, 2160};
+  ui::ApplyScreenRow(this, kSpellMenuScreen);
+  const ui::Form form = ui::PlaceRows(this, kSpellMenuControls);
   for (int i = 0; i < kSpellCount; ++i) {
-    const QRect place(kColumns[i / 5], kRows[i % 5], 2535, 375);
-    spells_[i] = new ui::CommandButton(this, QStringLiteral("Spell%1").arg(i + 1), place);
+    spells_[i] = form.Get<ui::CommandButton>(QStringLiteral("Spell%1").arg(i + 1));
     spells_[i]->onClick = [this, i] { CastSpellNumber(i + 1); };
   }
-  auto* cancel = new ui::CommandButton(this, "Command1", QRect(2280, 2640, 1695, 255), "Cancel");
-  cancel->onClick = [this] { Cancel(); };
+  form.Get<ui::CommandButton>("Command1")->onClick = [this] { Cancel(); };
 }
 
 void SpellMenu::OnLoad() {

@@ -13,6 +13,7 @@
 #include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
 
@@ -20,40 +21,70 @@ namespace qm {
 
 namespace {
 
-constexpr std::uint32_t kWindowBack = ui::kLightCyan;
-constexpr std::uint32_t kLabelBack = ui::kCyan;
+using ui::Kind;
 
-struct ButtonRow {
-  const char* name;
-  int left;
-  int top;
-  int width;
-  const char* caption;
-  double points;
-  bool shown;
+const ui::ScreenRow kInventoryScreen = {
+    .name = screen::kInventory,
+    .caption = "The Inventory of",
+    .twips = {7365, 5610},
+    .place = ui::Place::Inside,
+    .at = {1545, 1395},
+    .back = ui::kLightCyan,
 };
 
-const ButtonRow kButtons[] = {
-    {"Command1", 4200, 4080, 1335, "Trade Item", 9.75, true},
-    {"Command2", 5640, 4080, 1335, "Drop Item", 9.75, true},
-    {"Command3", 4200, 4560, 1335, "Equip", 9.75, true},
-    {"Command4", 5640, 4560, 1335, "Use Item", 9.75, true},
-    {"Command8", 4200, 5040, 1335, "Stats", 9.75, true},
-    {"Command5", 5640, 5040, 1335, "Exit", 13.5, true},
-    {"Command6", 720, 4440, 2895, "Sell an Item", 8.25, false},
-    {"Command7", 720, 4920, 2895, "Enchant an Item", 8.25, false},
+constexpr ui::ControlRow InventoryBox(const char* name, QRect twips, const char* caption,
+                                      unsigned flags = ui::kCentre) {
+  return {.name = name,
+          .twips = twips,
+          .caption = caption,
+          .back = ui::kCyan,
+          .flags = ui::kBorder | flags};
+}
+
+constexpr ui::ControlRow PackSlot(const char* name, int top) {
+  return InventoryBox(name, {720, top, 2895, 255}, "Empty");
+}
+
+const ui::ControlRow kInventoryControls[] = {
+    {.name = "NAMEPLATE",
+     .twips = {1800, 0, 3735, 495},
+     .caption = "WWWWWWWWWW",
+     .points = 18,
+     .fore = ui::kWhite,
+     .back = ui::kBlue,
+     .flags = ui::kBorder | ui::kCentre},
+    InventoryBox("Label1", {120, 120, 615, 255}, "Gold:  ", 0),
+    InventoryBox("Label2", {720, 120, 735, 255}, ""),
+    {.kind = Kind::Image,
+     .name = "Picture1",
+     .twips = {480, 720, 660, 690},
+     .caption = "Inventory_Picture1"},
+    InventoryBox("WEAPONNAME", {1320, 840, 2775, 375}, "WEAPON"),
+    {.kind = Kind::Image,
+     .name = "Picture2",
+     .twips = {480, 1560, 660, 690},
+     .caption = "Inventory_Picture2"},
+    InventoryBox("ARMORNAME", {1320, 1680, 2775, 375}, "ARMOR"),
+    PackSlot("ITEM1", 2400),
+    PackSlot("ITEM2", 2760),
+    PackSlot("ITEM3", 3120),
+    PackSlot("ITEM4", 3480),
+    PackSlot("ITEM5", 3840),
+    {.kind = Kind::Image, .name = "PlayerPicture", .twips = {4200, 600, 2760, 2745}},
+    InventoryBox("RaceLabel", {4200, 3360, 2775, 255}, "Race"),
+    InventoryBox("ClassLabel", {4200, 3720, 2775, 255}, "Class"),
+    ui::ButtonRow("Command1", {4200, 4080, 1335, 375}, "Trade Item", 9.75),
+    ui::ButtonRow("Command2", {5640, 4080, 1335, 375}, "Drop Item", 9.75),
+    ui::ButtonRow("Command3", {4200, 4560, 1335, 375}, "Equip", 9.75),
+    ui::ButtonRow("Command4", {5640, 4560, 1335, 375}, "Use Item", 9.75),
+    ui::ButtonRow("Command8", {4200, 5040, 1335, 375}, "Stats", 9.75),
+    ui::ButtonRow("Command5", {5640, 5040, 1335, 375}, "Exit", 13.5),
+    ui::ButtonRow("Command6", {720, 4440, 2895, 375}, "Sell an Item", 8.25, ui::kHidden),
+    ui::ButtonRow("Command7", {720, 4920, 2895, 375}, "Enchant an Item", 8.25, ui::kHidden),
 };
 
 QString PackLabel(int n) {
   return QStringLiteral("ITEM%1").arg(n);
-}
-
-ui::Label* BoxLabel(ui::Screen* s, const QString& name, const QRect& r, const QString& caption) {
-  auto* l = new ui::Label(s, name, r, caption);
-  l->SetBackColor(kLabelBack);
-  l->SetBorder(true);
-  l->SetAlignment(ui::Align::Center);
-  return l;
 }
 
 void SetCaptionIf(ui::Label* label, const std::optional<QString>& caption) {
@@ -62,39 +93,13 @@ void SetCaptionIf(ui::Label* label, const std::optional<QString>& caption) {
 
 }  // namespace
 
-InventoryScreen::InventoryScreen() : ui::Screen(screen::kInventory) {
-  SetCaption("The Inventory of");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7365, 5610);
-  SetPositionInside(1545, 1395);
-  SetBackColor(kWindowBack);
-
-  auto* plate = BoxLabel(this, "NAMEPLATE", QRect(1800, 0, 3735, 495), "WWWWWWWWWW");
-  plate->SetForeColor(ui::kWhite);
-  plate->SetBackColor(ui::kBlue);
-  plate->SetFontSize(18);
-  BoxLabel(this, "Label1", QRect(120, 120, 615, 255), "Gold:  ")->SetAlignment(ui::Align::Left);
-  BoxLabel(this, "Label2", QRect(720, 120, 735, 255), {});
-  new ui::Image(this, "Picture1", QRect(480, 720, 660, 690), "Inventory_Picture1");
-  BoxLabel(this, "WEAPONNAME", QRect(1320, 840, 2775, 375), "WEAPON")->onClick = [this] {
-    ClickWeapon();
-  };
-  new ui::Image(this, "Picture2", QRect(480, 1560, 660, 690), "Inventory_Picture2");
-  BoxLabel(this, "ARMORNAME", QRect(1320, 1680, 2775, 375), "ARMOR")->onClick = [this] {
-    ClickArmor();
-  };
+InventoryScreen::InventoryScreen() : ui::Screen(kInventoryScreen.name) {
+  ui::ApplyScreenRow(this, kInventoryScreen);
+  const ui::Form form = ui::PlaceRows(this, kInventoryControls);
+  form.Get<ui::Label>("WEAPONNAME")->onClick = [this] { ClickWeapon(); };
+  form.Get<ui::Label>("ARMORNAME")->onClick = [this] { ClickArmor(); };
   for (int n = 1; n <= kPackSlots; ++n) {
-    auto* slot = BoxLabel(this, PackLabel(n), QRect(720, 2400 + 360 * (n - 1), 2895, 255), "Empty");
-    slot->onClick = [this, n] { ClickPack(n); };
-  }
-  new ui::Image(this, "PlayerPicture", QRect(4200, 600, 2760, 2745));
-  BoxLabel(this, "RaceLabel", QRect(4200, 3360, 2775, 255), "Race");
-  BoxLabel(this, "ClassLabel", QRect(4200, 3720, 2775, 255), "Class");
-  for (const ButtonRow& row : kButtons) {
-    auto* b = new ui::CommandButton(this, row.name, QRect(row.left, row.top, row.width, 375),
-                                    row.caption);
-    b->SetFontSize(row.points);
-    b->SetVisible(row.shown);
+    form.Get<ui::Label>(PackLabel(n))->onClick = [this, n] { ClickPack(n); };
   }
   const std::pair<const char*, InventoryAction> arming[] = {
       {"Command1", InventoryAction::Trade}, {"Command2", InventoryAction::Drop},

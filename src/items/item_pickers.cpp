@@ -7,6 +7,7 @@
 #include "state/game_state.h"
 #include "state/screen_names.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
 
@@ -14,24 +15,56 @@ namespace qm {
 
 namespace {
 
+// A member's button, shown once the party is known.
+constexpr ui::ControlRow ListMemberRow(const char* name, int top) {
+  return {
+      .kind = ui::Kind::Button, .name = name, .twips = {480, top, 2055, 255}, .flags = ui::kHidden};
+}
+
+const ui::ControlRow kListControls[] = {
+    ListMemberRow("Command1", 120),  ListMemberRow("Command2", 480),
+    ListMemberRow("Command3", 840),  ListMemberRow("Command4", 1200),
+    ListMemberRow("Command5", 1560), ListMemberRow("Command6", 1920),
+};
+
 QString MemberButton(int k) {
   return QStringLiteral("Command%1").arg(k);
 }
 
+const ui::ScreenRow kTradePickerScreen = {
+    .name = screen::kTradePicker,
+    .caption = "Character List",
+    .twips = {3015, 2250},
+    .place = ui::Place::At,
+    .at = {1695, 3915},
+    .back = ui::kLightMagenta,
+};
+
+// Under the members' buttons: the purchase can be given up.
+const ui::ControlRow kCancelSaleControls[] = {
+    {.kind = ui::Kind::Button,
+     .name = "Command7",
+     .twips = {480, 2280, 2055, 255},
+     .caption = "Cancel Sale"},
+};
+
+const ui::ScreenRow kPurchasePickerScreen = {
+    .name = screen::kPurchasePicker,
+    .caption = "Character List",
+    .twips = {3015, 2535},
+    .place = ui::Place::At,
+    .at = {1695, 3915},
+    .back = ui::kLightBlue,
+};
+
 }  // namespace
 
-CharacterListPicker::CharacterListPicker(const QString& name, int heightTw, std::uint32_t back)
-    : ui::Screen(name) {
-  SetCaption("Character List");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(3015, heightTw);
-  SetPosition(1695, 3915);
-  SetBackColor(back);
+CharacterListPicker::CharacterListPicker(const ui::ScreenRow& screenRow)
+    : ui::Screen(screenRow.name) {
+  ui::ApplyScreenRow(this, screenRow);
+  const ui::Form form = ui::PlaceRows(this, kListControls);
   for (int k = 1; k <= kPartySlots; ++k) {
-    auto* b =
-        new ui::CommandButton(this, MemberButton(k), QRect(480, 120 + 360 * (k - 1), 2055, 255));
-    b->SetVisible(false);
-    b->onClick = [this, k] { Pick(k); };
+    form.Get<ui::CommandButton>(MemberButton(k))->onClick = [this, k] { Pick(k); };
   }
 }
 
@@ -46,7 +79,7 @@ void CharacterListPicker::OnLoad() {
 
 // ---------------------------------------------------------------- characterlist
 
-TradePicker::TradePicker() : CharacterListPicker(screen::kTradePicker, 2250, 0x00FF80FF) {}
+TradePicker::TradePicker() : CharacterListPicker(kTradePickerScreen) {}
 
 void TradePicker::OnLoad() {
   CharacterListPicker::OnLoad();
@@ -68,10 +101,10 @@ void TradePicker::Pick(int k) {
 
 // --------------------------------------------------------------- characterlist2
 
-PurchasePicker::PurchasePicker() : CharacterListPicker(screen::kPurchasePicker, 2535, 0x00FF8080) {
-  auto* cancel =
-      new ui::CommandButton(this, "Command7", QRect(480, 2280, 2055, 255), "Cancel Sale");
-  cancel->onClick = [this] { CancelSale(); };
+PurchasePicker::PurchasePicker() : CharacterListPicker(kPurchasePickerScreen) {
+  ui::PlaceRows(this, kCancelSaleControls).Get<ui::CommandButton>("Command7")->onClick = [this] {
+    CancelSale();
+  };
 }
 
 void PurchasePicker::OnLoad() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "ui/form.h"
 #include "ui/screen.h"
 
 namespace qm {
@@ -14,7 +15,7 @@ namespace qm {
 class CharacterListPicker : public ui::Screen {
   Q_OBJECT
  public:
-  CharacterListPicker(const QString& name, int heightTw, std::uint32_t back);
+  explicit CharacterListPicker(const ui::ScreenRow& screenRow);
   void OnLoad() override;
 
  protected:

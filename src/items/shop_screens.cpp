@@ -1,11 +1,14 @@
 #include "items/shop_screens.h"
 
+#include <vector>
+
 #include "state/game_state.h"
 #include "state/number_text.h"
 #include "state/politeness.h"
 #include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
@@ -14,42 +17,113 @@ namespace qm {
 
 namespace {
 
-using ui::kGreen;
-using ui::kYellow;
+using ui::Kind;
+
 constexpr int kWenburyTown = 1;
 
-ui::Label* TextLabel(ui::Screen* s, const QString& name, const QRect& r, const QString& text,
-                     double points, std::uint32_t fore = ui::kWhite) {
-  auto* l = new ui::Label(s, name, r, text);
-  l->SetTransparent(true);
-  l->SetForeColor(fore);
-  l->SetWordWrap(true);
-  l->SetFontSize(points);
-  return l;
+// A text on the shop's own colour.
+constexpr ui::ControlRow ShopText(const char* name, QRect twips, const char* caption, double points,
+                                  std::uint32_t fore = ui::kWhite) {
+  return {.name = name,
+          .twips = twips,
+          .caption = caption,
+          .points = points,
+          .fore = fore,
+          .flags = ui::kTransparent | ui::kWordWrap};
 }
 
-ui::Label* BoxLabel(ui::Screen* s, const QString& name, const QRect& r, const QString& text,
-                    std::uint32_t fore, std::uint32_t back, double points) {
-  auto* l = new ui::Label(s, name, r, text);
-  l->SetForeColor(fore);
-  l->SetBackColor(back);
-  l->SetBorder(true);
-  l->SetFontSize(points);
-  return l;
+constexpr ui::ControlRow ShopBox(const char* name, QRect twips, const char* caption,
+                                 std::uint32_t fore, std::uint32_t back, double points,
+                                 unsigned flags = 0) {
+  return {.name = name,
+          .twips = twips,
+          .caption = caption,
+          .points = points,
+          .fore = fore,
+          .back = back,
+          .flags = ui::kBorder | flags};
 }
 
-ui::CommandButton* Button(ui::Screen* s, const char* name, const QRect& r, const char* caption,
-                          double points) {
-  auto* b = new ui::CommandButton(s, name, r, caption);
-  b->SetFontSize(points);
-  return b;
+constexpr ui::ControlRow ShopKeeper(const char* name, QRect twips) {
+  return {.kind = Kind::Image, .name = name, .twips = twips, .flags = ui::kBorder};
 }
 
-ui::Image* Picture(ui::Screen* s, const char* name, const QRect& r) {
-  auto* image = new ui::Image(s, name, r);
-  image->SetBorder(true);
-  return image;
+// A weapon shop's rows from its design: the picture and welcome, the price
+// rows under their title, the gold and the three buttons.
+std::vector<ui::ControlRow> WeaponShopRows(const WeaponShopDesign& d) {
+  std::vector<ui::ControlRow> rows = {
+      ShopKeeper("Image1", {4200, 120, d.imageWidthTw, d.imageHeightTw}),
+      ShopText("Label15", {4200, d.welcomeTopTw, d.welcomeWidthTw, 735}, d.welcome, 8.25),
+      ShopBox("Label14", {600, 480, 3015, 375}, "The Store's Inventory", d.titleFore, d.titleBack,
+              12, ui::kCentre),
+      ShopText("Label13", {720, 960, 3015, 255}, "What would you like to buy?", 9.75),
+  };
+  for (size_t i = 0; i < d.rows.size(); ++i) {
+    rows.push_back(ShopBox(d.rows[i].label, {600, 1200 + 360 * int(i), 3015, 255},
+                           d.rows[i].caption, ui::kBlack, d.rowBack, 8.25));
+  }
+  const int x = 4200;
+  const int w = d.buttonWidthTw;
+  const int h = d.buttonHeightTw;
+  rows.insert(
+      rows.end(),
+      {
+          ShopBox("Label11", {240, 5040, 855, 390}, "Gold:", ui::kYellow, ui::kBlack, 13.5,
+                  ui::kCentre),
+          ShopBox("Label12", {1080, 5040, 1095, 390}, "", ui::kBlack, ui::kYellow, 13.5,
+                  ui::kCentre),
+          ui::ButtonRow("Command3", {x, d.thankTopTw, w, h}, d.thankCaption, 12),
+          ui::ButtonRow("Command2", {x, d.thankTopTw + d.buttonStepTw, w, h}, "Inventory", 12),
+          ui::ButtonRow("Command1", {x, d.thankTopTw + 2 * d.buttonStepTw, w, h}, "Leave the Shop",
+                        13.5),
+          {.kind = Kind::Timer, .name = "Timer1", .interval = 1000},
+      });
+  return rows;
 }
+
+const ui::ScreenRow kScrollShopScreen = {
+    .name = screen::kScrollShop,
+    .caption = "%SCROLL GUY%'s Scroll Shop",
+    .twips = {7275, 5625},
+    .back = ui::kPaleGreen,
+};
+
+// The price rows go between the welcome and the keeper's picture.
+const ui::ControlRow kScrollShopWelcome[] = {
+    ShopText("Label1", {240, 120, 3015, 255}, "Hello, I am %SCROLLGUY%.", 9.75, ui::kBlack),
+    ShopText("Label2", {240, 360, 3135, 1215},
+             "Welcome to my Scroll Shop.  We sell magic scrolls that can help you in battle.  If "
+             "you see anything that interests you, just tell me.",
+             9.75, ui::kBlack),
+};
+
+const ui::ControlRow kScrollShopKeeper[] = {
+    ShopKeeper("ScrollGuyPicture", {4080, 480, 2760, 2745}),
+    ui::ButtonRow("Command2", {4080, 3720, 2775, 495}, "Thank Scrollguy", 12),
+    ui::ButtonRow("Command1", {4080, 4320, 2775, 495}, "Inventory", 12),
+    ui::ButtonRow("Command3", {4080, 4920, 2775, 495}, "Leave the Shop", 13.5),
+};
+
+const ui::ScreenRow kEnchantressScreen = {
+    .name = screen::kEnchantress,
+    .caption = "Welcome to the Enchanting Shop",
+    .twips = {7365, 5625},
+    .back = ui::kPurple,
+};
+
+const ui::ControlRow kEnchantressControls[] = {
+    ShopText("Label1", {240, 360, 3615, 4335},
+             "Hello.  I am the Enchantress.  I can turn some of your normal items and weapons into "
+             "more powerful magical ones.  Some complain about our prices, but we consider it a "
+             "small fee.  After all, some creatures in the land are much too powerful to defeat "
+             "with normal weapons.  Check your inventories.  If you have something you would like "
+             "to enchant, just tell me and I'll see what I can do.",
+             12),
+    ShopKeeper("EnchantressPicture", {4080, 360, 2760, 2745}),
+    ui::ButtonRow("Command3", {4080, 3600, 2775, 495}, "Thank the Enchantress", 9.75),
+    ui::ButtonRow("Command1", {4080, 4200, 2775, 495}, "Inventory", 12),
+    ui::ButtonRow("Command2", {4080, 4800, 2775, 615}, "Exit the Shop", 13.5),
+};
 
 // The steps of leaving a shop for the town screen.
 ServiceExitSteps LeaveSteps(ui::Screen* shop, std::function<void()> cleanUp) {
@@ -82,42 +156,16 @@ void OpenMemberPicker(double shopKind) {
 // ------------------------------------------------------------------ weapon shop
 
 WeaponShop::WeaponShop(const WeaponShopDesign& d) : ui::Screen(d.name) {
-  SetCaption(d.caption);
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7365, 5610);
-  CenterInDesign();
-  SetBackColor(d.back);
-  Picture(this, "Image1", QRect(4200, 120, d.imageWidthTw, d.imageHeightTw));
-  TextLabel(this, "Label15", QRect(4200, d.welcomeTopTw, d.welcomeWidthTw, 735), d.welcome, 8.25);
-  auto* title = BoxLabel(this, "Label14", QRect(600, 480, 3015, 375), "The Store's Inventory",
-                         d.titleFore, d.titleBack, 12);
-  title->SetAlignment(ui::Align::Center);
-  TextLabel(this, "Label13", QRect(720, 960, 3015, 255), "What would you like to buy?", 9.75);
-  for (size_t i = 0; i < d.rows.size(); ++i) {
-    const PriceRow& row = d.rows[i];
-    auto* label = BoxLabel(this, row.label, QRect(600, 1200 + 360 * int(i), 3015, 255), row.caption,
-                           ui::kBlack, d.rowBack, 8.25);
-    label->onClick = [this, &row] { Buy(row); };
+  ui::ApplyScreenRow(this,
+                     {.name = d.name, .caption = d.caption, .twips = {7365, 5610}, .back = d.back});
+  const ui::Form form = ui::PlaceRows(this, WeaponShopRows(d));
+  for (const PriceRow& row : d.rows) {
+    form.Get<ui::Label>(row.label)->onClick = [this, &row] { Buy(row); };
   }
-  auto* goldCaption =
-      BoxLabel(this, "Label11", QRect(240, 5040, 855, 390), "Gold:", kYellow, ui::kBlack, 13.5);
-  goldCaption->SetAlignment(ui::Align::Center);
-  auto* gold =
-      BoxLabel(this, "Label12", QRect(1080, 5040, 1095, 390), {}, ui::kBlack, kYellow, 13.5);
-  gold->SetAlignment(ui::Align::Center);
-  const int x = 4200;
-  const int w = d.buttonWidthTw;
-  const int h = d.buttonHeightTw;
-  Button(this, "Command3", QRect(x, d.thankTopTw, w, h), d.thankCaption, 12)->onClick = [this] {
-    Thank();
-  };
-  Button(this, "Command2", QRect(x, d.thankTopTw + d.buttonStepTw, w, h), "Inventory", 12)
-      ->onClick = [this] { OpenInventory(); };
-  Button(this, "Command1", QRect(x, d.thankTopTw + 2 * d.buttonStepTw, w, h), "Leave the Shop",
-         13.5)
-      ->onClick = [this] { Leave(); };
-  auto* timer = new ui::Timer(this, "Timer1", 1000, true);
-  timer->onTick = [this] { TickGold(); };
+  form.Get<ui::CommandButton>("Command3")->onClick = [this] { Thank(); };
+  form.Get<ui::CommandButton>("Command2")->onClick = [this] { OpenInventory(); };
+  form.Get<ui::CommandButton>("Command1")->onClick = [this] { Leave(); };
+  form.Get<ui::Timer>("Timer1")->onTick = [this] { TickGold(); };
 }
 
 void WeaponShop::ShowGold() {
@@ -144,7 +192,7 @@ WeaponShopDesign WarbladeDesign() {
   return {
       screen::kWarblade,
       "A Weapon Isn't a Weapon Unless it's a War Blade.",
-      0x00000080,
+      ui::kDarkRed,
       WarbladeRows(),
       ui::kRed,
       ui::kWhite,
@@ -206,11 +254,11 @@ WeaponShopDesign HarkusDesign() {
   return {
       screen::kHarkusWeapons,
       "Harkus's Weapons:  The Best in the Land",
-      0x00008000,
+      ui::kDarkGreen,
       HarkusRows(),
-      kGreen,
+      ui::kGreen,
       ui::kBlack,
-      kYellow,
+      ui::kYellow,
       2655,
       2655,
       2880,
@@ -230,13 +278,15 @@ HarkusWeapons::HarkusWeapons() : WeaponShop(HarkusDesign()) {
   // Label6 sells nothing: CheatMail lies over it, in front, and is shown by
   // every load.
   auto* cheat = Find<ui::Label>("CheatMail");
-  auto* covered =
-      BoxLabel(this, "Label6", cheat->DesignRect(), cheat->Caption(), ui::kBlack, kGreen, 8.25);
-  covered->lower();
+  const QByteArray caption = cheat->Caption().toUtf8();
+  const ui::ControlRow rows[] = {
+      ShopBox("Label6", cheat->DesignRect(), caption.constData(), ui::kBlack, ui::kGreen, 8.25),
+      ui::ButtonRow("Chat", {4200, 3600, 2655, 375}, "Talk to Harkus", 12, ui::kHidden),
+  };
+  const ui::Form form = ui::PlaceRows(this, rows);
+  form.Get<ui::Label>("Label6")->lower();
   cheat->SetVisible(false);
-  auto* chat = Button(this, "Chat", QRect(4200, 3600, 2655, 375), "Talk to Harkus", 12);
-  chat->SetVisible(false);
-  chat->onClick = [this] { Talk(); };
+  form.Get<ui::CommandButton>("Chat")->onClick = [this] { Talk(); };
   Find<ui::Image>("Image1")->SetVisible(false);
 }
 
@@ -309,11 +359,11 @@ WeaponShopDesign SardonisDesign() {
   return {
       screen::kSardonisSwords,
       "Sardonis's Swords",
-      0x00400000,
+      ui::kMidnightBlue,
       SardonisRows(),
-      kGreen,
+      ui::kGreen,
       ui::kWhite,
-      0x00C00000,
+      ui::kRoyalBlue,
       2655,
       2655,
       2880,
@@ -383,39 +433,28 @@ void SardonisSwords::Leave() {
 
 // ------------------------------------------------------------------- scrolls
 
-ScrollShop::ScrollShop() : ui::Screen(screen::kScrollShop) {
-  SetCaption("%SCROLL GUY%'s Scroll Shop");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7275, 5625);
-  CenterInDesign();
-  SetBackColor(0x00C0FFC0);
-  TextLabel(this, "Label1", QRect(240, 120, 3015, 255), "Hello, I am %SCROLLGUY%.", 9.75,
-            ui::kBlack);
-  TextLabel(this, "Label2", QRect(240, 360, 3135, 1215),
-            "Welcome to my Scroll Shop.  We sell magic scrolls that can help you in battle.  If "
-            "you see anything that interests you, just tell me.",
-            9.75, ui::kBlack);
+ScrollShop::ScrollShop() : ui::Screen(kScrollShopScreen.name) {
+  ui::ApplyScreenRow(this, kScrollShopScreen);
+  ui::PlaceRows(this, kScrollShopWelcome);
+  std::vector<ui::ControlRow> prices;
   const std::span<const PriceRow> rows = ScrollShopRows();
   for (size_t i = 0; i < rows.size(); ++i) {
-    const PriceRow& row = rows[i];
-    auto* label = BoxLabel(this, row.label, QRect(240, 1680 + 480 * int(i), 3015, 375), row.caption,
-                           ui::kBlack, 0x0080FF80, 12);
-    label->SetAlignment(ui::Align::Right);
-    label->onClick = [&row] {
+    prices.push_back(ShopBox(rows[i].label, {240, 1680 + 480 * int(i), 3015, 375}, rows[i].caption,
+                             ui::kBlack, ui::kLightGreen, 12, ui::kRight));
+  }
+  const ui::Form priceForm = ui::PlaceRows(this, prices);
+  for (const PriceRow& row : rows) {
+    priceForm.Get<ui::Label>(row.label)->onClick = [&row] {
       if (BuyItem(Game(), row, false)) ui::Screens().Show(screen::kPurchasePicker);
     };
   }
-  Picture(this, "ScrollGuyPicture", QRect(4080, 480, 2760, 2745));
-  Button(this, "Command2", QRect(4080, 3720, 2775, 495), "Thank Scrollguy", 12)->onClick = [this] {
+  const ui::Form form = ui::PlaceRows(this, kScrollShopKeeper);
+  form.Get<ui::CommandButton>("Command2")->onClick = [this] {
     ui::Say("Oh, you are very welcome.  May the power of good follow you always.", ui::kEmptyTitle);
     thanked_ = true;
   };
-  Button(this, "Command1", QRect(4080, 4320, 2775, 495), "Inventory", 12)->onClick = [] {
-    OpenMemberPicker(3);
-  };
-  Button(this, "Command3", QRect(4080, 4920, 2775, 495), "Leave the Shop", 13.5)->onClick = [this] {
-    Leave();
-  };
+  form.Get<ui::CommandButton>("Command1")->onClick = [] { OpenMemberPicker(3); };
+  form.Get<ui::CommandButton>("Command3")->onClick = [this] { Leave(); };
 }
 
 void ScrollShop::OnLoad() {
@@ -439,31 +478,17 @@ void ScrollShop::Leave() {
 
 // ---------------------------------------------------------------- Enchantress
 
-Enchantress::Enchantress() : ui::Screen(screen::kEnchantress) {
-  SetCaption("Welcome to the Enchanting Shop");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7365, 5625);
-  CenterInDesign();
-  SetBackColor(0x00800080);
-  TextLabel(this, "Label1", QRect(240, 360, 3615, 4335),
-            "Hello.  I am the Enchantress.  I can turn some of your normal items and weapons into "
-            "more powerful magical ones.  Some complain about our prices, but we consider it a "
-            "small fee.  After all, some creatures in the land are much too powerful to defeat "
-            "with normal weapons.  Check your inventories.  If you have something you would like "
-            "to enchant, just tell me and I'll see what I can do.",
-            12);
-  Picture(this, "EnchantressPicture", QRect(4080, 360, 2760, 2745));
-  Button(this, "Command3", QRect(4080, 3600, 2775, 495), "Thank the Enchantress", 9.75)->onClick =
-      [this] {
-        ui::Say("Oh, you are very welcome.  May magic aid you always.", ui::kEmptyTitle);
-        thanked_ = true;
-      };
-  Button(this, "Command1", QRect(4080, 4200, 2775, 495), "Inventory", 12)->onClick = [] {
+Enchantress::Enchantress() : ui::Screen(kEnchantressScreen.name) {
+  ui::ApplyScreenRow(this, kEnchantressScreen);
+  const ui::Form form = ui::PlaceRows(this, kEnchantressControls);
+  form.Get<ui::CommandButton>("Command3")->onClick = [this] {
+    ui::Say("Oh, you are very welcome.  May magic aid you always.", ui::kEmptyTitle);
+    thanked_ = true;
+  };
+  form.Get<ui::CommandButton>("Command1")->onClick = [] {
     ui::Screens().Show(screen::kInventoryPicker);
   };
-  Button(this, "Command2", QRect(4080, 4800, 2775, 615), "Exit the Shop", 13.5)->onClick = [this] {
-    Leave();
-  };
+  form.Get<ui::CommandButton>("Command2")->onClick = [this] { Leave(); };
 }
 
 void Enchantress::OnLoad() {

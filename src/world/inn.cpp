@@ -7,6 +7,7 @@
 #include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/shapes.h"
@@ -15,62 +16,123 @@
 namespace qm {
 
 namespace {
-using ui::kDarkGreen;
-using ui::kOrange;
+
+using ui::Kind;
 
 // The inn's and the room's buttons stand in one column at the right.
-ui::CommandButton* RightButton(ui::Screen* s, const char* name, int row, const char* caption) {
-  auto* b = new ui::CommandButton(s, name, QRect(4485, 3000 + 600 * row, 2760, 495), caption);
-  b->SetFontSize(12);
-  return b;
+constexpr ui::ControlRow InnButton(const char* name, int row, const char* caption) {
+  return {.kind = Kind::Button,
+          .name = name,
+          .twips = {4485, 3000 + 600 * row, 2760, 495},
+          .caption = caption,
+          .points = 12};
 }
 
-ui::Label* InnText(ui::Screen* s, const char* name, const QRect& r, double points,
-                   const QString& text = {}) {
-  auto* l = new ui::Label(s, name, r, text);
-  l->SetTransparent(true);
-  l->SetFontSize(points);
-  l->SetWordWrap(true);
-  return l;
+constexpr ui::ControlRow InnText(const char* name, QRect twips, double points, unsigned flags = 0,
+                                 std::uint32_t fore = ui::kNoColour, const char* caption = "") {
+  return {.name = name,
+          .twips = twips,
+          .caption = caption,
+          .points = points,
+          .fore = fore,
+          .flags = ui::kTransparent | ui::kWordWrap | flags};
 }
+
+const ui::ControlRow kInnControls[] = {
+    {.kind = Kind::Shape,
+     .name = "Shape1",
+     .twips = {120, 120, 4200, 1455},
+     .back = ui::kOrange,
+     .shape = ui::ShapeKind::Oval,
+     .fill = ui::FillStyle::Solid},
+    InnText("InnSign", {360, 300, 3720, 615}, 24, ui::kCentre),
+    InnText("InnLogo", {360, 960, 3720, 375}, 12, ui::kCentre),
+    InnText("InnIntro", {240, 1680, 4080, 375}, 12, 0, ui::kWhite),
+    InnText("Label2", {240, 2160, 4080, 1455}, 12, 0, ui::kWhite,
+            "Welcome to my inn.  I can give you a room to rest in for only 2 gold pieces per "
+            "person.  Would you like to rent a room?"),
+    {.kind = Kind::Image, .name = "Innkeeppicture", .twips = {4485, 120, 2760, 2745}},
+    {.kind = Kind::Button,
+     .name = "Command1",
+     .twips = {240, 3840, 4080, 735},
+     .caption = "Rent a Room",
+     .points = 18},
+    InnButton("Command2", 0, "Thank the Innkeep"),
+    InnButton("Command3", 1, "Inventory"),
+    InnButton("Command4", 2, "Exit the Inn"),
+};
+
+constexpr ui::ControlRow RoomHeading(const char* name, int left, int width, const char* caption) {
+  return {.name = name,
+          .twips = {left, 240, width, 375},
+          .caption = caption,
+          .points = 12,
+          .flags = ui::kBorder | ui::kCentre};
+}
+
+// A member's row of the room, rows 1 to 6 in their colours; the first shows
+// at once, the others on load for the members there are.
+constexpr ui::ControlRow RoomSlot(const char* name, int left, int width, int row,
+                                  std::uint32_t back, unsigned flags) {
+  return {.name = name,
+          .twips = {left, 615 + 495 * (row - 1), width, 495},
+          .points = 12,
+          .back = back,
+          .flags = ui::kBorder | flags | (row == 1 ? 0u : unsigned(ui::kHidden))};
+}
+
+constexpr ui::ControlRow RoomNameSlot(const char* name, int row, std::uint32_t back) {
+  return RoomSlot(name, 240, 2295, row, back, 0);
+}
+
+constexpr ui::ControlRow RoomHpSlot(const char* name, int row, std::uint32_t back) {
+  return RoomSlot(name, 2535, 1455, row, back, ui::kCentre);
+}
+
+const ui::ControlRow kInnRoomControls[] = {
+    RoomHeading("Label1", 240, 2295, "Name"),
+    RoomHeading("Label2", 2535, 1455, "HP"),
+    RoomNameSlot("NameSlot1", 1, ui::kLightCyan),
+    RoomHpSlot("STATSLOT1", 1, ui::kLightCyan),
+    RoomNameSlot("NameSlot2", 2, ui::kLightGreen),
+    RoomHpSlot("STATSLOT2", 2, ui::kLightGreen),
+    RoomNameSlot("NameSlot3", 3, ui::kLightYellow),
+    RoomHpSlot("STATSLOT3", 3, ui::kLightYellow),
+    RoomNameSlot("NameSlot4", 4, ui::kLightRed),
+    RoomHpSlot("STATSLOT4", 4, ui::kLightRed),
+    RoomNameSlot("NameSlot5", 5, ui::kLightBlue),
+    RoomHpSlot("STATSLOT5", 5, ui::kLightBlue),
+    RoomNameSlot("NameSlot6", 6, ui::kLightMagenta),
+    RoomHpSlot("STATSLOT6", 6, ui::kLightMagenta),
+    {.kind = Kind::Image,
+     .name = "RoomPicture",
+     .twips = {4485, 120, 2760, 2745},
+     .caption = "InnRoom_RoomPicture"},
+    InnButton("Command3", 0, "Rest"),
+    InnButton("Command4", 1, "Inventory"),
+    InnButton("Command5", 2, "Leave the Room"),
+};
 
 QString SlotName(const char* prefix, int k) {
   return QString(prefix) + QString::number(k);
 }
-
-// The room's row colours, rows 1 to 6.
-constexpr std::uint32_t kRowColours[kPartySlots] = {0x00FFFF80, 0x0080FF80, 0x0080FFFF,
-                                                    0x008080FF, 0x00FF8080, 0x00FF80FF};
 
 }  // namespace
 
 // ---------------------------------------------------------------- LocalInn
 
 LocalInn::LocalInn() : ServiceScreen(screen::kLocalInn, ServiceKind::Inn) {
-  SetCaption("The Local Inn");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7365, 5625);
-  CenterInDesign();
-  SetBackColor(kDarkGreen);
-  auto* sign = new ui::Shape(this, "Shape1", QRect(120, 120, 4200, 1455), ui::ShapeKind::Oval);
-  sign->SetFillStyle(ui::FillStyle::Solid);
-  sign->SetFillColor(kOrange);
-  InnText(this, "InnSign", QRect(360, 300, 3720, 615), 24)->SetAlignment(ui::Align::Center);
-  InnText(this, "InnLogo", QRect(360, 960, 3720, 375), 12)->SetAlignment(ui::Align::Center);
-  InnText(this, "InnIntro", QRect(240, 1680, 4080, 375), 12)->SetForeColor(ui::kWhite);
-  InnText(this, "Label2", QRect(240, 2160, 4080, 1455), 12,
-          "Welcome to my inn.  I can give you a room to rest in for only 2 gold pieces per "
-          "person.  Would you like to rent a room?")
-      ->SetForeColor(ui::kWhite);
-  new ui::Image(this, "Innkeeppicture", QRect(4485, 120, 2760, 2745));
-  auto* rent = new ui::CommandButton(this, "Command1", QRect(240, 3840, 4080, 735), "Rent a Room");
-  rent->SetFontSize(18);
-  rent->onClick = [this] { RentClicked(); };
-  RightButton(this, "Command2", 0, "Thank the Innkeep")->onClick = [this] {
+  ui::ApplyScreenRow(this, {.name = screen::kLocalInn,
+                            .caption = "The Local Inn",
+                            .twips = {7365, 5625},
+                            .back = ui::kDarkGreen});
+  const ui::Form form = ui::PlaceRows(this, kInnControls);
+  form.Get<ui::CommandButton>("Command1")->onClick = [this] { RentClicked(); };
+  form.Get<ui::CommandButton>("Command2")->onClick = [this] {
     Thank("You are quite welcome.  May you continue to be well rested and healthy.");
   };
-  RightButton(this, "Command3", 1, "Inventory")->onClick = [this] { OpenInventory(); };
-  RightButton(this, "Command4", 2, "Exit the Inn")->onClick = [this] {
+  form.Get<ui::CommandButton>("Command3")->onClick = [this] { OpenInventory(); };
+  form.Get<ui::CommandButton>("Command4")->onClick = [this] {
     Leave(kGoodbyeText, [] { Game().AtEnchantress = 0; });
   };
 }
@@ -92,39 +154,15 @@ void LocalInn::RentClicked() {
 // ---------------------------------------------------------------- InnRoom
 
 InnRoom::InnRoom() : ui::Screen(screen::kInnRoom) {
-  SetCaption("A Room at the Local Inn");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7365, 5685);
-  CenterInDesign();
-  SetBackColor(ui::kGrey);
-  auto heading = [this](const char* name, int x, int w, const char* text) {
-    auto* l = new ui::Label(this, name, QRect(x, 240, w, 375), text);
-    l->SetFontSize(12);
-    l->SetAlignment(ui::Align::Center);
-    l->SetBorder(true);
-  };
-  heading("Label1", 240, 2295, "Name");
-  heading("Label2", 2535, 1455, "HP");
-  for (int k = 1; k <= kPartySlots; ++k) {
-    const int top = 615 + 495 * (k - 1);
-    auto* name = new ui::Label(this, SlotName("NameSlot", k), QRect(240, top, 2295, 495));
-    auto* hp = new ui::Label(this, SlotName("STATSLOT", k), QRect(2535, top, 1455, 495));
-    for (ui::Label* l : {name, hp}) {
-      l->SetBackColor(kRowColours[k - 1]);
-      l->SetBorder(true);
-      l->SetFontSize(12);
-      l->SetVisible(k == 1);
-    }
-    hp->SetAlignment(ui::Align::Center);
-  }
-  new ui::Image(this, "RoomPicture", QRect(4485, 120, 2760, 2745), "InnRoom_RoomPicture");
-  RightButton(this, "Command3", 0, "Rest")->onClick = [this] { RestClicked(); };
-  RightButton(this, "Command4", 1, "Inventory")->onClick = [] {
+  ui::ApplyScreenRow(
+      this,
+      {.name = screen::kInnRoom, .caption = "A Room at the Local Inn", .twips = {7365, 5685}});
+  const ui::Form form = ui::PlaceRows(this, kInnRoomControls);
+  form.Get<ui::CommandButton>("Command3")->onClick = [this] { RestClicked(); };
+  form.Get<ui::CommandButton>("Command4")->onClick = [] {
     ui::Screens().Show(screen::kInventoryPicker);
   };
-  RightButton(this, "Command5", 2, "Leave the Room")->onClick = [this] {
-    ui::Screens().Close(Name());
-  };
+  form.Get<ui::CommandButton>("Command5")->onClick = [this] { ui::Screens().Close(Name()); };
 }
 
 void InnRoom::OnLoad() {

@@ -3,12 +3,14 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <vector>
 
 #include "state/game_state.h"
 #include "state/number_text.h"
 #include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/keys.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
@@ -22,25 +24,113 @@ namespace qm {
 
 namespace {
 
-using ui::kDarkRed;
-using ui::kMaroon;
-using ui::kYellow;
+using ui::Kind;
+
 constexpr int kMarkerWidthTw = 225;
 constexpr int kMarkerHeightTw = 195;
 constexpr int kGuggldyzow = 12;
 
-struct KingdomName {
-  const char* name;
-  const char* caption;
-  int left;
-  int top;
+constexpr QRect ToQRect(const Rect& r) {
+  return QRect(r.left, r.top, r.width, r.height);
+}
+
+// A kingdom's name, sized to its text.
+constexpr ui::ControlRow Kingdom(const char* name, const char* caption, int left, int top) {
+  return {.name = name,
+          .twips = {left, top, 1000, 255},
+          .caption = caption,
+          .points = 9.75,
+          .fore = ui::kYellow,
+          .flags = ui::kTransparent | ui::kAutoSize | ui::kClickThrough};
+}
+
+constexpr ui::ControlRow Bar(const char* name, QRect twips, const char* caption,
+                             std::uint32_t back) {
+  return {.name = name,
+          .twips = twips,
+          .caption = caption,
+          .points = 12,
+          .fore = ui::kWhite,
+          .back = back,
+          .flags = ui::kBorder | ui::kCentre};
+}
+
+// A spot of the map that takes clicks, over the picture.
+constexpr ui::ControlRow Spot(const char* name, const Rect& rect) {
+  return {.name = name, .twips = ToQRect(rect), .flags = ui::kTransparent};
+}
+
+// The picture, the kingdoms' names and the two bars under it; the world's
+// spots follow (rows made from the world's tables), then the markers.
+const ui::ControlRow kMapPictureControls[] = {
+    {.kind = Kind::Image,
+     .name = "MapPic",
+     .twips = ToQRect(kMapPicRect),
+     .caption = "MapScreen_MapPic",
+     .flags = ui::kBorder | ui::kClickThrough},
+    {.kind = Kind::Image,
+     .name = "BlackCastle",
+     .twips = ToQRect(kBlackCastleRect),
+     .caption = "MapScreen_BlackCastle",
+     .flags = ui::kClickThrough},
+    Kingdom("Label1", "Minosia", 1320, 840),
+    Kingdom("Label2", "Tinker", 1920, 2280),
+    Kingdom("Label3", "Tolkia", 1680, 3120),
+    Kingdom("Label4", "Elvania", 5280, 3480),
+    Kingdom("Label5", "Stafford", 4440, 1680),
+    Kingdom("Label6", "Rasht", 4200, 1080),
+    Bar("Label23", {120, 4080, 7095, 375}, "Click on the Area You Wish to Move To.", ui::kDarkRed),
+    Bar("Label10", {840, 4440, 5655, 375}, "Right Click an Area for Information", ui::kMaroon),
+    {.kind = Kind::Button,
+     .name = "HelpButton",
+     .twips = {6960, 4560, 375, 360},
+     .caption = "?",
+     .points = 13.5},
 };
 
-constexpr KingdomName kKingdoms[] = {
-    {"Label1", "Minosia", 1320, 840},   {"Label2", "Tinker", 1920, 2280},
-    {"Label3", "Tolkia", 1680, 3120},   {"Label4", "Elvania", 5280, 3480},
-    {"Label5", "Stafford", 4440, 1680}, {"Label6", "Rasht", 4200, 1080},
+const ui::ControlRow kTobinHeadControls[] = {
+    {.kind = Kind::Image,
+     .name = "TobinHead",
+     .twips = ToQRect(kTobinHeadRect),
+     .caption = "MapScreen_TobinHead",
+     .flags = ui::kHidden},
 };
+
+const ui::ControlRow kRedMageControls[] = {
+    Spot("RedMage", kRedMageRect),
+    {.kind = Kind::Shape,
+     .name = "You",
+     .twips = {0, 0, kMarkerWidthTw, kMarkerHeightTw},
+     .fore = ui::kBlack,
+     .back = ui::kRed,
+     .shape = ui::ShapeKind::Circle,
+     .fill = ui::FillStyle::Solid},
+};
+
+// The circles that light the neighbours of the party's place.
+constexpr ui::ControlRow Hilight(const char* name) {
+  return {.kind = Kind::Shape,
+          .name = name,
+          .twips = {3, 3, kMarkerWidthTw, kMarkerHeightTw},
+          .fore = ui::kYellow,
+          .flags = ui::kHidden,
+          .shape = ui::ShapeKind::Circle};
+}
+
+const ui::ControlRow kMarkerControls[] = {
+    Hilight("Hilight(0)"),
+    Hilight("Hilight(1)"),
+    Hilight("Hilight(2)"),
+    Hilight("Hilight(3)"),
+    Hilight("Hilight(4)"),
+    {.kind = Kind::Image,
+     .name = "ChickenMan",
+     .twips = ToQRect(kChickenManRect),
+     .caption = "MapScreen_ChickenMan",
+     .flags = ui::kHidden | ui::kClickThrough},
+    {.kind = Kind::Timer, .name = "Timer1", .flags = ui::kDisabled, .interval = 600},
+};
+static_assert(kNeighbourSlots == 5);
 
 // The debug mode's single steps on the numeric keypad.
 struct DebugStepKey {
@@ -53,10 +143,6 @@ constexpr DebugStepKey kDebugSteps[] = {
     {'7', Dir::UL}, {'9', Dir::UR}, {'1', Dir::DL}, {'3', Dir::DR},
 };
 
-QRect ToQRect(const Rect& r) {
-  return QRect(r.left, r.top, r.width, r.height);
-}
-
 QString Indexed(const char* name, int index) {
   return index < 0 ? QString::fromLatin1(name) : QStringLiteral("%1(%2)").arg(name).arg(index);
 }
@@ -64,77 +150,55 @@ QString Indexed(const char* name, int index) {
 }  // namespace
 
 MapScreen::MapScreen() : ui::Screen(screen::kMapScreen) {
-  SetCaption("The Land of Dramere");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7335, 4935);
-  SetBackColor(ui::kRed);
-  SetPositionInside(1095, 1485);
-  BuildPictures();
-  BuildLabels();
-  BuildHotSpots();
-  BuildMarkers();
-  timer1_ = new ui::Timer(this, "Timer1", 600, false);
+  ui::ApplyScreenRow(this, {.name = screen::kMapScreen,
+                            .caption = "The Land of Dramere",
+                            .twips = {7335, 4935},
+                            .place = ui::Place::Inside,
+                            .at = {1095, 1485},
+                            .back = ui::kRed});
+  ui::PlaceRows(this, kMapPictureControls);
+  PlaceWorldSpots();
+  ui::PlaceRows(this, kRedMageControls);
+  ui::PlaceRows(this, kMarkerControls);
+  you_ = Find<ui::Shape>("You");
+  timer1_ = Find<ui::Timer>("Timer1");
   timer1_->onTick = [this] { FlightTick(); };
+  Find<ui::CommandButton>("HelpButton")->onClick = [this] { ShowHelp(); };
+  ConnectSpots();
   WatchKeys();
 }
 
 MapScreen::~MapScreen() = default;
 
-void MapScreen::BuildPictures() {
-  auto* map = new ui::Image(this, "MapPic", ToQRect(kMapPicRect), "MapScreen_MapPic");
-  map->SetBorder(true);
-  map->SetMouseTransparent(true);
-  auto* castle =
-      new ui::Image(this, "BlackCastle", ToQRect(kBlackCastleRect), "MapScreen_BlackCastle");
-  castle->SetMouseTransparent(true);
-}
-
-void MapScreen::BuildLabels() {
-  for (const KingdomName& k : kKingdoms) {
-    auto* label = new ui::Label(this, k.name, QRect(k.left, k.top, 1000, 255), k.caption);
-    label->SetTransparent(true);
-    label->SetForeColor(kYellow);
-    label->SetFontSize(9.75);
-    label->SetAutoSize(true);
-    label->SetMouseTransparent(true);
-  }
-  auto* click = new ui::Label(this, "Label23", QRect(120, 4080, 7095, 375),
-                              "Click on the Area You Wish to Move To.");
-  click->SetBackColor(kDarkRed);
-  auto* right = new ui::Label(this, "Label10", QRect(840, 4440, 5655, 375),
-                              "Right Click an Area for Information");
-  right->SetBackColor(kMaroon);
-  for (ui::Label* bar : {click, right}) {
-    bar->SetForeColor(ui::kWhite);
-    bar->SetAlignment(ui::Align::Center);
-    bar->SetBorder(true);
-    bar->SetFontSize(12);
-  }
-  auto* help = new ui::CommandButton(this, "HelpButton", QRect(6960, 4560, 375, 360), "?");
-  help->SetFontSize(13.5);
-  help->onClick = [this] { ShowHelp(); };
-}
-
-void MapScreen::BuildHotSpots() {
+void MapScreen::PlaceWorldSpots() {
+  // The landmarks keep the names of the original's control arrays.
+  std::vector<QByteArray> names;
+  names.reserve(kLandmarks.size());
+  std::vector<ui::ControlRow> landmarks;
   for (const Landmark& l : kLandmarks) {
-    auto* spot = new ui::Label(this, Indexed(l.control, l.index), ToQRect(l.rect));
-    spot->SetTransparent(true);
+    names.push_back(Indexed(l.control, l.index).toUtf8());
+    landmarks.push_back(Spot(names.back().constData(), l.rect));
+  }
+  ui::PlaceRows(this, landmarks);
+  ui::PlaceRows(this, kTobinHeadControls);
+  std::vector<ui::ControlRow> places;
+  for (const Place& p : kPlaces) places.push_back(Spot(p.hotSpot, p.hotSpotRect));
+  ui::PlaceRows(this, places);
+}
+
+void MapScreen::ConnectSpots() {
+  for (const Landmark& l : kLandmarks) {
     const QString text = QString::fromUtf8(l.text);
-    spot->onRightPress = [this, text] {
+    Find<ui::Label>(Indexed(l.control, l.index))->onRightPress = [this, text] {
       if (!Busy()) ui::Say(text, ui::kEmptyTitle);
     };
   }
   Find<ui::Label>("MountainsOfMayhem")->onClick = [this] { MountainsClick(); };
-
-  auto* tobin = new ui::Image(this, "TobinHead", ToQRect(kTobinHeadRect), "MapScreen_TobinHead");
-  tobin->SetVisible(false);
-  tobin->onRightPress = [this] {
+  Find<ui::Image>("TobinHead")->onRightPress = [this] {
     if (!Busy()) ShowStoryBox(StoryBox::TobinHead, Game());
   };
-
   for (const Place& p : kPlaces) {
-    auto* spot = new ui::Label(this, p.hotSpot, ToQRect(p.hotSpotRect));
-    spot->SetTransparent(true);
+    auto* spot = Find<ui::Label>(p.hotSpot);
     const int number = p.number;
     spot->onClick = [this, number] { TravelTo(number); };
     spot->onRightPress = [this, number] {
@@ -147,32 +211,11 @@ void MapScreen::BuildHotSpots() {
       }
     };
   }
-
-  auto* redMage = new ui::Label(this, "RedMage", ToQRect(kRedMageRect));
-  redMage->SetTransparent(true);
+  auto* redMage = Find<ui::Label>("RedMage");
   redMage->onClick = [this] { VisitRedMageCastle(); };
   redMage->onRightPress = [this] {
     if (!Busy()) ShowStoryBox(StoryBox::RedMage, Game());
   };
-}
-
-void MapScreen::BuildMarkers() {
-  you_ = new ui::Shape(this, "You", QRect(0, 0, kMarkerWidthTw, kMarkerHeightTw),
-                       ui::ShapeKind::Circle);
-  you_->SetFillStyle(ui::FillStyle::Solid);
-  you_->SetFillColor(ui::kRed);
-  you_->SetBorderColor(ui::kBlack);
-  for (int k = 0; k < kNeighbourSlots; ++k) {
-    auto* circle =
-        new ui::Shape(this, QStringLiteral("Hilight(%1)").arg(k),
-                      QRect(3, 3, kMarkerWidthTw, kMarkerHeightTw), ui::ShapeKind::Circle);
-    circle->SetBorderColor(kYellow);
-    circle->SetVisible(false);
-  }
-  auto* chicken =
-      new ui::Image(this, "ChickenMan", ToQRect(kChickenManRect), "MapScreen_ChickenMan");
-  chicken->SetVisible(false);
-  chicken->SetMouseTransparent(true);
 }
 
 void MapScreen::WatchKeys() {

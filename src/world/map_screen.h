@@ -48,10 +48,9 @@ class MapScreen : public ui::Screen {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildPictures();
-  void BuildLabels();
-  void BuildHotSpots();
-  void BuildMarkers();
+  // The spots the world's tables give: landmarks, Tobin's head, places.
+  void PlaceWorldSpots();
+  void ConnectSpots();
   void WatchKeys();
   void PlaceMarker(Point p);
   void ShowHelp();

@@ -1,9 +1,12 @@
 #include "world/tavern.h"
 
+#include <array>
+
 #include "state/game_state.h"
 #include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
@@ -15,15 +18,13 @@ namespace {
 
 using ui::Screens;
 
-using ui::kCyan;
-using ui::kDarkRed;
-using ui::kTeal;
+using ui::Kind;
 
 const char* const kMainButtons[] = {"Command1", "Command2", "Command3", "Command4"};
 const char* const kDrinkButtons[] = {"Command5", "Command6", "Command7", "Command8"};
 
 // The main buttons' captions for a party and for one adventurer alone.
-const char* const kPartyCaptions[] = {
+constexpr const char* kPartyCaptions[] = {
     "We'd like something to drink.", "We'd like a nice roasted Borck.", "We want some information.",
     "Nothing, thank you.  We were just leaving."};
 const char* const kAloneCaptions[] = {"I'd like something to drink.",
@@ -32,61 +33,78 @@ const char* const kAloneCaptions[] = {"I'd like something to drink.",
 
 constexpr const char* kWhatCanIGet = "What can I get ya?";
 
-QRect ButtonRect(int i) {
-  return QRect(240, 3000 + 600 * i, 6870, 495);
+// The main buttons and the drinks' share the rows under the sign; the
+// drinks' show when the party asks for a drink.
+constexpr ui::ControlRow TavernButton(const char* name, int row, const char* caption,
+                                      unsigned flags = 0) {
+  return {.kind = Kind::Button,
+          .name = name,
+          .twips = {240, 3000 + 600 * row, 6870, 495},
+          .caption = caption,
+          .points = 12,
+          .flags = flags};
 }
+
+const ui::ControlRow kTavernSign[] = {
+    {.kind = Kind::Shape,
+     .name = "Shape1",
+     .twips = {120, 120, 4335, 1695},
+     .back = ui::kBlack,
+     .shape = ui::ShapeKind::RoundedRectangle,
+     .fill = ui::FillStyle::Solid},
+    {.name = "Label2",
+     .twips = {240, 180, 4095, 855},
+     .caption = " Gullus's Tavern",
+     .points = 36,
+     .fore = ui::kRed,
+     .flags = ui::kTransparent | ui::kItalic},
+    {.name = "Neon",
+     .twips = {240, 1140, 4095, 495},
+     .caption = "The Best Ale in Dramere",
+     .points = 18,
+     .fore = ui::kDarkRed,
+     .flags = ui::kTransparent | ui::kCentre},
+    {.kind = Kind::Image, .name = "GulPic", .twips = {4440, 120, 2760, 2745}},
+    {.name = "Label1",
+     .twips = {240, 2040, 4095, 615},
+     .caption = kWhatCanIGet,
+     .points = 13.5,
+     .back = ui::kCyan,
+     .flags = ui::kBorder | ui::kCentre},
+    TavernButton("Command1", 0, kPartyCaptions[0]),
+    TavernButton("Command2", 1, kPartyCaptions[1]),
+    TavernButton("Command3", 2, kPartyCaptions[2]),
+    TavernButton("Command4", 3, kPartyCaptions[3]),
+};
 
 }  // namespace
 
 Tavern::Tavern() : ui::Screen(screen::kTavern) {
-  SetCaption("Gullus's Tavern");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7350, 5625);
-  CenterInDesign();
-  SetBackColor(kTeal);
-  auto* panel =
-      new ui::Shape(this, "Shape1", QRect(120, 120, 4335, 1695), ui::ShapeKind::RoundedRectangle);
-  panel->SetFillStyle(ui::FillStyle::Solid);
-  panel->SetFillColor(ui::kBlack);
-  auto* title = new ui::Label(this, "Label2", QRect(240, 180, 4095, 855), " Gullus's Tavern");
-  title->SetTransparent(true);
-  title->SetForeColor(ui::kRed);
-  title->SetFontSize(36);
-  title->SetFontItalic(true);
-  auto* neon = new ui::Label(this, "Neon", QRect(240, 1140, 4095, 495), "The Best Ale in Dramere");
-  neon->SetTransparent(true);
-  neon->SetForeColor(kDarkRed);
-  neon->SetFontSize(18);
-  neon->SetAlignment(ui::Align::Center);
-  new ui::Image(this, "GulPic", QRect(4440, 120, 2760, 2745));
-  auto* line = new ui::Label(this, "Label1", QRect(240, 2040, 4095, 615), kWhatCanIGet);
-  line->SetBackColor(kCyan);
-  line->SetBorder(true);
-  line->SetFontSize(13.5);
-  line->SetAlignment(ui::Align::Center);
-
+  ui::ApplyScreenRow(this, {.name = screen::kTavern,
+                            .caption = "Gullus's Tavern",
+                            .twips = {7350, 5625},
+                            .back = ui::kTeal});
+  const ui::Form sign = ui::PlaceRows(this, kTavernSign);
   const std::function<void()> mainHandlers[] = {
       [this] { ShowDrinks(true); }, [this] { BorckClicked(); }, [this] { InformationClicked(); },
       [this] { LeaveClicked(); }};
   for (int i = 0; i < 4; ++i) {
-    auto* b = new ui::CommandButton(this, kMainButtons[i], ButtonRect(i), kPartyCaptions[i]);
-    b->SetFontSize(12);
-    b->onClick = mainHandlers[i];
+    sign.Get<ui::CommandButton>(kMainButtons[i])->onClick = mainHandlers[i];
   }
+  // The drinks' captions come from the drinks' table.
+  std::array<ui::ControlRow, 5> drinks;
+  for (int i = 0; i < 3; ++i) {
+    drinks[i] = TavernButton(kDrinkButtons[i], i, kDrinkTable[i].button, ui::kHidden);
+  }
+  drinks[3] = TavernButton(kDrinkButtons[3], 3, "Nothing, thank you", ui::kHidden);
+  drinks[4] = {.kind = Kind::Timer, .name = "Timer1", .interval = 1200};
+  const ui::Form form = ui::PlaceRows(this, drinks);
   for (int i = 0; i < 3; ++i) {
     const Drink drink = kDrinkTable[i].drink;
-    auto* b = new ui::CommandButton(this, kDrinkButtons[i], ButtonRect(i), kDrinkTable[i].button);
-    b->SetFontSize(12);
-    b->SetVisible(false);
-    b->onClick = [this, drink] { DrinkClicked(drink); };
+    form.Get<ui::CommandButton>(kDrinkButtons[i])->onClick = [this, drink] { DrinkClicked(drink); };
   }
-  auto* none = new ui::CommandButton(this, kDrinkButtons[3], ButtonRect(3), "Nothing, thank you");
-  none->SetFontSize(12);
-  none->SetVisible(false);
-  none->onClick = [this] { ShowDrinks(false); };
-
-  auto* timer = new ui::Timer(this, "Timer1", 1200, true);
-  timer->onTick = [this] { FlickerSign(); };
+  form.Get<ui::CommandButton>(kDrinkButtons[3])->onClick = [this] { ShowDrinks(false); };
+  form.Get<ui::Timer>("Timer1")->onTick = [this] { FlickerSign(); };
 }
 
 void Tavern::OnLoad() {
@@ -105,7 +123,7 @@ void Tavern::OnActivate() {
 
 void Tavern::FlickerSign() {
   neonBright_ = !neonBright_;
-  Find<ui::Label>("Neon")->SetForeColor(neonBright_ ? ui::kRed : kDarkRed);
+  Find<ui::Label>("Neon")->SetForeColor(neonBright_ ? ui::kRed : ui::kDarkRed);
 }
 
 void Tavern::ShowDrinks(bool shown) {

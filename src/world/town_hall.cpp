@@ -4,6 +4,7 @@
 #include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/screen_manager.h"
 #include "world/inn_training_rules.h"
 #include "world/town_screens.h"
@@ -11,58 +12,77 @@
 namespace qm {
 
 namespace {
-using ui::kBrown;
-using ui::kYellow;
-
 using ui::Screens;
 
-const char* const kJobTexts[] = {"No jobs or quests are currently available.",
-                                 "We need you to retrieve a magic harp.",
-                                 "We need you to make a delivery.",
-                                 "We need you to kill an evil beast.",
-                                 "There has been a kidnapping.",
-                                 "You have not completed your current quest"};
+constexpr const char* kJobTexts[] = {"No jobs or quests are currently available.",
+                                     "We need you to retrieve a magic harp.",
+                                     "We need you to make a delivery.",
+                                     "We need you to kill an evil beast.",
+                                     "There has been a kidnapping.",
+                                     "You have not completed your current quest"};
 
-ui::CommandButton* ClerkButton(ui::Screen* s, const char* name, int top, const char* caption) {
-  auto* b = new ui::CommandButton(s, name, QRect(4485, top, 2760, 495), caption);
-  b->SetFontSize(12);
-  return b;
+using ui::Kind;
+
+// The board's texts lie on one another: the load shows one of them.
+constexpr ui::ControlRow JobText(const char* name, const char* caption) {
+  return {.name = name,
+          .twips = {240, 2040, 4080, 735},
+          .caption = caption,
+          .points = 12,
+          .fore = ui::kYellow,
+          .flags = ui::kTransparent | ui::kWordWrap | ui::kHidden};
 }
+
+// The clerk's buttons stand in one column under the picture.
+constexpr ui::ControlRow ClerkButton(const char* name, int top, const char* caption) {
+  return {.kind = Kind::Button,
+          .name = name,
+          .twips = {4485, top, 2760, 495},
+          .caption = caption,
+          .points = 12};
+}
+
+const ui::ControlRow kTownHallControls[] = {
+    {.name = "Label1",
+     .twips = {240, 240, 4080, 1575},
+     .caption = "Hello.  Welcome to the Town Hall.  I am the town clerk.  The only information I "
+                "have for you is:",
+     .points = 13.5,
+     .fore = ui::kWhite,
+     .flags = ui::kTransparent | ui::kWordWrap},
+    {.kind = Kind::Image, .name = "TownClerk", .twips = {4485, 120, 2760, 2745}},
+    JobText(kJobLabels[0], kJobTexts[0]),
+    JobText(kJobLabels[1], kJobTexts[1]),
+    JobText(kJobLabels[2], kJobTexts[2]),
+    JobText(kJobLabels[3], kJobTexts[3]),
+    JobText(kJobLabels[4], kJobTexts[4]),
+    JobText(kJobLabels[5], kJobTexts[5]),
+    {.kind = Kind::Button,
+     .name = "Inquire",
+     .twips = {240, 2880, 4080, 495},
+     .caption = "Inquire Further",
+     .points = 12,
+     .flags = ui::kHidden},
+    ClerkButton("Command1", 3120, "Thank the Clerk"),
+    ClerkButton("Command2", 3720, "Inventory"),
+    ClerkButton("Command3", 4320, "Exit"),
+};
 
 }  // namespace
 
 TownHall::TownHall() : ServiceScreen(screen::kTownHall, ServiceKind::TownHall) {
-  SetCaption("Welcome to the Town Hall");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7365, 5640);
-  CenterInDesign();
-  SetBackColor(kBrown);
-  auto* greeting = new ui::Label(this, "Label1", QRect(240, 240, 4080, 1575),
-                                 "Hello.  Welcome to the Town Hall.  I am the town clerk.  The "
-                                 "only information I have for you is:");
-  greeting->SetTransparent(true);
-  greeting->SetForeColor(ui::kWhite);
-  greeting->SetWordWrap(true);
-  greeting->SetFontSize(13.5);
-  new ui::Image(this, "TownClerk", QRect(4485, 120, 2760, 2745));
-  for (size_t i = 0; i < std::size(kJobLabels); ++i) {
-    auto* l = new ui::Label(this, kJobLabels[i], QRect(240, 2040, 4080, 735), kJobTexts[i]);
-    l->SetTransparent(true);
-    l->SetForeColor(kYellow);
-    l->SetWordWrap(true);
-    l->SetFontSize(12);
-    l->SetVisible(false);
-  }
-  auto* inquire =
-      new ui::CommandButton(this, "Inquire", QRect(240, 2880, 4080, 495), "Inquire Further");
-  inquire->SetFontSize(12);
-  inquire->SetVisible(false);
-  inquire->onClick = [this] { InquireClicked(); };
-  ClerkButton(this, "Command1", 3120, "Thank the Clerk")->onClick = [this] {
+  ui::ApplyScreenRow(this, {.name = screen::kTownHall,
+                            .caption = "Welcome to the Town Hall",
+                            .twips = {7365, 5640},
+                            .back = ui::kBrown});
+  static_assert(std::size(kJobLabels) == 6);
+  const ui::Form form = ui::PlaceRows(this, kTownHallControls);
+  form.Get<ui::CommandButton>("Inquire")->onClick = [this] { InquireClicked(); };
+  form.Get<ui::CommandButton>("Command1")->onClick = [this] {
     Thank("Oh, you are very welcome.  Enjoy your stay in " + Game().TownName + "!");
   };
-  ClerkButton(this, "Command2", 3720, "Inventory")->onClick = [this] { OpenInventory(); };
-  ClerkButton(this, "Command3", 4320, "Exit")->onClick = [this] { Leave({}); };
+  form.Get<ui::CommandButton>("Command2")->onClick = [this] { OpenInventory(); };
+  form.Get<ui::CommandButton>("Command3")->onClick = [this] { Leave({}); };
 }
 
 void TownHall::OnLoad() {

@@ -4,6 +4,7 @@
 #include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "world/arrival.h"
@@ -13,13 +14,41 @@ namespace qm {
 namespace {
 const QString kDialog = screen::kTownOptions;
 
-using ui::kCyan;
 constexpr int kWidthTw = 3735;
 constexpr int kButtonHeightTw = 615;
 // Outer heights: with two buttons the special option at 1900 lies below the
 // visible part; with three it shows.
 constexpr int kTwoButtonHeightTw = 2185;
 constexpr int kThreeButtonHeightTw = 2810;
+
+// Its size and caption come with the place it offers, on load.
+const ui::ScreenRow kTownOptionsScreen = {
+    .name = screen::kTownOptions,
+    .twips = {kWidthTw, kTwoButtonHeightTw},
+    .place = ui::Place::At,
+    .at = {1095, 2745},
+};
+
+// The load moves the buttons to their places for the offer.
+constexpr ui::ControlRow OptionChoice(const char* name, const char* caption = "") {
+  return {.kind = ui::Kind::Button,
+          .name = name,
+          .twips = {0, 600, kWidthTw, kButtonHeightTw},
+          .caption = caption,
+          .points = 13.5};
+}
+
+const ui::ControlRow kTownOptionsControls[] = {
+    {.name = "Label1",
+     .twips = {360, 0, 3015, 495},
+     .caption = "Your Options:",
+     .points = 18,
+     .back = ui::kCyan,
+     .flags = ui::kBorder | ui::kCentre},
+    OptionChoice("EnterCity"),
+    OptionChoice("KeepMoving", "Keep Moving"),
+    OptionChoice("SpecialOption"),
+};
 
 ui::CommandButton* Button(const ui::Screen* s, const char* name) {
   return s->Find<ui::CommandButton>(QString::fromLatin1(name));
@@ -36,19 +65,8 @@ void LeaveFor(const QString& next) {
 }  // namespace
 
 TownOptions::TownOptions() : ui::Screen(kDialog) {
-  SetBorder(ui::Border::FixedSingle);
-  SetBackColor(ui::kGrey);
-  SetPosition(1095, 2745);
-  auto* title = new ui::Label(this, "Label1", QRect(360, 0, 3015, 495), "Your Options:");
-  title->SetBackColor(kCyan);
-  title->SetBorder(true);
-  title->SetAlignment(ui::Align::Center);
-  title->SetFontSize(18);
-  for (const char* name : {"EnterCity", "KeepMoving", "SpecialOption"}) {
-    auto* b = new ui::CommandButton(this, name, QRect(0, 600, kWidthTw, kButtonHeightTw));
-    b->SetFontSize(13.5);
-  }
-  Button(this, "KeepMoving")->SetCaption("Keep Moving");
+  ui::ApplyScreenRow(this, kTownOptionsScreen);
+  ui::PlaceRows(this, kTownOptionsControls);
   Button(this, "EnterCity")->onClick = [this] { EnterCity(); };
   Button(this, "KeepMoving")->onClick = [this] { KeepMoving(); };
   Button(this, "SpecialOption")->onClick = [this] { SpecialOption(); };

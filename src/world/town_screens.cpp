@@ -5,6 +5,7 @@
 #include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
@@ -17,12 +18,7 @@ namespace {
 
 using ui::Screens;
 
-using ui::kBrown;
-using ui::kDarkGreen;
-using ui::kGreen;
-using ui::kNavy;
-using ui::kOlive;
-using ui::kRed;
+using ui::Kind;
 
 constexpr const char* kTownPicture = "GenericTown_Image1";
 constexpr const char* kCursedPicture = "Saletes_Image1";
@@ -32,35 +28,138 @@ bool AskYes(const QString& text) {
   return ui::MsgBox(text, ui::Buttons::YesNo, ui::Icon::None, QString("")) == ui::Answer::Yes;
 }
 
-ui::CommandButton* TownButton(ui::Screen* s, const char* name, int x, int y, const QString& caption,
-                              std::uint32_t back, int w = 2895, int h = 375) {
-  auto* b = new ui::CommandButton(s, name, QRect(x, y, w, h), caption);
-  b->SetFontSize(9.75);
-  b->SetBackColor(back);
-  return b;
+constexpr ui::ControlRow TownButton(const char* name, int x, int y, const char* caption,
+                                    std::uint32_t back, int w = 2895, int h = 375,
+                                    unsigned flags = 0) {
+  return {.kind = Kind::Button,
+          .name = name,
+          .twips = {x, y, w, h},
+          .caption = caption,
+          .points = 9.75,
+          .back = back,
+          .flags = flags};
 }
 
-ui::Label* WhereLabel(ui::Screen* s, std::uint32_t back) {
-  auto* l = new ui::Label(s, "Label1", QRect(1680, 3120, 3855, 375), "Where do you wish to go?");
-  l->SetBackColor(back);
-  l->SetBorder(true);
-  l->SetAlignment(ui::Align::Center);
-  l->SetFontSize(13.5);
-  return l;
+constexpr ui::ControlRow WhereLabel(std::uint32_t back) {
+  return {.name = "Label1",
+          .twips = {1680, 3120, 3855, 375},
+          .caption = "Where do you wish to go?",
+          .points = 13.5,
+          .back = back,
+          .flags = ui::kBorder | ui::kCentre};
 }
 
-ui::Image* OptionsImage(ui::Screen* s, const char* options) {
-  auto* image = new ui::Image(s, "Image2", QRect(5760, 5040, 1470, 525), kOptionsPicture);
-  image->SetBorder(true);
+// The picture that opens the town's options window.
+constexpr ui::ControlRow kOptionsImageRow = {.kind = Kind::Image,
+                                             .name = "Image2",
+                                             .twips = {5760, 5040, 1470, 525},
+                                             .caption = kOptionsPicture,
+                                             .flags = ui::kBorder};
+
+// The window belongs to the town: it holds the town while it is open.
+void OpenOptionsFrom(const ui::Form& form, ui::Screen* town, const char* options) {
+  auto* image = form.Get<ui::Image>("Image2");
   image->setAccessibleName(QStringLiteral("Options"));  // a picture has no caption to read
-  const QString town = s->Name();
-  // The window belongs to the town: it holds the town while it is open.
-  image->onClick = [town, options] {
+  image->onClick = [name = town->Name(), options] {
     Screens().Show(options);
-    Screens().SetOwner(options, Screens().Find(town));
+    Screens().SetOwner(options, Screens().Find(name));
   };
-  return image;
 }
+
+const ui::ScreenRow kGenericTownScreen = {
+    .name = screen::kGenericTown,
+    .twips = {7170, 5520},
+    .place = ui::Place::At,
+    .at = {1125, 1200},
+    .back = ui::kRed,
+};
+
+// The inn's and the scroll shop's captions, and the others', come with the
+// town on load.
+const ui::ControlRow kGenericTownControls[] = {
+    {.kind = Kind::Image,
+     .name = "Image1",
+     .twips = {240, 120, 6690, 2940},
+     .caption = kTownPicture,
+     .flags = ui::kBorder},
+    WhereLabel(ui::kGreen),
+    TownButton("WEAPON", 480, 3600, kWeaponShopCaption, ui::kRed),
+    TownButton("INN", 3720, 3600, "", ui::kRed),
+    TownButton("TOWNHALLBUTTON", 480, 4080, "Town Hall", ui::kRed),
+    TownButton("SCROLL", 3720, 4080, "", ui::kRed),
+    TownButton("TRAINING", 480, 4560, "Training Hall", ui::kRed),
+    TownButton("ENCHANTRESSbutton", 3720, 4560, kEnchantressCaption, ui::kRed),
+    TownButton("LEAVE", 2040, 5040, kLeaveTownCaption, ui::kRed, 3015, 435),
+    TownButton("Command1", 480, 4080, "Sardonis's Swords", ui::kGrey, 2895, 375, ui::kHidden),
+    kOptionsImageRow,
+    {.name = "POLITE",
+     .twips = {1680, 1680, 1095, 495},
+     .caption = " Please Be Polite.",
+     .fore = ui::kBlack,
+     .back = ui::kOlive,
+     .flags = ui::kBorder | ui::kCentre | ui::kHidden},
+    {.kind = Kind::Shape,
+     .name = "POLITE1",
+     .twips = {2160, 2160, 135, 615},
+     .back = ui::kOlive,
+     .flags = ui::kHidden,
+     .fill = ui::FillStyle::Solid},
+    {.name = "SardonisL",
+     .twips = {5565, 1725, 1335, 240},
+     .caption = "Sardonis's S",
+     .points = 9.75,
+     .flags = ui::kHidden},
+};
+
+const ui::ScreenRow kSaletesScreen = {
+    .name = screen::kSaletes,
+    .caption = "Welcome to Saletes",
+    .twips = {7170, 5520},
+    .place = ui::Place::At,
+    .at = {1125, 1230},
+    .back = ui::kBrown,
+};
+
+const ui::ControlRow kSaletesControls[] = {
+    {.kind = Kind::Image,
+     .name = "Image1",
+     .twips = {240, 120, 6690, 2940},
+     .caption = kCursedPicture},
+    WhereLabel(ui::kOlive),
+    TownButton("WEAPON", 480, 3600, "Harkus's Weapons", ui::kBrown),
+    TownButton("INN", 3600, 3600, "", ui::kBrown),
+    TownButton("TOWNHALLBUTTON", 480, 4080, "Town Hall", ui::kBrown),
+    TownButton("TRAINING", 3600, 4080, "Training Hall", ui::kBrown),
+    TownButton("VisitWell", 2040, 4560, "Visit the Well", ui::kGrey, 2895, 375, ui::kHidden),
+    TownButton("LEAVE", 2040, 5040, "Out of The Town", ui::kBrown, 2895, 435),
+    kOptionsImageRow,
+};
+
+const ui::ScreenRow kTheWellScreen = {
+    .name = screen::kTheWell,
+    .caption = "Inside the Well",
+    .twips = {7245, 6480},
+    .place = ui::Place::At,
+    .at = {1140, 405},
+    .back = ui::kDarkGrey,
+};
+
+const ui::ControlRow kTheWellControls[] = {
+    {.kind = Kind::Image,
+     .name = "WellPix",
+     .twips = {720, 60, 5775, 4920},
+     .caption = "TheWell_WellPix"},
+    {.name = "Label1",
+     .twips = {720, 4980, 5775, 975},
+     .caption = "     You look up from inside the well at Harkus IronArm.  \"Goodbye and good "
+                "luck!\" he says.  \"You're going to need it.\"",
+     .points = 12,
+     .flags = ui::kTransparent | ui::kWordWrap},
+    {.kind = Kind::Button,
+     .name = "Command1",
+     .twips = {2160, 6000, 2895, 375},
+     .caption = "Continue"},
+};
 
 ui::CommandButton* ButtonOf(ui::Screen* s, const char* name) {
   return s->Find<ui::CommandButton>(name);
@@ -88,49 +187,18 @@ void StartTownFight(const TownFight& fight, double count) {
 
 // ---------------------------------------------------------------- GenericTown
 
-GenericTown::GenericTown() : ui::Screen(screen::kGenericTown) {
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7170, 5520);
-  SetPosition(1125, 1200);
-  SetBackColor(kRed);
-  auto* picture = new ui::Image(this, "Image1", QRect(240, 120, 6690, 2940), kTownPicture);
-  picture->SetBorder(true);
-  WhereLabel(this, kGreen);
-  TownButton(this, "WEAPON", 480, 3600, kWeaponShopCaption, kRed)->onClick = [this] {
-    WeaponClicked();
-  };
-  TownButton(this, "INN", 3720, 3600, {}, kRed)->onClick = [this] { Open(screen::kLocalInn); };
-  TownButton(this, "TOWNHALLBUTTON", 480, 4080, "Town Hall", kRed)->onClick = [this] {
-    Open(screen::kTownHall);
-  };
-  TownButton(this, "SCROLL", 3720, 4080, {}, kRed)->onClick = [this] { ScrollClicked(); };
-  TownButton(this, "TRAINING", 480, 4560, "Training Hall", kRed)->onClick = [this] {
-    Open(screen::kTrainingHall);
-  };
-  TownButton(this, "ENCHANTRESSbutton", 3720, 4560, kEnchantressCaption, kRed)->onClick = [this] {
-    EnchantressClicked();
-  };
-  TownButton(this, "LEAVE", 2040, 5040, kLeaveTownCaption, kRed, 3015, 435)->onClick = [this] {
-    LeaveClicked();
-  };
-  auto* sardonis = TownButton(this, "Command1", 480, 4080, "Sardonis's Swords", ui::kGrey);
-  sardonis->SetVisible(false);
-  sardonis->onClick = [this] { SardonisClicked(); };
-  OptionsImage(this, screen::kOptions);
-
-  auto* sign = new ui::Label(this, "POLITE", QRect(1680, 1680, 1095, 495), " Please Be Polite.");
-  sign->SetBackColor(kOlive);
-  sign->SetForeColor(ui::kBlack);
-  sign->SetBorder(true);
-  sign->SetAlignment(ui::Align::Center);
-  sign->SetVisible(false);
-  auto* post = new ui::Shape(this, "POLITE1", QRect(2160, 2160, 135, 615));
-  post->SetFillStyle(ui::FillStyle::Solid);
-  post->SetFillColor(kOlive);
-  post->SetVisible(false);
-  auto* shopSign = new ui::Label(this, "SardonisL", QRect(5565, 1725, 1335, 240), "Sardonis's S");
-  shopSign->SetFontSize(9.75);
-  shopSign->SetVisible(false);
+GenericTown::GenericTown() : ui::Screen(kGenericTownScreen.name) {
+  ui::ApplyScreenRow(this, kGenericTownScreen);
+  const ui::Form form = ui::PlaceRows(this, kGenericTownControls);
+  form.Get<ui::CommandButton>("WEAPON")->onClick = [this] { WeaponClicked(); };
+  form.Get<ui::CommandButton>("INN")->onClick = [this] { Open(screen::kLocalInn); };
+  form.Get<ui::CommandButton>("TOWNHALLBUTTON")->onClick = [this] { Open(screen::kTownHall); };
+  form.Get<ui::CommandButton>("SCROLL")->onClick = [this] { ScrollClicked(); };
+  form.Get<ui::CommandButton>("TRAINING")->onClick = [this] { Open(screen::kTrainingHall); };
+  form.Get<ui::CommandButton>("ENCHANTRESSbutton")->onClick = [this] { EnchantressClicked(); };
+  form.Get<ui::CommandButton>("LEAVE")->onClick = [this] { LeaveClicked(); };
+  form.Get<ui::CommandButton>("Command1")->onClick = [this] { SardonisClicked(); };
+  OpenOptionsFrom(form, this, screen::kOptions);
 }
 
 void GenericTown::OnLoad() {
@@ -281,40 +349,27 @@ void GenericTown::LeaveClicked() {
 
 // ---------------------------------------------------------------- Saletes
 
-Saletes::Saletes() : ui::Screen(screen::kSaletes) {
-  SetCaption("Welcome to Saletes");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7170, 5520);
-  SetPosition(1125, 1230);
-  SetBackColor(kBrown);
-  new ui::Image(this, "Image1", QRect(240, 120, 6690, 2940), kCursedPicture);
-  WhereLabel(this, kOlive);
-  TownButton(this, "WEAPON", 480, 3600, "Harkus's Weapons", kBrown)->onClick = [this] {
-    WeaponClicked();
-  };
-  TownButton(this, "INN", 3600, 3600, {}, kBrown)->onClick = [this] {
-    OpenFromTown(Name(), screen::kLocalInn);
-  };
-  TownButton(this, "TOWNHALLBUTTON", 480, 4080, "Town Hall", kBrown)->onClick = [this] {
+Saletes::Saletes() : ui::Screen(kSaletesScreen.name) {
+  ui::ApplyScreenRow(this, kSaletesScreen);
+  const ui::Form form = ui::PlaceRows(this, kSaletesControls);
+  form.Get<ui::CommandButton>("WEAPON")->onClick = [this] { WeaponClicked(); };
+  form.Get<ui::CommandButton>("INN")->onClick = [this] { OpenFromTown(Name(), screen::kLocalInn); };
+  form.Get<ui::CommandButton>("TOWNHALLBUTTON")->onClick = [this] {
     OpenFromTown(Name(), screen::kTownHall);
   };
-  TownButton(this, "TRAINING", 3600, 4080, "Training Hall", kBrown)->onClick = [this] {
+  form.Get<ui::CommandButton>("TRAINING")->onClick = [this] {
     OpenFromTown(Name(), screen::kTrainingHall);
   };
-  auto* well = TownButton(this, "VisitWell", 2040, 4560, "Visit the Well", ui::kGrey);
-  well->SetVisible(false);
-  well->onClick = [this] { VisitWellClicked(); };
-  TownButton(this, "LEAVE", 2040, 5040, "Out of The Town", kBrown, 2895, 435)->onClick = [this] {
-    LeaveClicked();
-  };
-  OptionsImage(this, screen::kOptions2);
+  form.Get<ui::CommandButton>("VisitWell")->onClick = [this] { VisitWellClicked(); };
+  form.Get<ui::CommandButton>("LEAVE")->onClick = [this] { LeaveClicked(); };
+  OpenOptionsFrom(form, this, screen::kOptions2);
 }
 
 void Saletes::OnLoad() {
   const SaletesDress d = SetUpSaletes(Game());
   if (d.cured) {
     Find<ui::Image>("Image1")->SetPicture(kTownPicture);
-    SetBackColor(kDarkGreen);
+    SetBackColor(ui::kDarkGreen);
   }
   FindControl("VisitWell")->SetVisible(d.wellOpen);
   SetCaption(d.caption);
@@ -355,21 +410,11 @@ void Saletes::LeaveClicked() {
 
 // ---------------------------------------------------------------- TheWell
 
-TheWell::TheWell() : ui::Screen(screen::kTheWell) {
-  SetCaption("Inside the Well");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7245, 6480);
-  SetPosition(1140, 405);
-  SetBackColor(ui::kDarkGrey);
-  new ui::Image(this, "WellPix", QRect(720, 60, 5775, 4920), "TheWell_WellPix");
-  auto* text = new ui::Label(this, "Label1", QRect(720, 4980, 5775, 975),
-                             "     You look up from inside the well at Harkus IronArm.  \"Goodbye "
-                             "and good luck!\" he says.  \"You're going to need it.\"");
-  text->SetTransparent(true);
-  text->SetWordWrap(true);
-  text->SetFontSize(12);
-  auto* go = new ui::CommandButton(this, "Command1", QRect(2160, 6000, 2895, 375), "Continue");
-  go->onClick = [this] { ContinueClicked(); };
+TheWell::TheWell() : ui::Screen(kTheWellScreen.name) {
+  ui::ApplyScreenRow(this, kTheWellScreen);
+  ui::PlaceRows(this, kTheWellControls).Get<ui::CommandButton>("Command1")->onClick = [this] {
+    ContinueClicked();
+  };
 }
 
 void TheWell::OnActivate() {
@@ -389,44 +434,51 @@ void TheWell::ContinueClicked() {
 
 namespace {
 
-const char* const kGuidesWelcome =
-    "     Hello, welcome to Cancoun's Professional Guide Service, Inc.  I am Mr. Griffin Cancoun, "
-    "proprietor of this fine establishment.  We have the best guides in ALL of Dramere.  So, "
-    "what can I do for you? ";
+const ui::ScreenRow kGuidesScreen = {
+    .name = screen::kGuides,
+    .caption = "Cancoun's Professional Guide Service, Inc.",
+    .twips = {7170, 5565},
+    .place = ui::Place::At,
+    .at = {1125, 1185},
+    .back = ui::kNavy,
+};
 
-ui::CommandButton* GuideButton(ui::Screen* s, const char* name, int y, const char* caption) {
-  auto* b = new ui::CommandButton(s, name, QRect(480, y, 6135, 615), caption);
-  b->SetFontSize(13.5);
-  return b;
+constexpr ui::ControlRow GuideButton(const char* name, int y, const char* caption) {
+  return {.kind = Kind::Button,
+          .name = name,
+          .twips = {480, y, 6135, 615},
+          .caption = caption,
+          .points = 13.5};
 }
+
+const ui::ControlRow kGuidesControls[] = {
+    {.kind = Kind::Image, .name = "Image1", .twips = {4200, 120, 2655, 2655}, .flags = ui::kBorder},
+    {.name = "Label1",
+     .twips = {120, 240, 3975, 2535},
+     .caption = "     Hello, welcome to Cancoun's Professional Guide Service, Inc.  I am Mr. "
+                "Griffin Cancoun, proprietor of this fine establishment.  We have the best "
+                "guides in ALL of Dramere.  So, what can I do for you? ",
+     .points = 12,
+     .fore = ui::kWhite,
+     .flags = ui::kTransparent | ui::kWordWrap},
+    GuideButton("Command1", 3120, "What are your going rates?"),
+    GuideButton("Command2", 3960, "We'd like to hire a guide."),
+    GuideButton("Command3", 4800, "Nothing, thank you."),
+};
 
 }  // namespace
 
-Guides::Guides() : ui::Screen(screen::kGuides) {
-  SetCaption("Cancoun's Professional Guide Service, Inc.");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7170, 5565);
-  SetPosition(1125, 1185);
-  SetBackColor(kNavy);
-  auto* picture = new ui::Image(this, "Image1", QRect(4200, 120, 2655, 2655));
-  picture->SetBorder(true);
-  auto* text = new ui::Label(this, "Label1", QRect(120, 240, 3975, 2535), kGuidesWelcome);
-  text->SetForeColor(ui::kWhite);
-  text->SetTransparent(true);
-  text->SetWordWrap(true);
-  text->SetFontSize(12);
-  GuideButton(this, "Command1", 3120, "What are your going rates?")->onClick = [this] {
+Guides::Guides() : ui::Screen(kGuidesScreen.name) {
+  ui::ApplyScreenRow(this, kGuidesScreen);
+  const ui::Form form = ui::PlaceRows(this, kGuidesControls);
+  form.Get<ui::CommandButton>("Command1")->onClick = [this] {
     Find<ui::Label>("Label1")->SetCaption(
         "     Well, it depends on where you want to go.  Our guides can bring you to many "
         "places.  The Mountains of Mayhem are a popular spot.  It costs 125 gold pieces to go "
         "there.");
   };
-  GuideButton(this, "Command2", 3960, "We'd like to hire a guide.")->onClick = [this] {
-    HireClicked();
-  };
-  GuideButton(this, "Command3", 4800, "Nothing, thank you.")->onClick = [this] {
-    NothingClicked();
-  };
+  form.Get<ui::CommandButton>("Command2")->onClick = [this] { HireClicked(); };
+  form.Get<ui::CommandButton>("Command3")->onClick = [this] { NothingClicked(); };
 }
 
 void Guides::OnLoad() {

@@ -1,5 +1,6 @@
 // The Borck army at the mine's door, Kaizar the Destroyer and Harkus's forge.
 #include <memory>
+#include <vector>
 
 #include "combat/battle_start.h"
 #include "state/game_state.h"
@@ -27,11 +28,10 @@ using ui::Kind;
 class BorckArmy : public ui::Screen {
  public:
   BorckArmy() : ui::Screen(kBorckArmy) {
-    SetCaption("This looks very bad");
-    SetBorder(ui::Border::FixedDialog);
-    SetClientSize(8190, 6615);
-    CenterInDesign();
-    SetBackColor(ui::kGrey);
+    ui::ApplyScreenRow(this, {.name = kBorckArmy,
+                              .caption = "This looks very bad",
+                              .border = ui::Border::FixedDialog,
+                              .twips = {8190, 6615}});
     static const ui::ControlRow kRows[] = {
         {.kind = Kind::Image,
          .name = "Image1",
@@ -70,10 +70,8 @@ class BorckArmy : public ui::Screen {
 class Kaizar : public ui::Screen {
  public:
   Kaizar() : ui::Screen(kKaizar) {
-    SetCaption("Kaizar the Destroyer");
-    SetBorder(ui::Border::FixedSingle);
-    SetClientSize(8205, 6405);
-    CenterInDesign();
+    ui::ApplyScreenRow(this,
+                       {.name = kKaizar, .caption = "Kaizar the Destroyer", .twips = {8205, 6405}});
     static const ui::ControlRow kRows[] = {
         {.kind = Kind::Label,
          .name = "Label1",
@@ -171,10 +169,8 @@ class Kaizar : public ui::Screen {
 class ChooseYourWeapon : public ui::Screen {
  public:
   ChooseYourWeapon() : ui::Screen(kChooseYourWeapon) {
-    SetCaption("Choose Your Weapon");
-    SetBorder(ui::Border::FixedSingle);
-    SetClientSize(7380, 5565);
-    CenterInDesign();
+    ui::ApplyScreenRow(
+        this, {.name = kChooseYourWeapon, .caption = "Choose Your Weapon", .twips = {7380, 5565}});
     static const ui::ControlRow kRows[] = {
         {.kind = Kind::Label,
          .name = "Label1",
@@ -188,14 +184,17 @@ class ChooseYourWeapon : public ui::Screen {
     question_ = form.Get<ui::Label>("Label1");
     picture_ = form.Get<ui::Image>("EnchantressPicture");
     // The weapon buttons: two columns of four, in the order of the weapons.
+    std::vector<ui::ControlRow> buttons;
     for (size_t k = 0; k < kVornWeapons.size(); ++k) {
-      const VornWeapon& weapon = kVornWeapons[k];
       const int column = static_cast<int>(k) / 4;
       const int row = static_cast<int>(k) % 4;
-      auto* button = new ui::CommandButton(this, weapon.button,
-                                           QRect(240 + 3720 * column, 3000 + 600 * row, 3255, 495),
-                                           weapon.caption);
-      button->onClick = [this, code = weapon.code] {
+      buttons.push_back(ui::ButtonRow(kVornWeapons[k].button,
+                                      {240 + 3720 * column, 3000 + 600 * row, 3255, 495},
+                                      kVornWeapons[k].caption));
+    }
+    const ui::Form weapons = ui::PlaceRows(this, buttons);
+    for (const VornWeapon& weapon : kVornWeapons) {
+      weapons.Get<ui::CommandButton>(weapon.button)->onClick = [this, code = weapon.code] {
         ForgeWeapon(Game(), code);
         Next();
       };

@@ -86,11 +86,7 @@ class Maze : public ui::Screen {
 };
 
 Maze::Maze() : ui::Screen(screen::kCave) {
-  SetCaption("The Cave");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(3945, 4890);
-  CenterInDesign();
-  SetBackColor(ui::kGrey);
+  ui::ApplyScreenRow(this, {.name = screen::kCave, .caption = "The Cave", .twips = {3945, 4890}});
 
   const ui::Form form = ui::PlaceRows(this, kCaveRows);
   pic_ = form.Get<ui::Image>("PIC");

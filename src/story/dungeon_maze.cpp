@@ -103,11 +103,10 @@ bool EnterMazeLevel(const QString& name, int facing) {
 }
 
 MazeScreen::MazeScreen() : ui::Screen(kMazeScreen) {
-  SetCaption("The Maze");
-  SetBorder(ui::Border::FixedDialog);
-  SetClientSize(3960, 4875);
-  CenterInDesign();
-  SetBackColor(ui::kGrey);
+  ui::ApplyScreenRow(this, {.name = kMazeScreen,
+                            .caption = "The Maze",
+                            .border = ui::Border::FixedDialog,
+                            .twips = {3960, 4875}});
   BuildControls();
 }
 

@@ -124,11 +124,10 @@ void RunGenericEvent() {
 // ---------------------------------------------------------------- GenericScreen
 
 GenericScreen::GenericScreen() : ui::Screen(screen::kGenericScreen) {
-  SetCaption(" ");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7455, 5745);
-  CenterInDesign();
-  SetBackColor(ui::kLightCyan);
+  ui::ApplyScreenRow(this, {.name = screen::kGenericScreen,
+                            .caption = " ",
+                            .twips = {7455, 5745},
+                            .back = ui::kLightCyan});
 
   static const ui::ControlRow kRows[] = {
       {.name = "GENERICLABEL",

@@ -41,11 +41,11 @@ const ui::ControlRow kMeetGolcondaControls[] = {
 class MeetGolconda : public ui::Screen {
  public:
   MeetGolconda() : ui::Screen(screen::kMeetGolconda) {
-    SetCaption("The Magic Harp!");
-    SetBorder(ui::Border::FixedDialog);
-    SetClientSize(7395, 5430);
-    CenterInDesign();
-    SetBackColor(ui::kDarkGrey);
+    ui::ApplyScreenRow(this, {.name = screen::kMeetGolconda,
+                              .caption = "The Magic Harp!",
+                              .border = ui::Border::FixedDialog,
+                              .twips = {7395, 5430},
+                              .back = ui::kDarkGrey});
     ui::PlaceRows(this, kMeetGolcondaControls);
     Find<ui::CommandButton>("Command1")->onClick = [this] { Fight(); };
   }

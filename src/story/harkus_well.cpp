@@ -138,11 +138,11 @@ ui::CommandButton* ButtonOf(const ui::Screen* s, const char* name) {
 class TalkWithHarkus : public ui::Screen {
  public:
   TalkWithHarkus() : ui::Screen(screen::kTalkWithHarkus) {
-    SetCaption("Chatting with Harkus IronArm");
-    SetBorder(ui::Border::FixedDialog);
-    SetClientSize(7365, 5820);
-    CenterInDesign();
-    SetBackColor(ui::kPaleGreen);
+    ui::ApplyScreenRow(this, {.name = screen::kTalkWithHarkus,
+                              .caption = "Chatting with Harkus IronArm",
+                              .border = ui::Border::FixedDialog,
+                              .twips = {7365, 5820},
+                              .back = ui::kPaleGreen});
     ui::PlaceRows(this, kTalkControls);
     Show(HarkusTalkStart());
     ButtonOf(this, "One")->onClick = [this] { Clicked(HarkusButton::One); };
@@ -210,11 +210,10 @@ class WellScene : public ui::Screen {
   WellScene(const char* name, const char* caption, int widthTw, int heightTw, std::uint32_t back,
             std::span<const ui::ControlRow> controls)
       : ui::Screen(name) {
-    SetCaption(caption);
-    SetBorder(ui::Border::FixedSingle);
-    SetClientSize(widthTw, heightTw);
-    CenterInDesign();
-    if (back != ui::kNoColour) SetBackColor(back);
+    ui::ApplyScreenRow(this, {.name = name,
+                              .caption = caption,
+                              .twips = {widthTw, heightTw},
+                              .back = back == ui::kNoColour ? ui::kGrey : back});
     ui::PlaceRows(this, controls);
   }
 

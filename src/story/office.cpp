@@ -202,11 +202,10 @@ class Office : public ui::Screen {
 };
 
 Office::Office() : ui::Screen(screen::kOffice) {
-  SetCaption("The Main Office of the War Blade Weapon Shops");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7110, 5520);
-  CenterInDesign();
-  SetBackColor(kOfficeRed);
+  ui::ApplyScreenRow(this, {.name = screen::kOffice,
+                            .caption = "The Main Office of the War Blade Weapon Shops",
+                            .twips = {7110, 5520},
+                            .back = kOfficeRed});
 
   const ui::Form form = ui::PlaceRows(this, kOfficeRows);
   label_ = form.Get<ui::Label>("Label1");
@@ -375,11 +374,10 @@ class Explode : public ui::Screen {
 };
 
 Explode::Explode() : ui::Screen(screen::kExplode) {
-  SetCaption("Ka-BOOM!");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(8175, 6435);
-  CenterInDesign();
-  SetBackColor(kExplodeGrey);
+  ui::ApplyScreenRow(this, {.name = screen::kExplode,
+                            .caption = "Ka-BOOM!",
+                            .twips = {8175, 6435},
+                            .back = kExplodeGrey});
 
   const ui::Form form = ui::PlaceRows(this, kExplodeRows);
   form.Get<ui::CommandButton>("Command1")->onClick = [this] { Continue(); };

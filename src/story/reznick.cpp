@@ -154,11 +154,10 @@ class Rez : public ui::Screen {
 };
 
 Rez::Rez() : ui::Screen(screen::kRez) {
-  SetCaption("Reznick Firesbane");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7335, 5610);
-  CenterInDesign();
-  SetBackColor(kRezPurple);
+  ui::ApplyScreenRow(this, {.name = screen::kRez,
+                            .caption = "Reznick Firesbane",
+                            .twips = {7335, 5610},
+                            .back = kRezPurple});
 
   const ui::Form below = ui::PlaceRows(this, kBelowPatch);
   label_ = below.Get<ui::Label>("Label1");

@@ -45,10 +45,10 @@ void Fight(double storyEvent) {
 class Raise : public ui::Screen {
  public:
   Raise() : ui::Screen(kRaise) {
-    SetCaption("Evil at its Ugliest");
-    SetBorder(ui::Border::FixedDialog);
-    SetClientSize(7770, 6465);
-    CenterInDesign();
+    ui::ApplyScreenRow(this, {.name = kRaise,
+                              .caption = "Evil at its Ugliest",
+                              .border = ui::Border::FixedDialog,
+                              .twips = {7770, 6465}});
     static const ui::ControlRow kRows[] = {
         {.kind = Kind::Image, .name = "Pix", .twips = {240, 0, 7245, 4545}, .flags = ui::kBorder},
         {.kind = Kind::Label,
@@ -63,6 +63,7 @@ class Raise : public ui::Screen {
          .caption = "Continue",
          .points = 13.5,
          .flags = ui::kHidden},
+        {.kind = Kind::Timer, .name = "Timer1", .flags = ui::kDisabled, .interval = kRaiseTickMs},
     };
     const ui::Form form = ui::PlaceRows(this, kRows);
     pix_ = form.Get<ui::Image>("Pix");
@@ -70,7 +71,7 @@ class Raise : public ui::Screen {
     continue_->onClick = [] {
       HandOver(kRaise, screen::kMapScreen, [] { TellTheDilemma(Game()); });
     };
-    timer_ = new ui::Timer(this, "Timer1", kRaiseTickMs, false);
+    timer_ = form.Get<ui::Timer>("Timer1");
     timer_->onTick = [this] { Tick(); };
   }
 
@@ -113,11 +114,11 @@ class Raise : public ui::Screen {
 class Kintukki : public ui::Screen {
  public:
   Kintukki() : ui::Screen(kKintukki) {
-    SetCaption("Kintukki the Flying Chicken");
-    SetBorder(ui::Border::FixedDialog);
-    SetClientSize(9060, 6390);
-    CenterInDesign();
-    SetBackColor(ui::kDarkRed);
+    ui::ApplyScreenRow(this, {.name = kKintukki,
+                              .caption = "Kintukki the Flying Chicken",
+                              .border = ui::Border::FixedDialog,
+                              .twips = {9060, 6390},
+                              .back = ui::kDarkRed});
     static const QString kPlain = KintukkiPlainText();
     static const QByteArray kPlainUtf8 = kPlain.toUtf8();
     const ui::ControlRow rows[] = {
@@ -155,11 +156,11 @@ class Kintukki : public ui::Screen {
 class Slynn : public ui::Screen {
  public:
   Slynn() : ui::Screen(kSlynn) {
-    SetCaption("Oh yeah, well, your mother wears combat boots!");
-    SetBorder(ui::Border::FixedDialog);
-    SetClientSize(7335, 6120);
-    CenterInDesign();
-    SetBackColor(ui::kDarkGreen);
+    ui::ApplyScreenRow(this, {.name = kSlynn,
+                              .caption = "Oh yeah, well, your mother wears combat boots!",
+                              .border = ui::Border::FixedDialog,
+                              .twips = {7335, 6120},
+                              .back = ui::kDarkGreen});
     static const ui::ControlRow kRows[] = {
         {.kind = Kind::Image, .name = "SlynnPic", .twips = {4440, 120, 2655, 2655}},
         {.kind = Kind::Label,
@@ -308,11 +309,11 @@ const EndingPage kEndingPages[] = {
 class EndingScreen : public ui::Screen {
  public:
   explicit EndingScreen(const EndingPage& page) : ui::Screen(page.name) {
-    SetCaption(page.caption);
-    SetBorder(ui::Border::FixedDialog);
-    SetClientSize(page.size.width(), page.size.height());
-    CenterInDesign();
-    SetBackColor(page.back);
+    ui::ApplyScreenRow(this, {.name = page.name,
+                              .caption = page.caption,
+                              .border = ui::Border::FixedDialog,
+                              .twips = page.size,
+                              .back = page.back});
     std::vector<ui::ControlRow> rows;
     for (const ui::ControlRow& row : page.rows) {
       if (*row.name) rows.push_back(row);

@@ -84,10 +84,8 @@ class ZalborSpeaks : public ui::Screen {
 };
 
 ZalborSpeaks::ZalborSpeaks() : ui::Screen(screen::kZalbor3) {
-  SetCaption("Zalbor Speaks");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7035, 5700);
-  CenterInDesign();
+  ui::ApplyScreenRow(this,
+                     {.name = screen::kZalbor3, .caption = "Zalbor Speaks", .twips = {7035, 5700}});
   const ui::Form form = ui::PlaceRows(this, kSpeaksRows);
   page_ = form.Get<ui::Label>("Label1");
   continue_ = form.Get<ui::CommandButton>("Command1");
@@ -125,11 +123,10 @@ class ThePledge : public ui::Screen {
 };
 
 ThePledge::ThePledge() : ui::Screen(screen::kZalbor4) {
-  SetCaption("The Pledge");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7035, 5970);
-  CenterInDesign();
-  SetBackColor(kPledgeBack);
+  ui::ApplyScreenRow(this, {.name = screen::kZalbor4,
+                            .caption = "The Pledge",
+                            .twips = {7035, 5970},
+                            .back = kPledgeBack});
   const ui::Form form = ui::PlaceRows(this, PledgeRows());
   const std::function<void()> handlers[] = {[this] { Retirement(); }, [this] { Insult(); },
                                             [this] { ThePrice(); }, [this] { AcceptPledge(); }};

@@ -123,11 +123,10 @@ int Occurrence(const QString& text, const QString& needle, int n) {
 // ---------------------------------------------------------------- BreakinScreen
 
 BreakinScreen::BreakinScreen() : ui::Screen(screen::kBreakinScreen) {
-  SetCaption("Uh Oh!");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7455, 5835);
-  CenterInDesign();
-  SetBackColor(kBreakinBack);
+  ui::ApplyScreenRow(this, {.name = screen::kBreakinScreen,
+                            .caption = "Uh Oh!",
+                            .twips = {7455, 5835},
+                            .back = kBreakinBack});
 
   static const ui::ControlRow kScene[] = {
       {.kind = ui::Kind::Image,
@@ -230,11 +229,10 @@ constexpr double kAnswerPoints = 9.75;
 }  // namespace
 
 TalkToZalbor::TalkToZalbor() : ui::Screen(screen::kTalkToZalbor) {
-  SetCaption("Inside the Cave");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(7365, 5085);
-  CenterInDesign();
-  SetBackColor(kCaveBack);
+  ui::ApplyScreenRow(this, {.name = screen::kTalkToZalbor,
+                            .caption = "Inside the Cave",
+                            .twips = {7365, 5085},
+                            .back = kCaveBack});
 
   static const ui::ControlRow kVoice[] = {
       {.name = "Label1",
@@ -321,11 +319,10 @@ void TalkToZalbor::StateYourAnswer() {
 // ---------------------------------------------------------------- Zalbor2
 
 Zalbor2::Zalbor2() : ui::Screen(screen::kZalbor2) {
-  SetCaption("Inside Zalborius's Cave");
-  SetBorder(ui::Border::FixedSingle);
-  SetClientSize(6690, 5310);
-  CenterInDesign();
-  SetBackColor(kWizardBack);
+  ui::ApplyScreenRow(this, {.name = screen::kZalbor2,
+                            .caption = "Inside Zalborius's Cave",
+                            .twips = {6690, 5310},
+                            .back = kWizardBack});
 
   static const ui::ControlRow kRows[] = {
       {.name = "Label1",

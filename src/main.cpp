@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   qm::PrepareTitlePicture(ui::FitFactor(window->size()));
   window->showMaximized();
 
-  qm::RegisterScreens();
+  qm::SetUpGame();
   qm::StartGame();
   const int code = app.exec();
   ui::FinishPreparedPictures();

@@ -49,7 +49,7 @@ inline ui::MainWindow* ShowGameWindow() {
   window->FixScale(2.0);
   window->resize(1300, 980);
   window->show();
-  qm::RegisterScreens();
+  qm::SetUpGame();
   return window;
 }
 

@@ -36,6 +36,10 @@ void StartBattle(const BattleStart& start) {
   ui::Screens().Show(kBattleScreen);
 }
 
+void StartScriptedFight(FightId fight) {
+  StartBattle(FightStart(fight, Game()));
+}
+
 void WhenBattleOver(ui::Screen* owner, std::function<void(bool lost)> next) {
   QPointer<ui::Screen> guard(owner);
   const bool owned = owner != nullptr;

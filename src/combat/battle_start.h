@@ -21,6 +21,9 @@ namespace qm {
 // picture up and shows the screen. A mock combat also sets InCombat 1.
 void StartBattle(const BattleStart& start);
 
+// StartBattle with the scripted fight's row for the party as it stands.
+void StartScriptedFight(FightId fight);
+
 // The waiting protocol in resumable form: calls next(lost) once the battle
 // screen and then the reward screen are gone (closing a reward screen still
 // open); lost = GameOver is 1. Never runs after owner closed or when the

@@ -115,32 +115,11 @@ const MockOpponentRow MockOpponentTable[7] = {
 
 namespace {
 
-double CountBy(const MonsterCountRule& rule, double p) {
-  double count = rule.base + (rule.plusParty ? p : 0);
-  if (rule.scale != 0) {
-    const double x = ui::Rnd();
-    count += std::floor(rule.scale * (rule.scaleByParty ? p : 1) * x);
-  }
-  return count;
-}
-
 const RandomMonsterRow& RowForKey(int key) {
   for (const RandomMonsterRow& row : RandomMonsterTable) {
     if (row.key == key) return row;
   }
   return RandomMonsterTable[0];
-}
-
-void SetGroup(GameState& g, const QString& name, double count, double maxHP, double sp,
-              double caster, double strength, double defense) {
-  g.MonsterGroupName = name;
-  g.MonsterCount = count;
-  g.MonsterMaxHP = maxHP;
-  g.MonsterGroupHP = maxHP;
-  g.MonsterSpellPoints = sp;
-  g.MonsterSpellType = caster;
-  g.MonsterStrength = strength;
-  g.MonsterDefense = defense;
 }
 
 // The party's average maximum hit points, the six slots summed.
@@ -158,9 +137,9 @@ QString GenerateMonsterGroup(GameState& g) {
   const int a = ui::Roll(8);
   const int b = ui::Roll(9);
   const RandomMonsterRow& row = RowForKey(a + b);
-  const double count = CountBy(row.count, g.PartySize);
-  SetGroup(g, row.name, count, count * row.hpEach, count * row.spEach, row.caster, row.strength,
-           row.defense);
+  const double count = CountMonsters(row.count, g.PartySize);
+  SetMonsterGroup(g, {row.name, count, count * row.hpEach, count * row.spEach, row.caster,
+                      row.strength, row.defense});
   return row.picture;
 }
 
@@ -170,7 +149,7 @@ QString FillMockOpponent(GameState& g, int index) {
   double count = 1;
   switch (row.countKind) {
     case MockCount::Formula:
-      count = CountBy(row.count, p);
+      count = CountMonsters(row.count, p);
       break;
     case MockCount::HalfParty:
       count = std::max(1.0, std::floor(p / 2));
@@ -189,7 +168,7 @@ QString FillMockOpponent(GameState& g, int index) {
     maxHP = row.hp;
     sp = row.sp;
   }
-  SetGroup(g, row.name, count, maxHP, sp, row.caster, row.strength, row.defense);
+  SetMonsterGroup(g, {row.name, count, maxHP, sp, row.caster, row.strength, row.defense});
   return row.picture;
 }
 

@@ -6,19 +6,10 @@
 
 #include <QString>
 
+#include "combat/fight_data.h"
 #include "state/game_state.h"
 
 namespace qm {
-
-// How a table row counts its monsters from P = PartySize and a fresh
-// random X: base + (plusParty ? P : 0) + Int(scale x (scaleByParty ? P : 1)
-// x X). A row with scale 0 draws no X.
-struct MonsterCountRule {
-  double base;
-  bool plusParty;
-  double scale;
-  bool scaleByParty;
-};
 
 struct RandomMonsterRow {
   int key;  // the sum of the two dice, 2 to 17

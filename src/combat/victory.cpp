@@ -1,16 +1,14 @@
 #include "combat/victory.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "combat/battle_rules.h"
-#include "combat/battle_screen.h"
 #include "combat/box_report.h"
 #include "combat/reward_rules.h"
 #include "state/game_state.h"
-#include "state/item_codes.h"
 #include "state/screen_names.h"
-#include "state/services.h"
-#include "state/story_codes.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pointer.h"
@@ -19,30 +17,43 @@
 
 namespace qm {
 
-const VictoryRow VictoryTable[13] = {
+const VictoryRow VictoryTable[4] = {
     {kRandomEncounter, 0, 0, VictoryCase::Ordinary},
     {kMockCombat, 0, 0, VictoryCase::Practice},  // any code
-    {kScriptedFight, 0, 0, VictoryCase::Ordinary},
-    {kScriptedFight, kStoryUgh, kStoryUgh, VictoryCase::CaveRain},
-    {kScriptedFight, 2, 18, VictoryCase::Ordinary},
+    {kScriptedFight, 0, 18, VictoryCase::Ordinary},
     {kScriptedFight, 20, 95, VictoryCase::Ordinary},
-    {kScriptedFight, kStoryKaizar, kStoryKaizar, VictoryCase::Kaizar},
-    {kScriptedFight, kStoryOgre, kStoryOgre, VictoryCase::Ogre},
-    {kScriptedFight, kStoryRedKnights, kStoryRedKnights, VictoryCase::FirstKnights},
-    {kScriptedFight, kStoryRedKnights2, kStoryRedKnights2, VictoryCase::SecondKnights},
-    {kScriptedFight, kStoryRedMage, kStoryRedMage, VictoryCase::RedMage},
-    {kScriptedFight, kStorySlynndarStoneSmashed, kStorySlynndarStoneSmashed,
-     VictoryCase::SlynndarDead},
-    {kScriptedFight, kStorySlynndarStoneIntact, kStorySlynndarStoneIntact,
-     VictoryCase::SlynndarRises},
 };
 
-const ChainedFightRow ChainedFightTable[2] = {
-    {kStoryRedKnights2, {"Red Knights", 8, 128, 0, kCasterNone, 10, 6}, "RedKnight"},
-    {kStoryRedMage, {"~The Red Mage", 1, 44, 55, kCasterMage, 5, 8}, "RedMage"},
-};
+namespace {
+std::vector<VictoryOutcome> g_outcomes;
+}  // namespace
+
+void AddVictoryOutcomes(const VictoryOutcome* rows, std::size_t count) {
+  g_outcomes.insert(g_outcomes.end(), rows, rows + count);
+}
+
+void ClearVictoryOutcomes() {
+  g_outcomes.clear();
+}
+
+const VictoryOutcome* FindVictoryOutcome(double storyEvent) {
+  for (const VictoryOutcome& o : g_outcomes) {
+    if (o.code == storyEvent) return &o;
+  }
+  return nullptr;
+}
+
+int VictoryOutcomeCount(double storyEvent) {
+  return static_cast<int>(
+      std::count_if(g_outcomes.begin(), g_outcomes.end(),
+                    [&](const VictoryOutcome& o) { return o.code == storyEvent; }));
+}
 
 VictoryCase FindVictoryCase(double kind, double storyEvent) {
+  if (kind == kScriptedFight) {
+    const VictoryOutcome* owned = FindVictoryOutcome(storyEvent);
+    if (owned && owned->won) return VictoryCase::Owned;
+  }
   for (const VictoryRow& row : VictoryTable) {
     if (row.kind != kind) continue;
     if (kind == kMockCombat) return row.what;  // any code
@@ -53,187 +64,59 @@ VictoryCase FindVictoryCase(double kind, double storyEvent) {
   return VictoryCase::Unlisted;
 }
 
-namespace {
-
-void YouWin() {
+void SayYouWin() {
   ui::Say("You Win!", ui::kNoTitle);
 }
 
 void HideBattle() {
-  ui::Screens().Hide(kBattleScreen);
+  ui::Screens().Hide(screen::kBattleScreen);
 }
 
 void CloseBattle() {
-  ui::Screens().Close(kBattleScreen);
+  ui::Screens().Close(screen::kBattleScreen);
+}
+
+void ShowRewardScreen() {
+  // A reward screen still open has granted its reward already.
+  if (ui::Screens().IsOpen(screen::kRewardScreen)) ui::Screens().Close(screen::kRewardScreen);
+  ui::Screens().Show(screen::kRewardScreen);
 }
 
 void OrdinaryVictory() {
-  YouWin();
+  SayYouWin();
   HideBattle();
-  // A reward screen still open has granted its reward already.
-  if (ui::Screens().IsOpen(kRewardScreen)) ui::Screens().Close(kRewardScreen);
-  ui::Screens().Show(kRewardScreen);
+  ShowRewardScreen();
   CloseBattle();
 }
 
-void StartChainedFight(double storyEvent) {
-  for (const ChainedFightRow& row : ChainedFightTable) {
-    if (row.storyEvent != storyEvent) continue;
-    BattleStart start;
-    start.kind = kScriptedFight;
-    start.storyEvent = row.storyEvent;
-    start.group = row.group;
-    start.picture = row.picture;
-    StartBattle(start);
-  }
-}
-
-void RedMageBeaten() {
+void BattleWon() {
   GameState& g = Game();
-  YouWin();
-  HideBattle();
-  ui::Say(
-      "     You defeat the Red Mage and retrieve the baby.  You decide to return to Wallydoodle.",
-      ui::kEmptyTitle);
-  CloseBattle();
-  ui::Say(
-      "     When you return to the village, you are greeted by all the people of the town.  The "
-      "mayor of the village approaches you to shake your hand.  \"Thank you so much for "
-      "retrieving my son.  I can never thank you enough for bringing him back to me.  As a small "
-      "token of my gratitude, here is one of my family heirlooms.  You are welcome in Wallydoodle "
-      "anytime.\"",
-      QStringLiteral("Here's your baby"));
-  g.RedMageQuest = 2;
-  GiveItemToParty(g, kTwoHandedSwordPlus1);
-  for (int k = 1; k <= 5; ++k) {
-    if (g.Member(k).MaxSpellPoints > 0) g.Member(k).MaxSpellPoints += 5;
-  }
-  ui::Screens().Show(screen::kGenericTown);
-}
-
-void Dispatch(VictoryCase what) {
-  GameState& g = Game();
-  switch (what) {
+  g.InCombat = 0;
+  switch (FindVictoryCase(g.BattleKind, g.StoryEvent)) {
     case VictoryCase::Ordinary:
       OrdinaryVictory();
-      return;
-    case VictoryCase::CaveRain:
-      OrdinaryVictory();
-      g.CaveRaining = 0;
       return;
     case VictoryCase::Practice:
       ui::Say("You defeated your opponent in mock combat.", ui::kEmptyTitle);
       ReviveFallen(g, false);
       CloseBattle();
       return;
-    case VictoryCase::Kaizar:
-      ui::Say(
-          "     Although you were able to defeat the mighty Kaizar in combat, the Borck Armies "
-          "quickly attack and destroy you.  They then sweep across the land, destroying the "
-          "cities of Dramere and opening the gateway for the Demon Gods to enter the land.  Your "
-          "vanity in thinking that you could defeat the whole Borck army ultimately caused the "
-          "destruction of the entire world.",
-          QStringLiteral("Dumb Move"));
-      HideBattle();
-      g.GameOver = 1;
-      ui::Screens().Show(screen::kYouLose);
-      CloseBattle();
-      return;
-    case VictoryCase::Ogre:
-      YouWin();
-      HideBattle();
-      ui::Say(
-          "     Upon defeating the evil Ogre, the townspeople who have been hiding in the forest, "
-          "watching your every move, run out to applaud your victory.  You are presented with "
-          "some Plate of Power.",
-          QStringLiteral("Hooray!"));
-      g.OgreQuest = 2;
-      GiveItemToParty(g, kPlateOfPower);
-      ui::Screens().Show(screen::kMapScreen);
-      CloseBattle();
-      g.StoryEvent = kStoryNone;
-      return;
-    case VictoryCase::FirstKnights:
-      YouWin();
-      HideBattle();
-      ui::Say(
-          "     After defeating the knights, you barge in through the castle door.  Unlike the "
-          "outside, which is dark and ominous, the inside of the castle is beautifully decorated "
-          "with gold and jewels.  You would like to stop and look at some of these decorations, "
-          "but are attacked by another unit of knights.",
-          ui::kEmptyTitle);
-      CloseBattle();
-      StartChainedFight(kStoryRedKnights2);
-      return;
-    case VictoryCase::SecondKnights:
-      YouWin();
-      HideBattle();
-      ui::Say(
-          "     After you defeat the second wave of guards, you enter the chambers of the Red "
-          "Mage.  You find him in the room looking into the crib of the kidnapped Gnomish baby.  "
-          "\"So, you have come to retrieve the child, eh?\" asks the Red Mage.  \"He is mine "
-          "now.  For years I have lived with only my red knights with whom I could discuss my "
-          "evil ideas and philosophies.  Now I have a son to whom I can teach my evil ways and "
-          "beliefs.  You will not take him from me!\"",
-          QStringLiteral("What a Psycho!"));
-      CloseBattle();
-      StartChainedFight(kStoryRedMage);
-      return;
-    case VictoryCase::RedMage:
-      RedMageBeaten();
-      return;
-    case VictoryCase::SlynndarDead:
-      YouWin();
-      HideBattle();
-      ui::Screens().Show(screen::kNoSlynn);
-      CloseBattle();
-      return;
-    case VictoryCase::SlynndarRises:
-      YouWin();
-      ui::Say(
-          "     Unfortunately, Slynndar rises from the floor, apparently not even weakened by your "
-          "attack.  \"You cannot defeat me!  The Defiling Stone grants me immortality!\" screams "
-          "the vile Slynndar.",
-          QStringLiteral("Uh, Oh!"));
-      HideBattle();
-      ui::Screens().Show(screen::kSlynn);
-      CloseBattle();
+    case VictoryCase::Owned:
+      FindVictoryOutcome(g.StoryEvent)->won();
       return;
     case VictoryCase::Unlisted:
-      YouWin();
+      SayYouWin();
       CloseBattle();
       return;
   }
-}
-
-}  // namespace
-
-void BattleWon() {
-  GameState& g = Game();
-  g.InCombat = 0;
-  if (g.StoryEvent == kStoryGocorSlain) {
-    ui::Say("Harkus presents you with the Dragonpoint.", ui::kEmptyTitle);
-    if (ui::Screens().IsOpen(kRewardScreen)) ui::Screens().Close(kRewardScreen);
-    ui::Screens().Show(kRewardScreen);
-    ui::Screens().Close(screen::kDeadGocor);
-    return;
-  }
-  Dispatch(FindVictoryCase(g.BattleKind, g.StoryEvent));
-}
-
-namespace {
-void (*g_storyContinuation)() = nullptr;
-}  // namespace
-
-void SetStoryContinuation(void (*continuation)()) {
-  g_storyContinuation = continuation;
 }
 
 void ContinueAfterVictory() {
   Game().CurrentMember = 1;
   Game().InCombat = 0;
-  if (g_storyContinuation) g_storyContinuation();
-  ui::Screens().Close(kRewardScreen);
+  const VictoryOutcome* outcome = FindVictoryOutcome(Game().StoryEvent);
+  if (outcome && outcome->then) outcome->then();
+  ui::Screens().Close(screen::kRewardScreen);
 }
 
 // ---------------------------------------------------------------- reward screen
@@ -242,7 +125,7 @@ namespace {
 constexpr std::uint32_t kRewardBack = ui::kTeal;
 }  // namespace
 
-RewardScreen::RewardScreen() : ui::Screen(kRewardScreen) {
+RewardScreen::RewardScreen() : ui::Screen(screen::kRewardScreen) {
   SetCaption("The Rewards of Victory");
   SetBorder(ui::Border::FixedDialog);
   SetClientSize(6270, 5535);

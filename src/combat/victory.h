@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 
 #include "combat/battle_start.h"
 #include "ui/screen.h"
@@ -12,19 +13,13 @@ class Label;
 
 namespace qm {
 
-// What a victory leads to, by BattleKind and StoryEvent.
+// What a victory leads to, by BattleKind and StoryEvent: combat's own
+// cases, or the outcome the world or the story gave for the code.
 enum class VictoryCase {
-  Ordinary,       // "You Win!" and the reward screen
-  CaveRain,       // the ordinary victory; the rain at the cave ends
-  Practice,       // the practice win: the fallen stand again
-  Kaizar,         // a win that ends the game
-  Ogre,           // the Ogre's reward, then the world map
-  FirstKnights,   // the next wave of Red Knights
-  SecondKnights,  // the Red Mage himself
-  RedMage,        // the baby returned, then the town
-  SlynndarDead,   // the good ending
-  SlynndarRises,  // Slynndar rises again
-  Unlisted,       // no fight starts so; it ends cleanly without a reward
+  Ordinary,  // "You Win!" and the reward screen
+  Practice,  // the practice win: the fallen stand again
+  Owned,     // a scripted fight's outcome (VictoryOutcome::won)
+  Unlisted,  // no fight starts so; it ends cleanly without a reward
 };
 
 struct VictoryRow {
@@ -33,30 +28,44 @@ struct VictoryRow {
   double codeTo;
   VictoryCase what;
 };
-extern const VictoryRow VictoryTable[13];
+extern const VictoryRow VictoryTable[4];
 VictoryCase FindVictoryCase(double kind, double storyEvent);
 
-// The chained waves of the Red Mage's castle, by their new StoryEvent.
-struct ChainedFightRow {
-  double storyEvent;
-  MonsterGroupSpec group;
-  const char* picture;
+// What a won scripted fight leads to, by its StoryEvent, as the world and
+// the story own it: won runs in place of the ordinary victory (nullptr: the
+// ordinary one), then after the reward screen's Continue (nullptr: nothing
+// more). The game's set-up fills the table; combat names no later screen.
+struct VictoryOutcome {
+  int code;
+  void (*won)() = nullptr;
+  void (*then)() = nullptr;
 };
-extern const ChainedFightRow ChainedFightTable[2];
+// Adds rows to the table. A code has one row: the first given is used, and
+// VictoryOutcomeCount tells how many were given.
+void AddVictoryOutcomes(const VictoryOutcome* rows, std::size_t count);
+template <std::size_t N>
+void AddVictoryOutcomes(const VictoryOutcome (&rows)[N]) {
+  AddVictoryOutcomes(rows, N);
+}
+void ClearVictoryOutcomes();
+const VictoryOutcome* FindVictoryOutcome(double storyEvent);
+int VictoryOutcomeCount(double storyEvent);
 
-// Ends a won fight (run by RefreshMonsterPanel on a beaten group, and
-// directly by the scene after Gocor's death with StoryEvent 19).
+// Pieces of a victory the owners' outcomes are made of.
+void SayYouWin();         // "You Win!", no title
+void HideBattle();        // the battle screen hidden
+void CloseBattle();       // the battle screen closed
+void ShowRewardScreen();  // a fresh reward screen (one still open closed first)
+void OrdinaryVictory();   // "You Win!", the reward screen, the battle closed
+
+// Ends a won fight (run by RefreshMonsterPanel on a beaten group).
 void BattleWon();
 
-// The reward screen's "Continue": sets CurrentMember 1 and InCombat 0, lets
-// the story go on by StoryEvent (the installed continuation) and closes the
-// reward screen. For a random or maze fight (and every code the story does
-// not name) it only closes the reward screen.
+// The reward screen's "Continue": sets CurrentMember 1 and InCombat 0, runs
+// the outcome's then for StoryEvent and closes the reward screen. For a
+// random or maze fight (and every code without an outcome) it only closes
+// the reward screen.
 void ContinueAfterVictory();
-
-// What the story does after a victory, by StoryEvent. The story installs it
-// at start-up (combat knows nothing of the story); nullptr removes it.
-void SetStoryContinuation(void (*continuation)());
 
 // "The Rewards of Victory": grants the reward once, when it loads.
 class RewardScreen : public ui::Screen {

@@ -143,7 +143,7 @@ class Kaizar : public ui::Screen {
 
   static void Fight() {
     ui::Screens().Close(kKaizar);
-    StartBattle(KaizarFight());
+    StartScriptedFight(FightId::Kaizar);
   }
 
   // Shows the dialogue as it stands.

@@ -170,15 +170,6 @@ void AttackKaizar() {
   ui::Say("You attack the huge Borck.", ui::kEmptyTitle);
 }
 
-BattleStart KaizarFight() {
-  BattleStart start;
-  start.kind = kScriptedFight;
-  start.storyEvent = kStoryKaizar;
-  start.group = MonsterGroupSpec{"~Kaizar", 1, 200, 0, kCasterNone, 16, 14};
-  start.picture = QStringLiteral("Borck");
-  return start;
-}
-
 const std::array<VornWeapon, 8> kVornWeapons = {{
     {"Command1", "Vorn Long Sword", kVornLongSword},
     {"Command2", "Vorn Mace", kVornMace},

@@ -7,7 +7,6 @@
 #include <array>
 #include <functional>
 
-#include "combat/battle_start.h"
 #include "state/game_state.h"
 
 namespace qm {
@@ -57,8 +56,6 @@ void MakeKaizarPact(GameState& g);
 void RefuseKaizar();
 // The attack's box.
 void AttackKaizar();
-// Kaizar's fight, StoryEvent 96.
-BattleStart KaizarFight();
 
 // ---- The forging.
 

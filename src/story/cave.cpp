@@ -2,6 +2,7 @@
 // the entrance, and the two event cells (the exit hole and the wizard's door).
 #include <memory>
 
+#include "combat/battle_start.h"
 #include "state/game_state.h"
 #include "state/screen_names.h"
 #include "story/cave_rules.h"
@@ -201,7 +202,7 @@ void Maze::UghFight() {
   Screens().Hide(Name());
   ui::Say(story_text::kUghText, QString("Ugh-ly People!"));
   ui::DoEvents();
-  StartBattle(UghBattle(Game()));
+  StartScriptedFight(FightId::Ugh);
   Screens().Close(Name());
 }
 

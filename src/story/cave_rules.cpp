@@ -136,17 +136,4 @@ DoorDecision DecideWizardDoor(const GameState& g) {
   return {DoorOutcome::Refused, {}};
 }
 
-BattleStart UghBattle(const GameState& g) {
-  const double count = g.PartySize + 1;
-  MonsterGroupSpec group;
-  group.name = "Ugh";
-  group.count = count;
-  group.maxHP = count * 10;
-  group.spellPoints = 0;
-  group.spellType = 0;
-  group.strength = 3;
-  group.defense = 5;
-  return BattleStart{kScriptedFight, kStoryUgh, group, "Ugh"};
-}
-
 }  // namespace qm::cave

@@ -9,7 +9,6 @@
 #include <array>
 #include <optional>
 
-#include "combat/battle_start.h"
 #include "state/game_state.h"
 #include "story/facing.h"
 #include "ui/services.h"
@@ -153,9 +152,5 @@ struct DoorDecision {
   QString refusal;
 };
 DoorDecision DecideWizardDoor(const GameState& g);
-
-// The Ugh at the door in the rain: one more than the party, ten hit points
-// each.
-BattleStart UghBattle(const GameState& g);
 
 }  // namespace qm::cave

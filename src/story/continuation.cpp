@@ -1,7 +1,6 @@
 #include "story/continuation.h"
 
 #include "combat/battle_start.h"
-#include "combat/victory.h"
 #include "state/game_state.h"
 #include "state/screen_names.h"
 #include "state/services.h"
@@ -27,9 +26,51 @@ using ui::Screens;
 constexpr double kHarpWon = 2;  // HarpQuest: the harp is won
 constexpr double kAmbushTextSize = 18;
 
+constexpr const char* kKaizarBeatenText =
+    "     Although you were able to defeat the mighty Kaizar in combat, the Borck Armies quickly "
+    "attack and destroy you.  They then sweep across the land, destroying the cities of Dramere "
+    "and opening the gateway for the Demon Gods to enter the land.  Your vanity in thinking that "
+    "you could defeat the whole Borck army ultimately caused the destruction of the entire world.";
+constexpr const char* kSlynndarRisesText =
+    "     Unfortunately, Slynndar rises from the floor, apparently not even weakened by your "
+    "attack.  \"You cannot defeat me!  The Defiling Stone grants me immortality!\" screams the "
+    "vile Slynndar.";
+
 void StartNextWave() {
-  if (const StoryWaveRow* row = WaveAfter(Game().StoryEvent)) StartBattle(WaveStart(*row));
+  if (const StoryWaveRow* row = WaveAfter(Game().StoryEvent)) StartScriptedFight(row->next);
 }
+
+// ---- in place of the ordinary victory
+
+void TheRainEnds() {
+  OrdinaryVictory();
+  Game().CaveRaining = 0;
+}
+
+void KaizarBeaten() {
+  Say(kKaizarBeatenText, QStringLiteral("Dumb Move"));
+  HideBattle();
+  Game().GameOver = 1;
+  Screens().Show(screen::kYouLose);
+  CloseBattle();
+}
+
+void SlynndarDies() {
+  SayYouWin();
+  HideBattle();
+  Screens().Show(screen::kNoSlynn);
+  CloseBattle();
+}
+
+void SlynndarRises() {
+  SayYouWin();
+  Say(kSlynndarRisesText, QStringLiteral("Uh, Oh!"));
+  HideBattle();
+  Screens().Show(screen::kSlynn);
+  CloseBattle();
+}
+
+// ---- after the reward screen
 
 void AskTheWizard() {
   Screens().Show(screen::kTalkToZalbor);
@@ -150,43 +191,28 @@ void BackToTheOffice() {
   ReturnToOffice(Game().StoryEvent);
 }
 
-struct ContinuationRow {
-  int code;
-  void (*then)();
-};
-
-const ContinuationRow kContinuations[] = {
-    {kStoryUgh, AskTheWizard},
-    {kStoryGateGuards, IntoTheKeep},
-    {kStoryKeepGoblins, ToTheGoldenDoor},
-    {kStoryGolconda, TheHarpistsPlea},
-    {kStoryHarkusOrZalbor, TheWizardAppears},
-    {kStoryWellGoblins, TheTattoo},
-    {kStoryDamMoblins, TheSecondWave},
-    {kStoryDamEliteGoblins, TheThirdWave},
-    {kStoryDamGrandMoblins, TheSlavesCages},
-    {kStoryDamCommander, TheCommanderFalls},
-    {kStoryGocorSlain, TheWellIsCleared},
-    {kStoryMercenaries, SardonisIsSaved},
-    {kStoryOfficeBorcks, BackToTheOffice},
-    {kStoryOfficeCloakers, BackToTheOffice},
-    {kStoryOfficeSedrick, BackToTheOffice},
-    {kStoryOfficeEliteBorcks, BackToTheOffice},
-};
-
 }  // namespace
 
-void ContinueStory() {
-  for (const ContinuationRow& row : kContinuations) {
-    if (Game().StoryEvent == row.code) {
-      row.then();
-      return;
-    }
-  }
-}
-
-void InstallStoryContinuation() {
-  SetStoryContinuation(ContinueStory);
-}
+const VictoryOutcome kStoryVictoryOutcomes[19] = {
+    {kStoryUgh, TheRainEnds, AskTheWizard},
+    {kStoryGateGuards, nullptr, IntoTheKeep},
+    {kStoryKeepGoblins, nullptr, ToTheGoldenDoor},
+    {kStoryGolconda, nullptr, TheHarpistsPlea},
+    {kStoryHarkusOrZalbor, nullptr, TheWizardAppears},
+    {kStoryWellGoblins, nullptr, TheTattoo},
+    {kStoryDamMoblins, nullptr, TheSecondWave},
+    {kStoryDamEliteGoblins, nullptr, TheThirdWave},
+    {kStoryDamGrandMoblins, nullptr, TheSlavesCages},
+    {kStoryDamCommander, nullptr, TheCommanderFalls},
+    {kStoryGocorSlain, nullptr, TheWellIsCleared},
+    {kStoryMercenaries, nullptr, SardonisIsSaved},
+    {kStoryOfficeBorcks, nullptr, BackToTheOffice},
+    {kStoryOfficeCloakers, nullptr, BackToTheOffice},
+    {kStoryOfficeSedrick, nullptr, BackToTheOffice},
+    {kStoryOfficeEliteBorcks, nullptr, BackToTheOffice},
+    {kStoryKaizar, KaizarBeaten},
+    {kStorySlynndarStoneSmashed, SlynndarDies},
+    {kStorySlynndarStoneIntact, SlynndarRises},
+};
 
 }  // namespace qm

@@ -1,15 +1,13 @@
-// What a won story fight leads to: the reward screen's "Continue" hands over
-// here by StoryEvent (the next scene, the next question or the next wave).
+// What a won story fight leads to, by StoryEvent: in place of the ordinary
+// victory (the cave's rain, Kaizar, Slynndar), or after the reward screen's
+// "Continue" (the next scene, the next question or the next wave). The
+// game's set-up adds these rows to the victory outcomes.
 #pragma once
+
+#include "combat/victory.h"
 
 namespace qm {
 
-// Plays what follows the won fight of StoryEvent; a code the story does not
-// name does nothing. The reward screen's "Continue" calls it between setting
-// CurrentMember and InCombat and closing the reward screen.
-void ContinueStory();
-
-// Installs ContinueStory as the reward screen's story continuation.
-void InstallStoryContinuation();
+extern const VictoryOutcome kStoryVictoryOutcomes[19];
 
 }  // namespace qm

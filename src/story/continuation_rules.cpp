@@ -10,22 +10,10 @@
 namespace qm {
 
 const StoryWaveRow StoryWaveTable[4] = {
-    {kStoryHarkusOrZalbor,
-     kStoryHarkusOrZalbor,
-     {"~Zalbor", 1, 45, 100, kCasterMage, 50, 50},
-     "Zalbor"},
-    {kStoryDamMoblins,
-     kStoryDamEliteGoblins,
-     {"Elite Goblin", 4, 32, 0, kCasterNone, 7, 6},
-     "Goblin"},
-    {kStoryDamEliteGoblins,
-     kStoryDamGrandMoblins,
-     {"Grand Moblin", 2, 18, 0, kCasterNone, 8, 6},
-     "Moblin"},
-    {kStoryDamGrandMoblins,
-     kStoryDamCommander,
-     {"Goblin Commander", 1, 15, 0, kCasterNone, 8, 7},
-     "Goblin"},
+    {kStoryHarkusOrZalbor, FightId::Zalbor},
+    {kStoryDamMoblins, FightId::DamEliteGoblins},
+    {kStoryDamEliteGoblins, FightId::DamGrandMoblins},
+    {kStoryDamGrandMoblins, FightId::DamCommander},
 };
 
 namespace {
@@ -38,15 +26,6 @@ const StoryWaveRow* WaveAfter(double code) {
     if (row.after == code) return &row;
   }
   return nullptr;
-}
-
-BattleStart WaveStart(const StoryWaveRow& row) {
-  BattleStart start;
-  start.kind = kScriptedFight;
-  start.storyEvent = row.storyEvent;
-  start.group = row.group;
-  start.picture = row.picture;
-  return start;
 }
 
 bool ClericHeal(GameState& g) {

@@ -5,24 +5,20 @@
 
 #include <QString>
 
-#include "combat/battle_start.h"
+#include "combat/fight_data.h"
 #include "state/game_state.h"
 
 namespace qm {
 
-// A chained fight: after a win with StoryEvent after, the fight of the row
-// starts with StoryEvent storyEvent.
+// A chained fight: after a win with StoryEvent after, the next fight starts.
 struct StoryWaveRow {
   int after;
-  int storyEvent;
-  MonsterGroupSpec group;
-  const char* picture;
+  FightId next;
 };
 extern const StoryWaveRow StoryWaveTable[4];
 
 // The scripted fight that follows a win with StoryEvent code, if one does.
 const StoryWaveRow* WaveAfter(double code);
-BattleStart WaveStart(const StoryWaveRow& row);
 
 // Between the dam's second and third waves: with a Cleric (class 3) in any
 // of the six slots, every slot with MaxHP above 0 and HP at most MaxHP - 4

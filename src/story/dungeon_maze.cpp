@@ -20,7 +20,6 @@
 #include "ui/services.h"
 #include "ui/shapes.h"
 #include "world/inn_training_rules.h"
-#include "world/map_story.h"
 
 namespace qm {
 
@@ -255,7 +254,6 @@ void MazeScreen::ShowPicture(const QString& picture) {
 
 void RegisterDungeonScreens() {
   ui::Screens().Register(kMazeScreen, [] { return std::make_unique<MazeScreen>(); });
-  SetMazeEntrance(EnterMazeLevel);
 }
 
 }  // namespace qm

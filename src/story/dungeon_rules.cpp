@@ -100,26 +100,15 @@ std::optional<Ahead2> ClassOfAhead2(int v) {
 
 struct FixedFight {
   const char* levels[5];
-  const char* name;
-  bool countFromParty;  // N + Int(N x Rnd); otherwise 2 + Int(N x Rnd)
-  int hpEach, strength, defense, spellType, spellPointsEach;
-  const char* picture;
+  FightId fight;
 };
 
 constexpr FixedFight kFixedFights[] = {
-    {{"WELL1.MAP"}, "Goblin", true, 4, 4, 5, 0, 0, "Goblin"},
-    {{"WELL2.MAP", "Heart1.MAP", "Heart2.MAP", "Heart3.MAP", "Heart4.MAP"},
-     "Moblin",
-     true,
-     7,
-     5,
-     6,
-     0,
-     0,
-     "Moblin"},
-    {{"SLYNN.MAP"}, "Demon Knight", false, 15, 17, 10, 2, 5, "DemonKnight"},
-    {{"SLYNN2.MAP"}, "Demon Knight", false, 16, 18, 10, 2, 6, "DemonKnight"},
-    {{"SLYNN3.MAP"}, "Demon Knight", false, 18, 18, 11, 2, 7, "DemonKnight"},
+    {{"WELL1.MAP"}, FightId::MazeGoblins},
+    {{"WELL2.MAP", "Heart1.MAP", "Heart2.MAP", "Heart3.MAP", "Heart4.MAP"}, FightId::MazeMoblins},
+    {{"SLYNN.MAP"}, FightId::DemonKnights1},
+    {{"SLYNN2.MAP"}, FightId::DemonKnights2},
+    {{"SLYNN3.MAP"}, FightId::DemonKnights3},
 };
 
 }  // namespace
@@ -284,17 +273,7 @@ std::optional<BattleStart> MazeFixedFight(const QString& mazeFile, const GameSta
   for (const FixedFight& f : kFixedFights) {
     for (const char* level : f.levels) {
       if (!level || QLatin1String(level) != QLatin1String(link->level)) continue;
-      const double n = g.PartySize;
-      const double count = (f.countFromParty ? n : 2) + std::floor(n * ui::Rnd());
-      MonsterGroupSpec group;
-      group.name = f.name;
-      group.count = count;
-      group.maxHP = count * f.hpEach;
-      group.spellPoints = count * f.spellPointsEach;
-      group.spellType = f.spellType;
-      group.strength = f.strength;
-      group.defense = f.defense;
-      return BattleStart{kScriptedFight, kStoryNone, group, f.picture};
+      return FightStart(f.fight, g);
     }
   }
   return std::nullopt;

@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "combat/battle_start.h"
+#include "combat/fight_data.h"
 #include "state/game_state.h"
 #include "story/facing.h"
 #include "story/level_file.h"

@@ -4,7 +4,6 @@
 #include "state/game_state.h"
 #include "state/screen_names.h"
 #include "state/story_codes.h"
-#include "story/continuation.h"
 #include "story/dungeon_maze.h"
 #include "story/facing.h"
 #include "story/generic_rules.h"
@@ -36,7 +35,7 @@ void AfterCampFight(void (*next)()) {
 }
 
 void CampFight(int n) {
-  StartBattle(SceneFight(Game(), CampFightTable[n]));
+  StartScriptedFight(CampFightTable[n]);
 }
 
 void GoDownIntoTheMine() {
@@ -95,7 +94,7 @@ void ShelterFromTheRain() {
 }
 
 void KeepFight(int n) {
-  StartBattle(SceneFight(Game(), KeepFightTable[n]));
+  StartScriptedFight(KeepFightTable[n]);
 }
 
 struct SceneRow {
@@ -156,7 +155,6 @@ void GenericScreen::Continue() {
 
 void RegisterGenericScreens() {
   Screens().Register(screen::kGenericScreen, [] { return std::make_unique<GenericScreen>(); });
-  InstallStoryContinuation();
 }
 
 }  // namespace qm

@@ -1,8 +1,8 @@
 // Golconda's Keep: the harp room, where Golconda charges the party.
 #include <memory>
 
+#include "combat/battle_start.h"
 #include "state/screen_names.h"
-#include "story/golconda_rules.h"
 #include "story/screen_flow.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
@@ -57,7 +57,7 @@ class MeetGolconda : public ui::Screen {
     ui::SetPointer(ui::Pointer::Hourglass);
     ui::Screens().Hide(Name());
     ui::Screens().Close(Name());
-    StartBattle(GolcondaFight());
+    StartScriptedFight(FightId::Golconda);
   }
 
   Once fought_;

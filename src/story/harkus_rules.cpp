@@ -143,23 +143,4 @@ QString WellMissionMessage(const GameState& g) {
                             : QStringLiteral("I'll see you later."));
 }
 
-BattleStart HarkusFight() {
-  BattleStart start;
-  start.kind = kScriptedFight;
-  start.storyEvent = kStoryHarkusOrZalbor;
-  start.group = MonsterGroupSpec{"~Harkus IronArm", 1, 150, 0, kCasterNone, 30, 30};
-  start.picture = QStringLiteral("Harkus");
-  return start;
-}
-
-BattleStart DamFirstWave(const GameState& g) {
-  const double count = g.PartySize + std::floor(ui::Rnd() * 6);
-  BattleStart start;
-  start.kind = kScriptedFight;
-  start.storyEvent = kStoryDamMoblins;
-  start.group = MonsterGroupSpec{"Moblin", count, count * 7, 0, kCasterNone, 5, 6};
-  start.picture = QStringLiteral("Moblin");
-  return start;
-}
-
 }  // namespace qm

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include "combat/battle_start.h"
 #include "state/game_state.h"
 
 namespace qm {
@@ -73,12 +72,5 @@ HarkusTurn HarkusDialogueTree(const HarkusTalk& now, HarkusButton clicked, doubl
 // when any of the six slots is below its maximum hit points.
 QString WellMissionMessage(const GameState& g);
 bool AnySlotWounded(const GameState& g);
-
-// Harkus IronArm's attack on a party that refuses him.
-BattleStart HarkusFight();
-
-// The dam's first wave: PartySize + Int(Rnd x 6) moblins of 7 hit points.
-// Draws one random number; the generator is not reseeded.
-BattleStart DamFirstWave(const GameState& g);
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 
+#include "combat/battle_start.h"
 #include "combat/victory.h"
 #include "state/game_state.h"
 #include "state/screen_names.h"
@@ -194,7 +195,7 @@ class TalkWithHarkus : public ui::Screen {
 
   void HarkusAttacks() {
     ui::Say(text::kHarkusIsMad, QStringLiteral("He's mad."));
-    StartBattle(HarkusFight());
+    StartScriptedFight(FightId::Harkus);
     Screens().Close(Name());
     Screens().Close(screen::kHarkusWeapons);
     Screens().Close(screen::kSaletes);
@@ -254,7 +255,7 @@ class Dam : public WellScene {
  private:
   void Continue() {
     if (!FirstPress()) return;
-    StartBattle(DamFirstWave(Game()));
+    StartScriptedFight(FightId::DamMoblins);
     Screens().Close(Name());
   }
 };
@@ -300,14 +301,16 @@ class DeadGocor : public WellScene {
   }
 
  private:
-  // The Dragonpoint comes through the victory dispatch, with no fight.
+  // The Dragonpoint comes as a victory's reward, with no fight.
   void Continue() {
     if (!FirstPress()) return;
     Screens().Close(Name());
     ui::Say(text::kLanceRippedOut, ui::kEmptyTitle);
     ui::Say(text::kNiceLance, QStringLiteral("Nice Lance"));
     Game().StoryEvent = kStoryGocorSlain;
-    BattleWon();
+    Game().InCombat = 0;
+    ui::Say("Harkus presents you with the Dragonpoint.", ui::kEmptyTitle);
+    ShowRewardScreen();
   }
 };
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "combat/battle_screen.h"
+#include "combat/battle_start.h"
 #include "state/game_state.h"
 #include "state/screen_names.h"
 #include "state/story_codes.h"

@@ -6,20 +6,16 @@
 
 namespace qm {
 
-const OfficeFight kOfficeFights[4] = {
-    {22, "Borck Warrior", 1, 0, 14, 0, kCasterNone, 11, 5, "Borck"},
-    {23, "Minor Cloaker", 0, 3, 12, 3, kCasterMage, 4, 8, "Cloaker"},
-    {24, "~Sir Sedrick", 0, 1, 46, 7, kCasterHealer, 17, 10, "DeathKnight"},
-    {26, "Elite Borck", 2, 0, 17, 0, kCasterNone, 12, 5, "Borck"},
+const FightId kOfficeFights[4] = {
+    FightId::OfficeBorcks,
+    FightId::OfficeCloakers,
+    FightId::OfficeSedrick,
+    FightId::OfficeEliteBorcks,
 };
 
 std::optional<BattleStart> OfficeFightStart(const GameState& g, double code) {
-  for (const OfficeFight& f : kOfficeFights) {
-    if (f.storyEvent != code) continue;
-    const double count = f.countOverParty > 0 ? g.PartySize + f.countOverParty : f.fixedCount;
-    MonsterGroupSpec group{f.group,     count,      count * f.hpEach, count * f.spellPointsEach,
-                           f.spellType, f.strength, f.defense};
-    return BattleStart{kScriptedFight, code, group, f.picture};
+  for (FightId f : kOfficeFights) {
+    if (FightRowOf(f).storyEvent == code) return FightStart(f, g);
   }
   return std::nullopt;
 }

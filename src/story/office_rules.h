@@ -4,26 +4,13 @@
 
 #include <QString>
 
-#include "combat/battle_start.h"
+#include "combat/fight_data.h"
 #include "state/game_state.h"
 
 namespace qm {
 
-// A fight of the office's chain, by the StoryEvent it sets. The count of
-// some groups grows with the party.
-struct OfficeFight {
-  double storyEvent;
-  const char* group;
-  double countOverParty;  // added to PartySize, or
-  double fixedCount;      // the count when countOverParty is 0
-  double hpEach;
-  double spellPointsEach;
-  double spellType;
-  double strength;
-  double defense;
-  const char* picture;
-};
-extern const OfficeFight kOfficeFights[4];
+// The fights of the office's chain.
+extern const FightId kOfficeFights[4];
 
 // The fight for StoryEvent code (22, 23, 24 or 26) against g's party, ready
 // for StartBattle; nothing for any other code.

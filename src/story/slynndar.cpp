@@ -37,7 +37,8 @@ using ui::Kind;
 
 void Fight(double storyEvent) {
   ui::Screens().Close(kSlynn);
-  StartBattle(SlynndarFight(storyEvent));
+  StartScriptedFight(storyEvent == kStorySlynndarStoneSmashed ? FightId::SlynndarStoneSmashed
+                                                              : FightId::SlynndarStoneIntact);
 }
 
 // ---------------------------------------------------------------- Raise

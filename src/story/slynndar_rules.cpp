@@ -72,13 +72,4 @@ void TellBegging() {
       ui::kEmptyTitle);
 }
 
-BattleStart SlynndarFight(double storyEvent) {
-  BattleStart start;
-  start.kind = kScriptedFight;
-  start.storyEvent = storyEvent;
-  start.group = MonsterGroupSpec{kSlynndar, 1, 200, 50, kCasterMage, 18, 18};
-  start.picture = QStringLiteral("Slynndar");
-  return start;
-}
-
 }  // namespace qm

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include "combat/battle_start.h"
 #include "state/game_state.h"
 
 namespace qm {
@@ -44,9 +43,5 @@ void TellAttack(const GameState& g);
 void TellSmash(const GameState& g);
 // The begging's own first box (the evil ending says the rest).
 void TellBegging();
-
-// Slynndar's fight, the same group with the stone whole (667) or smashed
-// (666).
-BattleStart SlynndarFight(double storyEvent);
 
 }  // namespace qm

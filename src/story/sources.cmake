@@ -38,8 +38,3 @@ qm_rules(borck_rules.cpp borck_rules.h)
 
 # Slynndar and the endings.
 qm_rules(slynndar_rules.cpp slynndar_rules.h)
-
-
-# Golconda's Keep.
-qm_rules(golconda_rules.cpp)
-

@@ -107,11 +107,6 @@ TripMessage TripRemark(int n) {
   }
 }
 
-BattleStart BorckFight(const GameState& g) {
-  const double count = g.PartySize + 1;
-  return {2, 0, MonsterGroupSpec{"Borck Warrior", count, count * 14, 0, 0, 11, 5}, "Borck"};
-}
-
 QString BorckCampsText() {
   return QStringLiteral(
       "     You look just to the north of where you are standing.  Dabanka knew what he was "
@@ -132,10 +127,6 @@ QString RedMageApproachText() {
       "     You approach the castle of the Red Mage.  Four knights in red armor stop you.  \"We "
       "would like to see the Red Mage,\" you tell them.  \"I'm sorry, he's not here right now,\" "
       "replies one of the knights.");
-}
-
-BattleStart RedKnightsFight() {
-  return {2, 101, MonsterGroupSpec{"Red Knights", 4, 4 * 16, 0, 0, 10, 6}, "RedKnight"};
 }
 
 }  // namespace qm

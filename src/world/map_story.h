@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include "combat/battle_start.h"
 #include "state/game_state.h"
 
 namespace qm {
@@ -49,7 +48,7 @@ QString FarewellText(const GameState& g);
 void FinishFlight(GameState& g);
 
 // How the flight enters the castle's first level (SLYNN.MAP, facing north):
-// the dungeon maze installs it at start-up, as the world comes before the
+// the game's set-up installs the dungeon maze's, as the world comes before the
 // story. It checks the level first and says whether it entered.
 using MazeEntrance = bool (*)(const QString& levelName, int facing);
 void SetMazeEntrance(MazeEntrance enter);
@@ -64,8 +63,6 @@ struct TripMessage {
   QString title;
 };
 TripMessage TripRemark(int n);  // 0 to 4
-// PartySize + 1 Borck Warriors of 14 hit points each.
-BattleStart BorckFight(const GameState& g);
 // The scene that follows the trip: GenericEvent 4.
 QString BorckCampsText();
 inline constexpr double kBorckCampsTextSize = 14;
@@ -80,7 +77,5 @@ enum class RedMageVisit { Nothing, Empty, TurnedAway, Fight };
 // the kidnapping job is taken (1), turned away otherwise.
 RedMageVisit ChooseRedMageVisit(const GameState& g);
 QString RedMageApproachText();
-// Four Red Knights, StoryEvent 101.
-BattleStart RedKnightsFight();
 
 }  // namespace qm

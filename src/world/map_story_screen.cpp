@@ -2,6 +2,7 @@
 // the visit to the Red Mage's castle.
 #include <utility>
 
+#include "combat/battle_start.h"
 #include "state/screen_names.h"
 #include "state/services.h"
 #include "state/story_codes.h"
@@ -68,7 +69,7 @@ void MapScreen::GuidedTrip() {
     const TripMessage m = TripRemark(leg);
     trip->Message(m.text, m.title);
   }
-  trip->Fight(BorckFight(Game()));
+  trip->Fight(FightStart(FightId::BorckTrip, Game()));
   const TripMessage rejoin = TripRemark(3);
   trip->Message(rejoin.text, rejoin.title);
   trip->Walk(kGuidedTripLegs[3]);
@@ -99,7 +100,7 @@ void MapScreen::VisitRedMageCastle() {
     walk->Then([] {
       ui::Screens().Hide(screen::kMapScreen);
       ui::Screens().Close(screen::kMapScreen);
-      StartBattle(RedKnightsFight());
+      StartScriptedFight(FightId::RedKnights);
     });
   } else {
     walk->Message(QStringLiteral("You leave the castle."));

@@ -1,5 +1,6 @@
 #include "world/town_hall.h"
 
+#include "combat/battle_start.h"
 #include "state/game_state.h"
 #include "state/screen_names.h"
 #include "ui/colours.h"
@@ -129,7 +130,7 @@ void TownHall::InquireClicked() {
       // The town screen stays loaded behind the fight; it is dressed afresh
       // when it next opens for another place.
       Screens().Close(hall);
-      StartBattle(OgreFight(Game()));
+      StartScriptedFight(FightId::Ogre);
       break;
   }
 }

@@ -176,15 +176,4 @@ JobOutcome OfferJob(GameState& g, Job job, const std::function<void()>& hideHall
   return JobOutcome::Stay;
 }
 
-double OgreHitPoints(const GameState& g) {
-  double sum = 0;
-  for (int k = 1; k <= 5; ++k) sum += g.Member(k).MaxHP;
-  return std::floor(5 + 0.75 * sum);
-}
-
-BattleStart OgreFight(const GameState& g) {
-  const TownFight ogre{100, "Ogre", 1, OgreHitPoints(g), 16, 6, "Ogre"};
-  return TownBattle(ogre, 1);
-}
-
 }  // namespace qm

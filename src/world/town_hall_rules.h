@@ -6,7 +6,6 @@
 #include <QString>
 #include <functional>
 
-#include "combat/battle_start.h"
 #include "state/game_state.h"
 
 namespace qm {
@@ -41,12 +40,5 @@ enum class JobOutcome {
 // Asks the town's question and answers it: messages and flags. hideHall is
 // called where the hall goes out of sight between the messages.
 JobOutcome OfferJob(GameState& g, Job job, const std::function<void()>& hideHall);
-
-// Int(5 + 0.75 x the MaxHP of members 1 to 5); member 6 does not count.
-double OgreHitPoints(const GameState& g);
-
-// The beast's fight: story code 100, one Ogre with its hit points from the
-// party, strength 16, defence 6, the picture "Ogre".
-BattleStart OgreFight(const GameState& g);
 
 }  // namespace qm

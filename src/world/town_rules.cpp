@@ -66,18 +66,4 @@ SaletesDress SetUpSaletes(GameState& g) {
   return d;
 }
 
-BattleStart TownBattle(const TownFight& fight, double count) {
-  BattleStart start;
-  start.kind = kScriptedFight;
-  start.storyEvent = fight.storyEvent;
-  start.group = MonsterGroupSpec{fight.group, count,          count * fight.hpEach, 0,
-                                 0,           fight.strength, fight.defense};
-  start.picture = fight.picture;
-  return start;
-}
-
-double GoblinCount(const GameState& g) {
-  return g.PartySize + std::floor(ui::Rnd() * 6);
-}
-
 }  // namespace qm

@@ -6,9 +6,7 @@
 
 #include <QString>
 
-#include "combat/battle_start.h"
 #include "state/game_state.h"
-#include "state/story_codes.h"
 
 namespace qm {
 
@@ -61,30 +59,6 @@ struct SaletesDress {
 };
 bool SaletesCured(const GameState& g);
 SaletesDress SetUpSaletes(GameState& g);
-
-// A story fight that starts in a town, as a row: its story code, the group
-// (one monster's hit points: the group has count x hpEach), and the picture.
-struct TownFight {
-  double storyEvent;
-  const char* group;
-  double count;
-  double hpEach;
-  double strength;
-  double defense;
-  const char* picture;
-};
-
-inline constexpr TownFight kMercenaryFight{kStoryMercenaries, "Mercenary", 3, 13, 8, 7,
-                                           "Mercenary"};
-inline constexpr TownFight kGoblinFight{kStoryWellGoblins, "Goblin", 0, 4, 4, 5, "Goblin"};
-
-// The scripted fight (BattleKind 2) of the row against count monsters, as
-// StartBattle takes it.
-BattleStart TownBattle(const TownFight& fight, double count);
-
-// The goblins at the bottom of the well: PartySize + Int(Rnd x 6), drawn
-// from the running sequence without a reseed.
-double GoblinCount(const GameState& g);
 
 // The guide's price and what the hire does before the map.
 inline constexpr double kGuidePrice = 125;

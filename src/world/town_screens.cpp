@@ -1,5 +1,6 @@
 #include "world/town_screens.h"
 
+#include "combat/battle_start.h"
 #include "state/game_state.h"
 #include "state/politeness.h"
 #include "state/screen_names.h"
@@ -181,10 +182,6 @@ void OpenFromTown(const QString& town, const QString& screen) {
   Screens().Show(screen);
 }
 
-void StartTownFight(const TownFight& fight, double count) {
-  StartBattle(TownBattle(fight, count));
-}
-
 // ---------------------------------------------------------------- GenericTown
 
 GenericTown::GenericTown() : ui::Screen(kGenericTownScreen.name) {
@@ -329,7 +326,7 @@ void GenericTown::SardonisScene() {
     Screens().Show(screen::kSardonisSwords);
   } else {
     ui::Say("  You decide to rush the men, and save the poor shopkeeper.", ui::kEmptyTitle);
-    StartTownFight(kMercenaryFight, kMercenaryFight.count);
+    StartScriptedFight(FightId::Mercenaries);
   }
 }
 
@@ -426,7 +423,7 @@ void TheWell::ContinueClicked() {
       "Immediatly after reaching the barren floor of the old well, you are attacked by a group of "
       "goblins.",
       ui::kEmptyTitle);
-  StartTownFight(kGoblinFight, GoblinCount(Game()));
+  StartScriptedFight(FightId::WellGoblins);
   Screens().Close(Name());
 }
 

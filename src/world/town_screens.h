@@ -13,10 +13,6 @@ namespace qm {
 // it; screen hands back to the town when it closes.
 void OpenFromTown(const QString& town, const QString& screen);
 
-// Starts a story fight of a town through the battle's StartBattle: the
-// group, the story code and the picture handed over.
-void StartTownFight(const TownFight& fight, double count);
-
 class GenericTown : public ui::Screen {
   Q_OBJECT
  public:

@@ -18,11 +18,9 @@
 #include "app/picture_names.h"
 #include "app/startup.h"
 #include "art/art_resource.h"
+#include "combat/fight_data.h"
 #include "combat/opponents.h"
 #include "combat/special_powers.h"
-#include "combat/victory.h"
-#include "story/continuation_rules.h"
-#include "story/generic_rules.h"
 
 namespace {
 
@@ -241,9 +239,8 @@ TEST(MonsterPictures, HolderListsEveryMonsterAndKeeper) {
 
 // Every picture a fight puts into the battle screen's monster picture, read
 // from the battle's own tables: the random encounters, the practice
-// opponents (some of them from the portraits' holder), the Red Mage's
-// chained waves, the fairy of Warp Reality, and the story's waves and the
-// generic scenes' fights.
+// opponents (some of them from the portraits' holder), every scripted fight
+// and the fairy of Warp Reality.
 TEST(MonsterPictures, EveryFightPictureIsInItsHolder) {
   const QStringList monsters = qm::MonPicsPictures();
   const QStringList portraits = qm::CharPicsPictures();
@@ -254,10 +251,7 @@ TEST(MonsterPictures, EveryFightPictureIsInItsHolder) {
   };
   for (const qm::RandomMonsterRow& row : qm::RandomMonsterTable) expectHeld(row.picture, false);
   for (const qm::MockOpponentRow& row : qm::MockOpponentTable) expectHeld(row.picture, true);
-  for (const qm::ChainedFightRow& row : qm::ChainedFightTable) expectHeld(row.picture, false);
-  for (const qm::StoryWaveRow& row : qm::StoryWaveTable) expectHeld(row.picture, false);
-  for (const qm::SceneFightRow& row : qm::KeepFightTable) expectHeld(row.picture, false);
-  for (const qm::SceneFightRow& row : qm::CampFightTable) expectHeld(row.picture, false);
+  for (const qm::FightRow& row : qm::kFightTable) expectHeld(row.picture, false);
   expectHeld(qm::kFairyPicture, true);
 }
 

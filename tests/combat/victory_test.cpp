@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game.h"
 #include "combat/battle_screen.h"
 #include "state/item_codes.h"
 #include "support/battle_harness.h"
@@ -34,25 +35,47 @@ class VictoryTest : public BattleTest {
   }
 };
 
-TEST(VictoryTable, CasesByKindAndCode) {
+// The dispatch's own cases, and the codes whose outcome the world or the
+// story owns once the game's set-up has installed them.
+TEST_F(VictoryTest, CasesByKindAndCode) {
   const struct {
     double kind, code;
-    VictoryCase what;
+    VictoryCase alone;      // before the set-up
+    VictoryCase installed;  // after it
   } cases[] = {
-      {0, 0, VictoryCase::Ordinary},       {0, 4, VictoryCase::Unlisted},
-      {1, 103, VictoryCase::Practice},     {2, 0, VictoryCase::Ordinary},
-      {2, 1, VictoryCase::CaveRain},       {2, 18, VictoryCase::Ordinary},
-      {2, 19, VictoryCase::Unlisted},      {2, 20, VictoryCase::Ordinary},
-      {2, 95, VictoryCase::Ordinary},      {2, 96, VictoryCase::Kaizar},
-      {2, 97, VictoryCase::Unlisted},      {2, 100, VictoryCase::Ogre},
-      {2, 101, VictoryCase::FirstKnights}, {2, 102, VictoryCase::SecondKnights},
-      {2, 103, VictoryCase::RedMage},      {2, 104, VictoryCase::Unlisted},
-      {2, 666, VictoryCase::SlynndarDead}, {2, 667, VictoryCase::SlynndarRises},
-      {2, 668, VictoryCase::Unlisted},     {2, 2.5, VictoryCase::Unlisted},
-      {3, 0, VictoryCase::Unlisted},
+      {0, 0, VictoryCase::Ordinary, VictoryCase::Ordinary},
+      {0, 4, VictoryCase::Unlisted, VictoryCase::Unlisted},
+      {0, 100, VictoryCase::Unlisted, VictoryCase::Unlisted},
+      {1, 103, VictoryCase::Practice, VictoryCase::Practice},
+      {1, 1, VictoryCase::Practice, VictoryCase::Practice},
+      {2, 0, VictoryCase::Ordinary, VictoryCase::Ordinary},
+      {2, 1, VictoryCase::Ordinary, VictoryCase::Owned},
+      {2, 11, VictoryCase::Ordinary, VictoryCase::Ordinary},
+      {2, 18, VictoryCase::Ordinary, VictoryCase::Ordinary},
+      {2, 19, VictoryCase::Unlisted, VictoryCase::Unlisted},
+      {2, 20, VictoryCase::Ordinary, VictoryCase::Ordinary},
+      {2, 95, VictoryCase::Ordinary, VictoryCase::Ordinary},
+      {2, 96, VictoryCase::Unlisted, VictoryCase::Owned},
+      {2, 97, VictoryCase::Unlisted, VictoryCase::Unlisted},
+      {2, 100, VictoryCase::Unlisted, VictoryCase::Owned},
+      {2, 101, VictoryCase::Unlisted, VictoryCase::Owned},
+      {2, 102, VictoryCase::Unlisted, VictoryCase::Owned},
+      {2, 103, VictoryCase::Unlisted, VictoryCase::Owned},
+      {2, 104, VictoryCase::Unlisted, VictoryCase::Unlisted},
+      {2, 666, VictoryCase::Unlisted, VictoryCase::Owned},
+      {2, 667, VictoryCase::Unlisted, VictoryCase::Owned},
+      {2, 668, VictoryCase::Unlisted, VictoryCase::Unlisted},
+      {2, 2.5, VictoryCase::Unlisted, VictoryCase::Unlisted},
+      {2, 100.5, VictoryCase::Unlisted, VictoryCase::Unlisted},
+      {3, 0, VictoryCase::Unlisted, VictoryCase::Unlisted},
   };
+  ForgetOutcomes();
   for (const auto& c : cases) {
-    EXPECT_EQ(FindVictoryCase(c.kind, c.code), c.what) << c.kind << "/" << c.code;
+    EXPECT_EQ(FindVictoryCase(c.kind, c.code), c.alone) << c.kind << "/" << c.code;
+  }
+  InstallOutcomes();
+  for (const auto& c : cases) {
+    EXPECT_EQ(FindVictoryCase(c.kind, c.code), c.installed) << c.kind << "/" << c.code;
   }
 }
 
@@ -190,18 +213,20 @@ TEST_F(VictoryTest, TheCaveFightEndsTheRainAndTheCloakersHealTheFallen) {
 }
 
 TEST_F(VictoryTest, GocorsDeathGivesTheDragonpointWithoutAFight) {
-  g().StoryEvent = 19;
   g().BattleKind = 1;
   g().InCombat = 1;
   ui::Screens().Show("DeadGocor");
   services.random.Queue(0.0);
-  ui::RunHandler([] { BattleWon(); });
+  Click("DeadGocor", "Command1");
   Pump();
-  EXPECT_EQ(BoxLines(services),
+  const QStringList boxes = BoxLines(services);
+  ASSERT_EQ(boxes.size(), 4);
+  EXPECT_EQ(boxes.mid(2),
             QStringList({"Harkus presents you with the Dragonpoint.|",
                          "You all decide that it is time to leave.  One of the slaves tells you "
                          "about a secret passage that will lead you out of the underground "
                          "caverns.|"}));
+  EXPECT_EQ(g().StoryEvent, 19);
   EXPECT_EQ(g().InCombat, 0);
   EXPECT_TRUE(ui::Screens().IsVisible("RewardScreen"));
   EXPECT_FALSE(ui::Screens().IsOpen("DeadGocor"));

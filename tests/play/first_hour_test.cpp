@@ -33,7 +33,7 @@ class FirstHourTest : public FreshGameTest {
   void SetUp() override {
     FreshGameTest::SetUp();
     game_ = GamePath();
-    qm::RegisterScreens();
+    qm::SetUpGame();
   }
 
   void TearDown() override {

@@ -402,12 +402,12 @@ TEST_F(ContinuationTest, GocorSlainClearsTheWellThenHarkusSpeaksOverTheMap) {
     wellAtBox = Game().WellQuest;
     mapAtBox = Visible("MapScreen");
   };
-  // BattleWon's own part first: the Dragonpoint and the reward screen.
-  ui::RunHandler([] {
-    Game().StoryEvent = 19;
-    qm::BattleWon();
-  });
+  // Gocor's death first, as the scene plays it: the Dragonpoint and the
+  // reward screen.
+  ui::Screens().Show("DeadGocor");
+  Click("DeadGocor", "Command1");
   Pump();
+  ASSERT_EQ(Game().StoryEvent, 19);
   ASSERT_TRUE(Visible("RewardScreen"));
   Continue();
   EXPECT_EQ(wellAtBox, 2);

@@ -150,9 +150,9 @@ TEST_F(GenericScreenTest, EachFightsGroupBySizeAndDraw) {
     state.StoryEvent = 103;
     const bool drawn = c.scene == 11;
     if (drawn) services.random.Queue(c.draw);
-    const qm::SceneFightRow& row =
+    const qm::FightId fight =
         c.scene < 10 ? qm::KeepFightTable[c.scene - 2] : qm::CampFightTable[c.scene - 10];
-    const qm::BattleStart start = qm::SceneFight(state, row);
+    const qm::BattleStart start = qm::FightStart(fight, state);
     EXPECT_EQ(services.random.Remaining(), 0u);
     ASSERT_TRUE(start.group.has_value());
     EXPECT_EQ(start.kind, 2);

@@ -27,7 +27,7 @@ class HarkusTest : public qmtest::ScreenTest {
     ScreenTest::SetUp();
     // The level files the game ships.
     ui::SetInstalledDataDir(qEnvironmentVariable("QM_DATA_DIR"));
-    RegisterScreens();
+    SetUpGame();
     // The shipped levels, for the scenes that open the maze.
     ui::SetInstalledDataDir(qEnvironmentVariable("QM_SOURCE_DIR") + "/data");
     Party(3);

@@ -159,7 +159,7 @@ void BattleTest::SetUp() {
   ScreenTest::SetUp();
   ui::ResetProgramEnding();
   qm::Game() = qm::GameState{};
-  qm::RegisterScreens();
+  qm::SetUpGame();
   ui::Screens().Window()->show();  // option buttons take clicks only when shown
   services.clock.now = 36000.0f;
 }

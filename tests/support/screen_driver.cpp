@@ -7,11 +7,14 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "app/game.h"
+#include "combat/victory.h"
 #include "state/game_state.h"
 #include "support/failure_sink.h"
 #include "ui/geometry.h"
 #include "ui/pointer.h"
 #include "ui/services.h"
+#include "world/map_story.h"
 
 namespace qmtest {
 
@@ -175,16 +178,23 @@ bool IsEnabled(const QString& screen, const QString& control) {
 void ScreenTest::SetUp() {
   ui::Screens().Reset();
   ui::Screens().ForgetRegistrations();
+  qm::InstallOutcomes();
   ui::ResetProgramEnding();
   qm::Game() = qm::GameState{};
   ui::Screens().Window()->FixScale(1.0);
   ui::SetPointer(ui::Pointer::Arrow);
 }
 
+void ForgetOutcomes() {
+  qm::ClearVictoryOutcomes();
+  qm::SetMazeEntrance(nullptr);
+}
+
 void CleanSlate() {
   ui::Screens().Reset();
   Pump();
   ui::Screens().ForgetRegistrations();
+  qm::InstallOutcomes();
   ui::ResetProgramEnding();
   qm::Game() = qm::GameState{};
 }

@@ -55,12 +55,19 @@ QString Caption(const QString& screen, const QString& control);
 bool IsShown(const QString& screen, const QString& control);
 bool IsEnabled(const QString& screen, const QString& control);
 
-// Every screen closed and its registration forgotten, the program's end
-// undone and the game state fresh: what a test or a walk leaves behind.
+// The victory outcomes and the flight's maze entrance the game's set-up
+// installs (qm::InstallOutcomes), removed. Every test starts with them
+// installed afresh (ScreenTest, CleanSlate), as the game has them whatever
+// screens a test registers.
+void ForgetOutcomes();
+
+// Every screen closed and its registration forgotten, the outcomes installed
+// afresh, the program's end undone and the game state fresh: what a test or a
+// walk leaves behind.
 void CleanSlate();
 
-// A fixture with every fake service installed and a clean screen manager at
-// a fixed scale factor of 1.
+// A fixture with every fake service installed, a clean screen manager at a
+// fixed scale factor of 1 and the game's victory outcomes installed afresh.
 class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override;

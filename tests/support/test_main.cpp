@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "app/game.h"
 #include "support/screen_names_check.h"
 
 // Leak checks are on. Qt and the libraries below it keep some allocations
@@ -25,5 +26,8 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   qmtest::CheckPlaceholderNames();
+  // What the game's set-up installs beside its screens, for every test; the
+  // fixtures install it afresh between tests.
+  qm::InstallOutcomes();
   return RUN_ALL_TESTS();
 }

@@ -296,7 +296,7 @@ TEST_F(GuidedTripTest, TheBorckBandGrowsWithTheParty) {
   for (double size : {1.0, 6.0}) {
     qm::GameState g;
     g.PartySize = size;
-    const qm::BattleStart b = qm::BorckFight(g);
+    const qm::BattleStart b = qm::FightStart(qm::FightId::BorckTrip, g);
     ASSERT_TRUE(b.group.has_value());
     EXPECT_EQ(b.group->count, size + 1);
     EXPECT_EQ(b.group->maxHP, (size + 1) * 14);

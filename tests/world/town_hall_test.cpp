@@ -181,7 +181,6 @@ TEST_F(HallBoardTest, TheBeastIsAsStrongAsThePartysFirstFive) {
   EXPECT_TRUE(questSetBeforeFight);
   EXPECT_FALSE(Open("TOWNHALL"));
   ExpectFight({100, "Ogre", 1, 104, 16, 6, "Ogre", "Ogre"});
-  EXPECT_EQ(OgreHitPoints(Game()), 104);
 }
 
 TEST_F(HallBoardTest, ThanksNameTheTownAndNoGoodbye) {

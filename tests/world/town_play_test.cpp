@@ -11,7 +11,7 @@ class TownPlayTest : public TownTest {
   void SetUp() override {
     TownTest::SetUp();
     Game() = GameState{};
-    RegisterScreens();
+    SetUpGame();
   }
 };
 

@@ -4,10 +4,13 @@
 // the game does; a member with a use of its special power uses it (one whose
 // power never runs out, once a fight), a caster with spell points casts the
 // dearest spell it can pay up to spell 3, every other member attacks; each
-// won fight grants its random reward. Exits 1 if a fight runs past 10,000
-// rounds.
+// won fight grants its random reward. Besides the counts it prints a hash of
+// every event the fights told, each group and each reward's text. Exits 1 if
+// a fight runs past 10,000 rounds.
 #include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -45,19 +48,47 @@ class StepClock : public ui::Clock {
   float now_ = 30000.0f;
 };
 
+// A hash (FNV-1a) of what the fights told, so a change of any message,
+// sound, wound, group or reward shows beside the counts.
+class EventHash {
+ public:
+  void Add(std::uint64_t value) {
+    hash_ ^= value;
+    hash_ *= 1099511628211ull;
+  }
+  void Add(double value) { Add(std::bit_cast<std::uint64_t>(value)); }
+  void Add(const QString& text) {
+    for (const QChar c : text) Add(std::uint64_t{c.unicode()});
+  }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 14695981039346656037ull;
+};
+
 // What the screen would do with the rules' events: the refresh after a heal.
-// Every power's question is answered Yes.
+// Every power's question is answered Yes. Every event goes into the hash.
 class BenchReport : public qm::SilentReport {
  public:
-  explicit BenchReport(qm::GameState& g) : g_(g) {}
-  bool Ask(const QString&, const ui::Title&) override { return true; }
+  BenchReport(qm::GameState& g, EventHash& hash) : g_(g), hash_(hash) {}
+  bool Ask(const QString& text, const ui::Title&) override {
+    hash_.Add(text);
+    return true;
+  }
   void Tell(const qm::BattleEvent& event) override {
+    hash_.Add(static_cast<std::uint64_t>(event.kind));
+    hash_.Add(event.text);
+    hash_.Add(static_cast<std::uint64_t>(event.sound));
+    hash_.Add(static_cast<std::uint64_t>(event.slot));
+    hash_.Add(event.hp);
+    hash_.Add(static_cast<std::uint64_t>(event.end));
     if (event.kind == qm::BattleEvent::Kind::GroupChanged && g_.MonsterGroupHP >= 1)
       g_.MonstersStanding = qm::StandingCount(g_);
   }
 
  private:
   qm::GameState& g_;
+  EventHash& hash_;
 };
 
 void RollParty(qm::GameState& g, int size, std::mt19937& pick) {
@@ -150,7 +181,8 @@ int main(int argc, char** argv) {
 
   std::mt19937 pick(1234567);
   qm::GameState g;
-  BenchReport report(g);
+  EventHash hash;
+  BenchReport report(g, hash);
   long wins = 0, losses = 0, longest = 0, items = 0, spells = 0, powers = 0;
   double gold = 0;
   const auto start = std::chrono::steady_clock::now();
@@ -158,6 +190,9 @@ int main(int argc, char** argv) {
   for (int i = 0; i < fights; ++i) {
     RollParty(g, 1 + i % 6, pick);
     const Outcome out = Fight(g, report);
+    hash.Add(g.MonsterGroupName);
+    hash.Add(g.MonsterCount);
+    hash.Add(g.MonsterMaxHP);
     if (out.rounds > longest) longest = out.rounds;
     spells += out.spells;
     powers += out.powers;
@@ -174,6 +209,7 @@ int main(int argc, char** argv) {
     const qm::RewardText reward = qm::GrantVictoryReward(g, silent);
     gold += g.PartyGold - goldBefore;
     if (reward.text.contains(QStringLiteral("has found an item"))) ++items;
+    hash.Add(reward.text);
   }
   const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   const double wall =
@@ -182,6 +218,7 @@ int main(int argc, char** argv) {
               losses, longest);
   std::printf("spells cast: %ld\npowers used: %ld\n", spells, powers);
   std::printf("gold won: %.0f\nitems won: %ld\n", gold, items);
+  std::printf("event hash: %016llx\n", static_cast<unsigned long long>(hash.Value()));
   // One thread: the processor time is the time on one core, whatever else
   // the machine is doing; the wall clock is shown beside it.
   std::printf("time: %.3f s on one core (%.3f s wall clock)\n", cpu, wall);

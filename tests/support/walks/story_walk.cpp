@@ -23,7 +23,7 @@ WalkWorld::WalkWorld() {
   qm::Game().GamePath = GamePath();
   // The level files and sounds of the build.
   ui::SetInstalledDataDir(qEnvironmentVariable("QM_DATA_DIR"));
-  qm::RegisterScreens();
+  qm::SetUpGame();
 }
 
 WalkWorld::~WalkWorld() {

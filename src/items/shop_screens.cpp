@@ -45,7 +45,7 @@ ui::CommandButton* Button(ui::Screen* s, const char* name, const QRect& r, const
   return b;
 }
 
-ui::Image* Picture(ui::Screen* s, const char* name, const QRect& r) {
+ui::Image* ShopPicture(ui::Screen* s, const char* name, const QRect& r) {
   auto* image = new ui::Image(s, name, r);
   image->SetBorder(true);
   return image;
@@ -87,7 +87,7 @@ WeaponShop::WeaponShop(const WeaponShopDesign& d) : ui::Screen(d.name) {
   SetClientSize(7365, 5610);
   CenterInDesign();
   SetBackColor(d.back);
-  Picture(this, "Image1", QRect(4200, 120, d.imageWidthTw, d.imageHeightTw));
+  ShopPicture(this, "Image1", QRect(4200, 120, d.imageWidthTw, d.imageHeightTw));
   TextLabel(this, "Label15", QRect(4200, d.welcomeTopTw, d.welcomeWidthTw, 735), d.welcome, 8.25);
   auto* title = BoxLabel(this, "Label14", QRect(600, 480, 3015, 375), "The Store's Inventory",
                          d.titleFore, d.titleBack, 12);
@@ -405,7 +405,7 @@ ScrollShop::ScrollShop() : ui::Screen(screen::kScrollShop) {
       if (BuyItem(Game(), row, false)) ui::Screens().Show(screen::kPurchasePicker);
     };
   }
-  Picture(this, "ScrollGuyPicture", QRect(4080, 480, 2760, 2745));
+  ShopPicture(this, "ScrollGuyPicture", QRect(4080, 480, 2760, 2745));
   Button(this, "Command2", QRect(4080, 3720, 2775, 495), "Thank Scrollguy", 12)->onClick = [this] {
     ui::Say("Oh, you are very welcome.  May the power of good follow you always.", ui::kEmptyTitle);
     thanked_ = true;
@@ -452,7 +452,7 @@ Enchantress::Enchantress() : ui::Screen(screen::kEnchantress) {
             "with normal weapons.  Check your inventories.  If you have something you would like "
             "to enchant, just tell me and I'll see what I can do.",
             12);
-  Picture(this, "EnchantressPicture", QRect(4080, 360, 2760, 2745));
+  ShopPicture(this, "EnchantressPicture", QRect(4080, 360, 2760, 2745));
   Button(this, "Command3", QRect(4080, 3600, 2775, 495), "Thank the Enchantress", 9.75)->onClick =
       [this] {
         ui::Say("Oh, you are very welcome.  May magic aid you always.", ui::kEmptyTitle);

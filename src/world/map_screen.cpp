@@ -27,7 +27,6 @@ using ui::kMaroon;
 using ui::kYellow;
 constexpr int kMarkerWidthTw = 225;
 constexpr int kMarkerHeightTw = 195;
-constexpr int kGuggldyzow = 12;
 
 struct KingdomName {
   const char* name;
@@ -211,7 +210,7 @@ void MapScreen::OnActivate() {
     StartFlight();
     return;
   }
-  if (Game().TownNumber == kGuggldyzow && Game().MainQuestStage == 2) GuidedTrip();
+  if (Game().TownNumber == kTownGuggldyzow && Game().MainQuestStage == 2) GuidedTrip();
 }
 
 Point MapScreen::Marker() const {
@@ -293,7 +292,7 @@ void MapScreen::ShowHelp() {
 
 void MapScreen::MountainsClick() {
   if (Busy()) return;
-  if (Game().TownNumber == kGuggldyzow) {
+  if (Game().TownNumber == kTownGuggldyzow) {
     ui::Say(QStringLiteral("You can't reach the Mountains of Mayhem without a guide."),
             ui::kEmptyTitle);
   }
@@ -321,7 +320,7 @@ void MapScreen::KeyPress(int code) {
   switch (code) {
     case 'J':
       g.TownNumber += 1;
-      if (g.TownNumber > 15) g.TownNumber = 1;
+      if (g.TownNumber > kLastTown) g.TownNumber = kTownWenbury;
       SnapToPlace(1);
       break;
     case 'T':

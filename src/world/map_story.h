@@ -8,6 +8,7 @@
 
 #include "combat/battle_start.h"
 #include "state/game_state.h"
+#include "state/town_numbers.h"
 
 namespace qm {
 
@@ -72,8 +73,6 @@ inline constexpr double kBorckCampsTextSize = 14;
 inline constexpr const char* kBorckCampsCaption = "The Entrance to the Borck Camps";
 
 // ---------------------------------------------------------------- Red Mage
-
-inline constexpr int kWallydoodle = 11;
 
 enum class RedMageVisit { Nothing, Empty, TurnedAway, Fight };
 // Only from Wallydoodle: empty once the baby is back (2), the fight while

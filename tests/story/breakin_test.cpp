@@ -8,7 +8,7 @@
 #include "app/main_menu.h"
 #include "continuation_fixture.h"
 #include "state/game_state.h"
-#include "story/wizard_test.h"
+#include "story/opening_screens.h"
 #include "support/text_fit.h"
 #include "ui/controls.h"
 #include "ui/menu_bar.h"
@@ -182,8 +182,10 @@ TEST_F(BreakinTest, ContinueLeadsIntoTheRainWithTheTownHeldUntilTheCave) {
   EXPECT_EQ(Game().BreakinArmed, 0);
   EXPECT_FALSE(ui::Screens().TakesInput("GenericTown"));
 
+  ui::SetPointer(ui::Pointer::Arrow);
   Click("BreakinScreen", "Command1");
   Pump();
+  EXPECT_EQ(ui::CurrentPointer(), ui::Pointer::Hourglass);
   EXPECT_FALSE(Open("BreakinScreen"));
   EXPECT_EQ(Game().GenericEvent, 1);
   ASSERT_TRUE(Visible("GenericScreen"));

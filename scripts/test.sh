@@ -9,7 +9,10 @@
 # Both builds precompile the common headers and compile unity batches; the
 # sanitizer build keeps line tables only (-g1: a sanitizer report needs no
 # more), and the Release build also compiles every header alone, so a header
-# that forgets an include still fails there.
+# that forgets an include still fails there. A third, syntax-only build in
+# build-one-unit/ compiles each library and program as one unit, so two files
+# of one target that share a file-local name fail at once, wherever the
+# batches of the other two builds fall.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -34,9 +37,26 @@ suite() {
   phase "tests ${dir}" ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 
+# The unity sources of every library and program (the layering checks are
+# meant not to compile, and are left to their tests).
+unity_units() {
+  ninja -C "$1" -t targets all | sed -n 's/^\(.*Unity\/unity_[^:]*\.o\): .*/\1/p' |
+    grep -v layering_
+}
+
+one_unit() {
+  local dir=build-one-unit
+  phase "configure ${dir}" cmake -S . -B "$dir" -G Ninja -DQM_TESTS=ON -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG= -DQM_SANITIZE=OFF -DQM_PCH=OFF -DQM_UNITY=ON \
+    -DCMAKE_UNITY_BUILD_BATCH_SIZE=0 -DQM_HEADER_CHECK=OFF -DQM_SYNTAX_ONLY=ON
+  # shellcheck disable=SC2046  # one unit a word
+  phase "one unit a target ${dir}" ninja -C "$dir" -j "$jobs" $(unity_units "$dir")
+}
+
 all() {
   phase "set-up" bash scripts/setup.sh
   phase "format" bash scripts/check_format.sh
+  one_unit
   suite build-test -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_PCH=ON -DQM_UNITY=ON \
     -DQM_HEADER_CHECK=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1
   suite build-release -DCMAKE_BUILD_TYPE=Release -DQM_SANITIZE=OFF -DQM_PCH=ON -DQM_UNITY=ON \

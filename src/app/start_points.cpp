@@ -4,6 +4,7 @@
 #include "party/premade_characters.h"
 #include "state/screen_names.h"
 #include "state/services.h"
+#include "state/town_numbers.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
 
@@ -13,27 +14,40 @@ namespace {
 
 using G = GameState;
 
-constexpr FieldValue kQuickStart[] = {{&G::TownNumber, 1}, {&G::BreakinArmed, 1}};
+constexpr FieldValue kQuickStart[] = {{&G::TownNumber, kTownWenbury}, {&G::BreakinArmed, 1}};
 constexpr FieldValue kZalborsCave[] = {
-    {&G::TownNumber, 1}, {&G::BreakinArmed, 0}, {&G::CaveX, 2},
-    {&G::CaveY, 1},      {&G::CaveFacing, 1},   {&G::CaveRaining, 1},
+    {&G::TownNumber, kTownWenbury},
+    {&G::BreakinArmed, 0},
+    {&G::CaveX, 2},
+    {&G::CaveY, 1},
+    {&G::CaveFacing, 1},
+    {&G::CaveRaining, 1},
 };
-constexpr FieldValue kHarkusShop[] = {
-    {&G::TownNumber, 6}, {&G::BreakinArmed, 0}, {&G::CaveRaining, 0}, {&G::WizardQuest, 1}};
+constexpr FieldValue kHarkusShop[] = {{&G::TownNumber, kTownSaletes},
+                                      {&G::BreakinArmed, 0},
+                                      {&G::CaveRaining, 0},
+                                      {&G::WizardQuest, 1}};
 constexpr FieldValue kWell[] = {
-    {&G::TownNumber, 6},  {&G::BreakinArmed, 0}, {&G::CaveRaining, 0},
-    {&G::WizardQuest, 1}, {&G::WellQuest, 1},
+    {&G::TownNumber, kTownSaletes}, {&G::BreakinArmed, 0}, {&G::CaveRaining, 0},
+    {&G::WizardQuest, 1},           {&G::WellQuest, 1},
 };
 constexpr FieldValue kQuestTwoBefore[] = {
     {&G::WizardQuest, 2}, {&G::WellQuest, 2}, {&G::SardonisQuest, 0}};
-constexpr FieldValue kQuestTwo[] = {{&G::TownNumber, 1}};
+constexpr FieldValue kQuestTwo[] = {{&G::TownNumber, kTownWenbury}};
 constexpr FieldValue kQuestThree[] = {
-    {&G::TownNumber, 1},  {&G::BreakinArmed, 1}, {&G::CaveX, 2},       {&G::CaveY, 1},
-    {&G::CaveFacing, 1},  {&G::CaveRaining, 0},  {&G::WizardQuest, 2}, {&G::SardonisQuest, 2},
-    {&G::ReznickDeal, 1}, {&G::WellQuest, 2},
+    {&G::TownNumber, kTownWenbury},
+    {&G::BreakinArmed, 1},
+    {&G::CaveX, 2},
+    {&G::CaveY, 1},
+    {&G::CaveFacing, 1},
+    {&G::CaveRaining, 0},
+    {&G::WizardQuest, 2},
+    {&G::SardonisQuest, 2},
+    {&G::ReznickDeal, 1},
+    {&G::WellQuest, 2},
 };
 constexpr FieldValue kGuggldyzow[] = {
-    {&G::PartyGold, 1000}, {&G::MainQuestStage, 1}, {&G::TownNumber, 12}};
+    {&G::PartyGold, 1000}, {&G::MainQuestStage, 1}, {&G::TownNumber, kTownGuggldyzow}};
 constexpr FieldValue kHeartOfDramere[] = {
     {&G::PartyGold, 1000}, {&G::MainQuestStage, 1}, {&G::BorckCampOutcome, 1}};
 constexpr FieldValue kKintukki[] = {{&G::PartyGold, 1000},

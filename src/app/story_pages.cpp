@@ -2,6 +2,7 @@
 
 #include "state/game_state.h"
 #include "state/screen_names.h"
+#include "state/town_numbers.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -179,7 +180,7 @@ void Begin::NextPage() {
     button_->SetCaption("Begin");
     return;
   }
-  Game().TownNumber = 1;
+  Game().TownNumber = kTownWenbury;
   Game().BreakinArmed = 1;
   ui::Screens().Show(screen::kGenericTown);
   ui::Screens().Close(Name());

@@ -7,6 +7,7 @@
 
 #include "files/file_reading.h"
 #include "files/file_writing.h"
+#include "state/town_numbers.h"
 #include "ui/paths.h"
 
 namespace qm {
@@ -126,7 +127,7 @@ std::optional<QString> CheckRanges(const SavedGame& saved) {
         .arg(kPartySizeLine)
         .arg(*FormatSavedNumber(party));
   }
-  if (!WholeInRange(town, 0, 16)) {
+  if (!WholeInRange(town, 0, kCastle)) {
     return QString("the place number on line %1 is %2, not a number from 0 to 16.")
         .arg(kTownNumberLine)
         .arg(*FormatSavedNumber(town));

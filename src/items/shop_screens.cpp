@@ -6,6 +6,7 @@
 #include "state/number_text.h"
 #include "state/politeness.h"
 #include "state/screen_names.h"
+#include "state/town_numbers.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -19,7 +20,6 @@ namespace {
 
 using ui::Kind;
 
-constexpr int kWenburyTown = 1;
 
 // A text on the shop's own colour.
 constexpr ui::ControlRow ShopText(const char* name, QRect twips, const char* caption, double points,
@@ -241,7 +241,7 @@ void Warblade::OpenInventory() {
 void Warblade::Leave() {
   LeaveService(Game(), ServiceKind::Merchant, thanked_, LeaveSteps(this, [] {
                  GameState& g = Game();
-                 if (g.TownNumber == kWenburyTown && g.BreakinArmed == 1) g.BreakinPending = 1;
+                 if (g.TownNumber == kTownWenbury && g.BreakinArmed == 1) g.BreakinPending = 1;
                  g.ShopKind = 0;
                }));
 }

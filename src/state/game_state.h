@@ -151,7 +151,8 @@ struct GameState : CurrentMemberCopy {
   double HarpQuest = 0;
 
   // The party and the story flags (saved, except ChickenFlight and
-  // BorckCampOutcome, which are never reset and survive a load).
+  // BorckCampOutcome: the start-up reset leaves those two alone, and a load
+  // sets them back to 0, so they start over with the loaded game).
   double PartySize = 0;  // 0 to 6; slots 1 to PartySize are in use
   double PartyGold = 0;
   double WizardQuest = 0;

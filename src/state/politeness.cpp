@@ -1,6 +1,7 @@
 #include "state/politeness.h"
 
 #include "state/screen_names.h"
+#include "state/steps.h"
 #include "ui/services.h"
 
 namespace qm {
@@ -66,23 +67,15 @@ QString TownScreenOf(const GameState& g) {
   return g.TownNumber == kTownSaletes ? screen::kSaletes : screen::kGenericTown;
 }
 
-namespace {
-
-void Run(const std::function<void()>& step) {
-  if (step) step();
-}
-
-}  // namespace
-
 void LeaveService(GameState& g, ServiceKind kind, bool thanked, const ServiceExitSteps& steps) {
   if (!steps.goodbye.isEmpty()) {
     ui::MsgBox(steps.goodbye, ui::Buttons::Ok, ui::Icon::None, QString(""));
   }
-  Run(steps.cleanUp);
-  Run(steps.hide);
+  RunStep(steps.cleanUp);
+  RunStep(steps.hide);
   if (PenaltyDue(g, thanked)) PolitenessPenalty(g, kind);
-  Run(steps.showTown);
-  Run(steps.unload);
+  RunStep(steps.showTown);
+  RunStep(steps.unload);
 }
 
 bool ExecutionDue(const GameState& g) {
@@ -92,10 +85,10 @@ bool ExecutionDue(const GameState& g) {
 void Execute(GameState& g, const std::function<void()>& hideTown,
              const std::function<void()>& showDefeat) {
   ui::MsgBox(kExecutionText, ui::Buttons::Ok, ui::Icon::None, kExecutionTitle);
-  Run(hideTown);
+  RunStep(hideTown);
   ui::MsgBox(kExecutedText, ui::Buttons::Ok, ui::Icon::None, kExecutedTitle);
   g.GameOver = 1;
-  Run(showDefeat);
+  RunStep(showDefeat);
 }
 
 }  // namespace qm

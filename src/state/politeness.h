@@ -12,11 +12,9 @@
 #include <functional>
 
 #include "state/game_state.h"
+#include "state/town_numbers.h"
 
 namespace qm {
-
-inline constexpr double kTownPintaria = 4;
-inline constexpr double kTownSaletes = 6;
 
 // Offences after which leaving Pintaria is fatal: above this many.
 inline constexpr double kRudenessTolerated = 2;

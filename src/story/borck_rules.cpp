@@ -3,6 +3,7 @@
 #include "combat/battle_rules.h"
 #include "state/item_codes.h"
 #include "state/story_codes.h"
+#include "state/town_numbers.h"
 #include "story/story_texts.h"
 #include "ui/services.h"
 
@@ -159,7 +160,7 @@ void MakeKaizarPact(GameState& g) {
       ui::kEmptyTitle);
   ui::Say("You make your way back to Guggldyzow.", ui::kEmptyTitle);
   g.MainQuestStage = kMainQuestKaizarPact;
-  g.TownNumber = 12;
+  g.TownNumber = kTownGuggldyzow;
 }
 
 void RefuseKaizar() {

@@ -5,6 +5,7 @@
 #include "combat/battle_start.h"
 #include "state/game_state.h"
 #include "state/screen_names.h"
+#include "state/town_numbers.h"
 #include "story/cave_rules.h"
 #include "story/screen_flow.h"
 #include "story/story_screens.h"
@@ -165,7 +166,7 @@ void Maze::ExitHole() {
     return;
   }
   ui::SetPointer(ui::Pointer::Hourglass);
-  Game().TownNumber = 1;
+  Game().TownNumber = kTownWenbury;
   HandOver(Name(), screen::kMapScreen);
 }
 

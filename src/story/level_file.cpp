@@ -9,7 +9,7 @@ namespace qm {
 
 namespace {
 
-QString Damaged(const QString& path, const QString& why) {
+QString UnplayableLevel(const QString& path, const QString& why) {
   return QString("The level file \"%1\" cannot be played: %2").arg(path, why);
 }
 
@@ -121,13 +121,13 @@ class LevelParser {
 LevelLoad ParseLevelFile(const QByteArray& bytes, const QString& path) {
   LevelLoad load;
   if (bytes.size() > kMaxLevelFileBytes) {
-    load.error = Damaged(path, "it is far too large to be a level.");
+    load.error = UnplayableLevel(path, "it is far too large to be a level.");
     return load;
   }
   LevelGrid level;
   const QString fault = LevelParser(level).Run(bytes);
   if (!fault.isEmpty()) {
-    load.error = Damaged(path, fault);
+    load.error = UnplayableLevel(path, fault);
     return load;
   }
   load.level = level;
@@ -138,12 +138,12 @@ LevelLoad ReadLevelFile(const QString& path) {
   QFile file(path);
   if (!file.exists()) {
     LevelLoad load;
-    load.error = Damaged(path, "it is missing.");
+    load.error = UnplayableLevel(path, "it is missing.");
     return load;
   }
   if (!file.open(QIODevice::ReadOnly)) {
     LevelLoad load;
-    load.error = Damaged(path, file.errorString());
+    load.error = UnplayableLevel(path, file.errorString());
     return load;
   }
   return ParseLevelFile(ReadAtMost(file, kMaxLevelFileBytes + 1), path);

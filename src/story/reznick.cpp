@@ -56,7 +56,7 @@ const ui::ControlRow kBelowPatch[] = {
      .fore = ui::kWhite,
      .flags = ui::kTransparent | ui::kWordWrap | ui::kHidden},
 };
-const ui::ControlRow kButtons[] = {
+const ui::ControlRow kRezButtons[] = {
     {.kind = ui::Kind::Button,
      .name = "Command1",
      .twips = {120, 3600, 7095, 495},
@@ -162,7 +162,7 @@ Rez::Rez() : ui::Screen(screen::kRez) {
   const ui::Form below = ui::PlaceRows(this, kBelowPatch);
   label_ = below.Get<ui::Label>("Label1");
   patch_ = new PluralPatch(this);
-  const ui::Form buttons = ui::PlaceRows(this, kButtons);
+  const ui::Form buttons = ui::PlaceRows(this, kRezButtons);
   buttons.Get<ui::CommandButton>("Command1")->onClick = [this] { Bargain(); };
   buttons.Get<ui::CommandButton>("Command2")->onClick = [this] {
     Answer("Command2", kBorcksAnswer);

@@ -10,7 +10,7 @@ void RegisterStoryScreens();
 void RegisterGenericScreens();     // generic_screen.cpp: GenericScreen
 void RegisterCaveScreens();        // cave.cpp: Maze
 void RegisterDungeonScreens();     // dungeon_maze.cpp: MazeScreen
-void RegisterWizardTestScreens();  // wizard_test.cpp: BreakinScreen, TalkToZalbor, Zalbor2
+void RegisterWizardTestScreens();  // opening_screens.cpp: BreakinScreen, TalkToZalbor, Zalbor2
 void RegisterHarkusWellScreens();  // harkus_well.cpp: TalkWithHarkus, Tattoo, Dam, Gocor, DeadGocor
 void RegisterReznickScreens();     // reznick.cpp: Rez
 void RegisterOfficeScreens();      // office.cpp: Office, Explode

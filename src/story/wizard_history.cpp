@@ -6,6 +6,7 @@
 #include "state/game_state.h"
 #include "state/screen_names.h"
 #include "state/story_codes.h"
+#include "state/town_numbers.h"
 #include "story/screen_flow.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
@@ -167,7 +168,7 @@ void ThePledge::AcceptPledge() {
   }
   ui::Say(story_text::kTeleported, ui::kEmptyTitle);
   Screens().Close(Name());
-  Game().TownNumber = 1;
+  Game().TownNumber = kTownWenbury;
   Screens().Show(screen::kMapScreen);
   Game().MainQuestStage = kMainQuestPledged;
 }

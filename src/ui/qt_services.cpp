@@ -11,8 +11,12 @@
 
 namespace ui {
 
+SystemClock::SystemClock(std::function<int()> readMs) : readMs_(std::move(readMs)) {
+  if (!readMs_) readMs_ = [] { return QTime::currentTime().msecsSinceStartOfDay(); };
+}
+
 float SystemClock::SecondsSinceMidnight() {
-  return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0);
+  return static_cast<float>(readMs_() / 1000.0);
 }
 
 QtTimers::~QtTimers() {

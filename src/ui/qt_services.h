@@ -20,9 +20,18 @@ class QTimer;
 
 namespace ui {
 
+// The wall clock. The seconds are single precision, so the day's last three
+// milliseconds (86,399.997 s on) read 86,400: the game only reseeds from
+// them, where that does no harm.
 class SystemClock : public Clock {
  public:
+  // readMs gives the milliseconds since midnight: the time of day unless a
+  // test scripts it.
+  explicit SystemClock(std::function<int()> readMs = {});
   float SecondsSinceMidnight() override;
+
+ private:
+  std::function<int()> readMs_;
 };
 
 class QtTimers : public Timers {

@@ -3,17 +3,13 @@
 #include "state/item_codes.h"
 #include "state/services.h"
 #include "state/story_codes.h"
+#include "state/town_numbers.h"
 #include "ui/services.h"
 #include "world/world_model.h"
 
 namespace qm {
 
 namespace {
-constexpr int kWenbury = 1;
-constexpr int kCarrowsville = 2;
-constexpr int kPintaria = 4;
-constexpr int kSaletes = 6;
-constexpr int kAnvilton = 7;
 
 Entry EnterSaletes(GameState& g) {
   if (g.WizardQuest == 0 || g.WizardQuest == kWizardQuestRejected) {
@@ -52,15 +48,15 @@ ArrivalOffer OfferArrival(GameState& g) {
   ArrivalOffer offer;
   if (FindPlace(g.TownNumber)) g.TownName = PlaceName(g.TownNumber, g.HarpQuest);
   offer.townName = g.TownName;
-  if (g.TownNumber == kWenbury && g.WizardQuest > 0) offer.special = "Enter the Cave";
-  if (g.TownNumber == kPintaria) offer.special = "Ask About Customs";
+  if (g.TownNumber == kTownWenbury && g.WizardQuest > 0) offer.special = "Enter the Cave";
+  if (g.TownNumber == kTownPintaria) offer.special = "Ask About Customs";
   return offer;
 }
 
 Entry EnterPlace(GameState& g) {
-  if (g.TownNumber == kSaletes) return EnterSaletes(g);
+  if (g.TownNumber == kTownSaletes) return EnterSaletes(g);
   if (g.TownNumber == kCastle) return EnterCastle(g);
-  if (g.TownNumber == kCarrowsville && g.MainQuestStage == kMainQuestVornForged) {
+  if (g.TownNumber == kTownCarrowsville && g.MainQuestStage == kMainQuestVornForged) {
     ui::Say(
         "     As you enter the town, you hear a loud noise coming from the lake.  You turn and run "
         "toward the lake to see what is making the noise.",
@@ -68,7 +64,7 @@ Entry EnterPlace(GameState& g) {
     g.MainQuestStage = kMainQuestCastleRisen;
     return Entry::LakeRises;
   }
-  if (g.TownNumber == kAnvilton && g.GrainQuest == 1) {
+  if (g.TownNumber == kTownAnvilton && g.GrainQuest == 1) {
     g.GrainQuest = 2;
     ui::Say(
         "     You deliver the grain to the guards outside the city of Anvilton.  \"Thank you very "

@@ -28,7 +28,6 @@ using ui::Kind;
 
 constexpr int kMarkerWidthTw = 225;
 constexpr int kMarkerHeightTw = 195;
-constexpr int kGuggldyzow = 12;
 
 constexpr QRect ToQRect(const Rect& r) {
   return QRect(r.left, r.top, r.width, r.height);
@@ -254,7 +253,7 @@ void MapScreen::OnActivate() {
     StartFlight();
     return;
   }
-  if (Game().TownNumber == kGuggldyzow && Game().MainQuestStage == 2) GuidedTrip();
+  if (Game().TownNumber == kTownGuggldyzow && Game().MainQuestStage == 2) GuidedTrip();
 }
 
 Point MapScreen::Marker() const {
@@ -336,7 +335,7 @@ void MapScreen::ShowHelp() {
 
 void MapScreen::MountainsClick() {
   if (Busy()) return;
-  if (Game().TownNumber == kGuggldyzow) {
+  if (Game().TownNumber == kTownGuggldyzow) {
     ui::Say(QStringLiteral("You can't reach the Mountains of Mayhem without a guide."),
             ui::kEmptyTitle);
   }
@@ -364,7 +363,7 @@ void MapScreen::KeyPress(int code) {
   switch (code) {
     case 'J':
       g.TownNumber += 1;
-      if (g.TownNumber > 15) g.TownNumber = 1;
+      if (g.TownNumber > kLastTown) g.TownNumber = kTownWenbury;
       SnapToPlace(1);
       break;
     case 'T':

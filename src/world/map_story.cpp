@@ -116,7 +116,7 @@ QString BorckCampsText() {
 }
 
 RedMageVisit ChooseRedMageVisit(const GameState& g) {
-  if (g.TownNumber != kWallydoodle) return RedMageVisit::Nothing;
+  if (g.TownNumber != kTownWallydoodle) return RedMageVisit::Nothing;
   if (g.RedMageQuest == 2) return RedMageVisit::Empty;
   if (g.RedMageQuest == 1) return RedMageVisit::Fight;
   return RedMageVisit::TurnedAway;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "state/game_state.h"
+#include "state/town_numbers.h"
 
 namespace qm {
 
@@ -69,8 +70,6 @@ inline constexpr double kBorckCampsTextSize = 14;
 inline constexpr const char* kBorckCampsCaption = "The Entrance to the Borck Camps";
 
 // ---------------------------------------------------------------- Red Mage
-
-inline constexpr int kWallydoodle = 11;
 
 enum class RedMageVisit { Nothing, Empty, TurnedAway, Fight };
 // Only from Wallydoodle: empty once the baby is back (2), the fight while

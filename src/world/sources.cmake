@@ -1,5 +1,6 @@
 # The world's rules: no widgets, no screens.
 qm_rules(
+  arrival.cpp arrival.h
   inn_training_rules.cpp inn_training_rules.h
   journey.cpp journey.h
   map_story.cpp map_story.h

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "state/steps.h"
 #include "ui/services.h"
 #include "world/town_rules.h"
 
@@ -11,10 +12,6 @@ namespace {
 
 bool AskYes(const QString& text, const QString& title) {
   return ui::MsgBox(text, ui::Buttons::YesNo, ui::Icon::None, title) == ui::Answer::Yes;
-}
-
-void Run(const std::function<void()>& step) {
-  if (step) step();
 }
 
 JobBoard IronbrierBoard(GameState& g) {
@@ -83,7 +80,7 @@ JobOutcome OfferGrain(GameState& g, const std::function<void()>& hideHall) {
         "     Thank you very much.  Here are the bags of grain.  Please deliver them immediatly.  "
         "Thank you again.",
         ui::kEmptyTitle);
-    Run(hideHall);
+    RunStep(hideHall);
     ui::Say(
         "     You pick up the bags of grain and put them on a small cart that the elves provided "
         "you.  Now all you must do is go to Anvilton.",
@@ -106,7 +103,7 @@ JobOutcome OfferBeast(GameState& g, const std::function<void()>& hideHall) {
       "killing our farm animals and eating them.  If you destroy this beast, we will present you "
       "with some great armor.  Will you go destroy the beast now?";
   if (AskYes(job, "The Beast")) {
-    Run(hideHall);
+    RunStep(hideHall);
     ui::Say(
         "     You immediately head toward the woods behind Parranal.  You easily spot the lair of "
         "the beast because of the scattered carcasses of goats and cows that surround it.  You "

@@ -2,6 +2,7 @@
 
 #include "state/game_state.h"
 #include "state/screen_names.h"
+#include "state/town_numbers.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -99,11 +100,11 @@ void TownOptions::KeepMoving() {
 }
 
 void TownOptions::SpecialOption() {
-  if (Game().TownNumber == 1) {
+  if (Game().TownNumber == kTownWenbury) {
     ui::SetPointer(ui::Pointer::Hourglass);
     SetCaveEntrance(Game());
     LeaveFor(screen::kCave);
-  } else if (Game().TownNumber == 4) {
+  } else if (Game().TownNumber == kTownPintaria) {
     AskAboutCustoms();
   }
 }

@@ -18,7 +18,7 @@ void DressSpecials(const GameState& g, TownDress& d) {
     d.weapon = "War Blade Main Office";
     d.leave = "Out of the City";
     d.scroll = "Gullus's Tavern";
-  } else if (g.TownNumber == 4) {
+  } else if (g.TownNumber == kTownPintaria) {
     d.politeSign = true;
   } else if (g.TownNumber == kTownIronbrier) {
     d.enchantress = kTempleCaption;

@@ -7,18 +7,10 @@
 #include <QString>
 
 #include "state/game_state.h"
+#include "state/story_codes.h"
+#include "state/town_numbers.h"
 
 namespace qm {
-
-inline constexpr double kTownWenbury = 1;
-inline constexpr double kTownMedian = 3;
-inline constexpr double kTownSilvan = 5;
-inline constexpr double kTownAnvilton = 7;
-inline constexpr double kTownIronbrier = 8;
-inline constexpr double kTownParranal = 10;
-inline constexpr double kTownWallydoodle = 11;
-inline constexpr double kTownGuggldyzow = 12;
-inline constexpr double kTownMerse = 14;
 
 // Median's second keeper runs a tavern, not a scroll shop.
 inline constexpr const char* kTavernKeeper = "Gullus";

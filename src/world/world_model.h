@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "state/town_numbers.h"
+
 namespace qm {
 
 struct Point {
@@ -118,7 +120,6 @@ consteval StepList Steps(std::string_view text) {
 // ---------------------------------------------------------------- places
 
 inline constexpr int kPlaceCount = 16;
-inline constexpr int kCastle = 16;
 inline constexpr int kNeighbourSlots = 5;
 
 // The people of a town (numbered apart from the race codes): 1 Human,

@@ -238,23 +238,38 @@ TEST_F(BattleRulesTest, MonsterBlowMaximumIsTakenWholeOnce) {
 }
 
 // Low hit points are below 0.4 of the maximum: a healer drawing r5 = 3
-// heals then, and strikes otherwise.
+// heals then, and strikes otherwise. Its Heal fails on an S of 12 or more.
 TEST_F(BattleRulesTest, AHealerHealsOnlyBelowFourTenthsOfItsMaximum) {
   const struct {
     double groupHP;
     bool heals;
-  } cases[] = {{19, true}, {19.9, true}, {20, false}, {21, false}};
+    double sRnd = 0.1;  // S 2
+    bool fails = false;
+  } cases[] = {
+      {19, true},
+      {19.9, true},
+      {20, false},
+      {21, false},
+      {19, true, 10.5 / 15},         // S 11
+      {19, false, 11.5 / 15, true},  // S 12
+      {19, false, 0.999, true},      // S 15
+  };
   for (const auto& c : cases) {
     Group("Evil Priest", 1, 50, 5, 5, 15, 2);
     g.MonsterGroupHP = c.groupHP;
     g.Member(1).HP = 40;
     report.events.clear();
-    services.random.Queue({0.1, 0.5});  // S 2, r5 3
+    services.random.Queue({c.sRnd, 0.5});  // S, r5 3
     services.random.ThenSeeded(5);
     MonstersTurn(g, report);
     ASSERT_FALSE(report.Messages().isEmpty()) << c.groupHP;
     EXPECT_EQ(report.Messages().first().endsWith("|Heal Successful"), c.heals)
         << c.groupHP << ": " << report.Messages().first().toStdString();
+    EXPECT_EQ(report.Messages().first() ==
+                  "The Evil Priest unsuccessfully tries to cast a spell.|Spell Failed!",
+              c.fails)
+        << c.groupHP << " " << c.sRnd;
+    EXPECT_EQ(g.MonsterSpellPoints, c.heals ? 12 : 15) << c.groupHP << " " << c.sRnd;
   }
 }
 

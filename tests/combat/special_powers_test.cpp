@@ -377,11 +377,17 @@ TEST_F(SpecialPowersTest, TelekinesisHoldsAndHealsWithoutASoundOrARefresh) {
   EXPECT_TRUE(report.Of(Kind::GroupChanged).empty());
 }
 
+// With charisma 22 the index is 1 + Int(11 x Rnd): this draw calls row k.
+constexpr double CallRow(int k) {
+  return (k - 0.5) / 11;
+}
+
 TEST_F(SpecialPowersTest, CallAnimalRowsByCharismaNeverPastTheTable) {
   const struct {
     double charisma;
     double rnd;
     const char* text;
+    double damageRnd = 0.0;
   } cases[] = {
       {20, 0.999, "You summon a large bear, which inflicts 8 points of damage."},
       {21, 0.999, "You summon a razor-backed boar, which inflicts 10 points of damage."},
@@ -389,16 +395,41 @@ TEST_F(SpecialPowersTest, CallAnimalRowsByCharismaNeverPastTheTable) {
       {23, 0.999, "You summon a razor-backed boar, which inflicts 10 points of damage."},
       {40, 0.999, "You summon a razor-backed boar, which inflicts 10 points of damage."},
       {20, 0.0, "You summon a goat, which inflicts 5 points of damage."},
+      // Every row at its base, then at its base and range less one.
+      {22, CallRow(1), "You summon a goat, which inflicts 5 points of damage."},
+      {22, CallRow(2), "You summon a crazed raven, which inflicts 5 points of damage."},
+      {22, CallRow(3), "You summon a wild dog, which inflicts 5 points of damage."},
+      {22, CallRow(4), "You summon a snake, which inflicts 5 points of damage."},
+      {22, CallRow(5), "You summon a pack of rats, which inflicts 5 points of damage."},
+      {22, CallRow(6), "You summon a falcon, which inflicts 5 points of damage."},
+      {22, CallRow(7), "You summon a swarm of wasps, which inflicts 5 points of damage."},
+      {22, CallRow(8), "You summon a huge panther, which inflicts 6 points of damage."},
+      {22, CallRow(9), "You summon a psychotic mountain lion, which inflicts 10 points of damage."},
+      {22, CallRow(10), "You summon a large bear, which inflicts 8 points of damage."},
+      {22, CallRow(11), "You summon a razor-backed boar, which inflicts 10 points of damage."},
+      {22, CallRow(1), "You summon a goat, which inflicts 9 points of damage.", 0.999},
+      {22, CallRow(2), "You summon a crazed raven, which inflicts 6 points of damage.", 0.999},
+      {22, CallRow(3), "You summon a wild dog, which inflicts 10 points of damage.", 0.999},
+      {22, CallRow(4), "You summon a snake, which inflicts 11 points of damage.", 0.999},
+      {22, CallRow(5), "You summon a pack of rats, which inflicts 14 points of damage.", 0.999},
+      {22, CallRow(6), "You summon a falcon, which inflicts 19 points of damage.", 0.999},
+      {22, CallRow(7), "You summon a swarm of wasps, which inflicts 24 points of damage.", 0.999},
+      {22, CallRow(8), "You summon a huge panther, which inflicts 30 points of damage.", 0.999},
+      {22, CallRow(9), "You summon a psychotic mountain lion, which inflicts 39 points of damage.",
+       0.999},
+      {22, CallRow(10), "You summon a large bear, which inflicts 47 points of damage.", 0.999},
+      {22, CallRow(11), "You summon a razor-backed boar, which inflicts 59 points of damage.",
+       0.999},
   };
   for (const auto& c : cases) {
     Actor(7, 8, 15, c.charisma);
     Group("Goblin", 3, 30, 8, 5);
     report = RecordingReport{};
     report.answers = {true};
-    services.random.Queue({c.rnd, 0.0});
+    services.random.Queue({c.rnd, c.damageRnd});
     UseSpecialPower(g, report);
     EXPECT_EQ(report.Messages(), QStringList({QString(c.text) + "|Summoning Successful"}))
-        << c.charisma;
+        << c.charisma << " " << c.rnd;
   }
   Actor(7, 8, 15, 20);
   Group("Goblin", 3, 30, 8, 5);

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -699,19 +698,23 @@ TEST_F(GeneratorKeysTest, EnterPressesTheFirstClassAndTypingReachesTheNameBox) {
 
 TEST_F(GeneratorKeysTest, TypingGoesOnAfterTheInvalidCharacterBox) {
   ui::WindowDialogs real;
-  ui::Svc().dialogs = &real;
+  const qmtest::ScopedService<ui::Dialogs> useReal(ui::Svc().dialogs, &real);
   Click("CHARGEN1", "Command7");
   Click("CHARGEN2", "Command1");
   Click("CHARGEN3", "Command10");
   ASSERT_EQ(qmtest::Focused(), NameBox());
+  // The real box waits for the player: its OK is pressed as the player's
+  // next step, once the box has opened.
   bool boxSeen = false;
-  QTimer::singleShot(0, [&] {
+  services.waits.QueueStep([&boxSeen] {
     boxSeen = ui::Screens().BoxOpen();
-    if (auto* ok = ui::Screens().Window()->findChild<QPushButton*>("OK")) ok->click();
+    QWidget* box = ui::Screens().TopBox();
+    if (auto* ok = box ? box->findChild<QPushButton*>("OK") : nullptr) ok->click();
   });
   qmtest::TypeText("B!");
   qmtest::Pump();
   EXPECT_TRUE(boxSeen);
+  EXPECT_EQ(services.waits.Remaining(), 0);
   qmtest::TypeText("Al");
   EXPECT_EQ(NameBox()->Text(), "Al");
 }

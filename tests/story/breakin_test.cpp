@@ -4,11 +4,12 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <vector>
 
 #include "app/main_menu.h"
 #include "continuation_fixture.h"
 #include "state/game_state.h"
-#include "story/wizard_test.h"
+#include "story/opening_screens.h"
 #include "support/text_fit.h"
 #include "ui/controls.h"
 #include "ui/menu_bar.h"
@@ -182,8 +183,19 @@ TEST_F(BreakinTest, ContinueLeadsIntoTheRainWithTheTownHeldUntilTheCave) {
   EXPECT_EQ(Game().BreakinArmed, 0);
   EXPECT_FALSE(ui::Screens().TakesInput("GenericTown"));
 
+  // The hourglass is up as the rain's screen comes into view (its
+  // activation puts the arrow back).
+  ui::SetPointer(ui::Pointer::Arrow);
+  std::vector<ui::Pointer> pointerAtRain;
+  const auto shown = QObject::connect(&ui::Screens(), &ui::ScreenManager::Shown,
+                                      [&pointerAtRain](const QString& name) {
+                                        if (name == "GenericScreen")
+                                          pointerAtRain.push_back(ui::CurrentPointer());
+                                      });
   Click("BreakinScreen", "Command1");
   Pump();
+  QObject::disconnect(shown);
+  EXPECT_EQ(pointerAtRain, std::vector<ui::Pointer>{ui::Pointer::Hourglass});
   EXPECT_FALSE(Open("BreakinScreen"));
   EXPECT_EQ(Game().GenericEvent, 1);
   ASSERT_TRUE(Visible("GenericScreen"));

@@ -133,6 +133,8 @@ TEST_P(HarkusForms, FollowThePartySize) {
 INSTANTIATE_TEST_SUITE_P(LoneAndGroup, HarkusForms,
                          ::testing::Values(Forms{1, "You mean that I am the great warrior?",
                                                  "No.  I don't know Zalborius.  I can't help you."},
+                                           Forms{2, "You mean that we're the great warriors?",
+                                                 "Zalborius didn't send us.  We can't help you."},
                                            Forms{3, "You mean that we're the great warriors?",
                                                  "Zalborius didn't send us.  We can't help you."},
                                            Forms{6, "You mean that we're the great warriors?",

@@ -575,6 +575,7 @@ TEST_F(OfficeTest, ReznicksThanksByPartySizeAndSpeaker) {
   };
   const Case cases[] = {
       {1, "", 1, true, "Ann", "me", "I"},
+      {2, "", 2, true, "Bo", "us", "We"},
       {3, "", 2, true, "Bo", "us", "We"},
       {3, "Cy", 2, false, "Cy", "us", "We"},  // a fallen member keeps the earlier name
       {3, "", 2, false, "Ann", "us", "We"},   // nobody named yet: the first member

@@ -27,7 +27,7 @@ const ScreenLook kScreens[] = {
     {"ZalRez", "A Meeting of the Minds", {8070, 6315}, 0x0080FF80},
 };
 
-const ControlLook kControls[] = {
+const ControlLook kSlynndarControls[] = {
     {"Raise", "Pix", {240, 0, 7245, 4545}, -1, "Raise_Castle0"},
     {"Raise", "Label1", {240, 4560, 7215, 1575}, 12, nullptr},
     {"Raise", "Command1", {2520, 6075, 2895, 360}, 13.5, "Continue"},
@@ -94,7 +94,7 @@ TEST_F(SlynndarDesignTest, EveryScreenAsDesigned) {
 }
 
 TEST_F(SlynndarDesignTest, EveryControlInItsPlaceWithItsFontAndText) {
-  for (const ControlLook& look : kControls) {
+  for (const ControlLook& look : kSlynndarControls) {
     Open(look.screen);
     ExpectControlLooks(look);
   }

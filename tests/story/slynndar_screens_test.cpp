@@ -18,13 +18,13 @@ using namespace qm;
 using namespace qmtest;
 
 // Only a Vorn weapon harms Slynndar.
-const MemberRow kArdo = {7, 0, 10, "Ardo", 15, 12, 20, 20, 3, kVornMace};
+const MemberRow kArdoWithVornMace = {7, 0, 10, "Ardo", 15, 12, 20, 20, 3, kVornMace};
 
 class SlynndarTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    SetParty(g(), {kArdo,
+    SetParty(g(), {kArdoWithVornMace,
                    {7, 0, 10, "Bo", 15, 12, 20, 20, 3, 4},
                    {7, 0, 10, "Magnus", 15, 12, 20, 20, 3, 4}});
     g().MainQuestStage = 5;

@@ -32,19 +32,21 @@ QByteArray Bytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Played again, the good ending saves at each stage the very bytes of the
-// stage's file. QM_UPDATE_GOLDEN=1 writes the files afresh instead.
-TEST(StorySaves, TheGoodEndingSavesTheFilesAgainByteForByte) {
+// The good ending, played once: it plays to its end as its transcript says,
+// and at each stage it saves the very bytes of the stage's file.
+// QM_UPDATE_GOLDEN=1 writes the transcript and the files afresh instead.
+TEST(StorySaves, TheGoodEndingPlaysAsItsTranscriptSaysAndSavesEachStageByteForByte) {
   const bool updating = qEnvironmentVariable("QM_UPDATE_GOLDEN") == QLatin1String("1");
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString folder = updating ? FixturePath(QStringLiteral("saves")) : dir.path();
-  const StorySavesMade made = MakeStorySaves(folder);
-  ASSERT_TRUE(made.ok) << made.why.toStdString();
-  ASSERT_EQ(made.saved.size(), qsizetype(StorySaves().size()));
+  const GoodEndingPlayed played = PlayGoodEndingSavingStages(folder);
+  EXPECT_TRUE(played.walk.ok);
+  EXPECT_TRUE(played.walk.golden.empty()) << played.walk.golden;
+  ASSERT_TRUE(played.why.isEmpty()) << played.why.toStdString();
+  ASSERT_EQ(played.saved.size(), StorySaveFiles().size());
   if (updating) return;
-  for (const StorySave& save : StorySaves()) {
-    const QString name = QString::fromUtf8(save.file);
+  for (const QString& name : StorySaveFiles()) {
     const QByteArray now = Bytes(dir.filePath(name));
     if (now == Bytes(FixturePath(QStringLiteral("saves/") + name))) continue;
     // The first line that differs, as the golden compare shows it.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <vector>
 
 #include "support/walks/story_walk.h"
 
@@ -14,13 +15,23 @@ namespace {
 
 class StoryWalkTest : public ::testing::TestWithParam<StoryWalk> {};
 
+// Every walk but the good ending, which is played once together with the
+// saved games it makes (StorySaves in story_saves_test.cpp).
+std::vector<StoryWalk> WalksButTheGoodEnding() {
+  std::vector<StoryWalk> walks;
+  for (const StoryWalk& walk : StoryWalks()) {
+    if (walk.play != GoodEndingWalk().play) walks.push_back(walk);
+  }
+  return walks;
+}
+
 TEST_P(StoryWalkTest, PlaysToItsEndAsItsTranscriptSays) {
   const WalkResult result = PlayStoryWalk(GetParam());
   EXPECT_TRUE(result.ok);
   EXPECT_TRUE(result.golden.empty()) << result.golden;
 }
 
-INSTANTIATE_TEST_SUITE_P(Story, StoryWalkTest, ::testing::ValuesIn(StoryWalks()),
+INSTANTIATE_TEST_SUITE_P(Story, StoryWalkTest, ::testing::ValuesIn(WalksButTheGoodEnding()),
                          [](const ::testing::TestParamInfo<StoryWalk>& info) {
                            std::string name = info.param.name;
                            for (char& c : name) {

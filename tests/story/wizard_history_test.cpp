@@ -352,10 +352,11 @@ TEST_F(WizardHistoryTest, TheMillionGoldCostsAllOrNothingAndIsAskedOnce) {
 struct PledgeCase {
   int partySize;
   int magnusSlot;
+  bool lastCasts;  // the last member before Magnus is a caster too
 };
 
 TEST_F(WizardHistoryTest, ThePledgeTakesMagnusIntoTheNextSlotAndGivesTheGift) {
-  const PledgeCase cases[] = {{1, 2}, {2, 3}, {5, 6}};
+  const PledgeCase cases[] = {{1, 2, false}, {2, 3, false}, {5, 6, true}};
   for (const PledgeCase& c : cases) {
     SCOPED_TRACE(c.partySize);
     ui::Screens().Reset();
@@ -363,6 +364,7 @@ TEST_F(WizardHistoryTest, ThePledgeTakesMagnusIntoTheNextSlotAndGivesTheGift) {
     std::vector<Member> rows = {{7, 6, 20, 20, 7, 20, 0}};          // a Mage holding 20
     if (c.partySize >= 2) rows.push_back({7, 3, 20, 20, 5, 8, 0});  // a Cleric holding 8
     while (static_cast<int>(rows.size()) < c.partySize) rows.push_back({7, 10, 20, 20, 0, 0, 0});
+    if (c.lastCasts) rows.back() = {7, 6, 20, 20, 3, 30, 0};  // a Mage holding 30
     SetParty(rows);
     // The slot Magnus takes was used before: its pack and training stay.
     PartyMember& old = g().Member(c.magnusSlot);
@@ -419,7 +421,12 @@ TEST_F(WizardHistoryTest, ThePledgeTakesMagnusIntoTheNextSlotAndGivesTheGift) {
       EXPECT_EQ(g().Member(2).MaxSpellPoints, 12);  // 8 up to 12
       EXPECT_EQ(g().Member(2).SpellPoints, 5);
     }
-    for (int k = 3; k <= c.partySize; ++k) EXPECT_EQ(g().Member(k).MaxSpellPoints, 0) << k;
+    const int plain = c.lastCasts ? c.partySize - 1 : c.partySize;
+    for (int k = 3; k <= plain; ++k) EXPECT_EQ(g().Member(k).MaxSpellPoints, 0) << k;
+    if (c.lastCasts) {
+      EXPECT_EQ(g().Member(c.partySize).MaxSpellPoints, 12);  // 30 down to 12
+      EXPECT_EQ(g().Member(c.partySize).SpellPoints, 3);
+    }
 
     EXPECT_FALSE(Open(kPledge));
     EXPECT_EQ(g().TownNumber, 1);

@@ -3,8 +3,8 @@
 
 #include "continuation_fixture.h"
 #include "state/game_state.h"
+#include "story/opening_screens.h"
 #include "story/wizard_rules.h"
-#include "story/wizard_test.h"
 #include "support/text_fit.h"
 #include "ui/controls.h"
 #include "ui/option_button.h"

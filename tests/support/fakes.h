@@ -157,6 +157,24 @@ class RecordingTerminator : public ui::Terminator {
   int calls = 0;
 };
 
+// Puts a service in place of another for one scope and the one it replaced
+// back when the scope ends, so no service is left pointing at a test's
+// local object once the test body has returned.
+template <typename Service>
+class ScopedService {
+ public:
+  ScopedService(Service*& slot, Service* replacement) : slot_(slot), saved_(slot) {
+    slot_ = replacement;
+  }
+  ~ScopedService() { slot_ = saved_; }
+  ScopedService(const ScopedService&) = delete;
+  ScopedService& operator=(const ScopedService&) = delete;
+
+ private:
+  Service*& slot_;
+  Service* saved_;
+};
+
 // Installs every fake into the layer's services for the lifetime of the
 // object, and puts the previous services back afterwards.
 class TestServices {

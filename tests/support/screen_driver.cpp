@@ -80,18 +80,31 @@ QWidget* Focused() {
   return ui::Screens().Window()->focusWidget();
 }
 
-void Type(int key, Qt::KeyboardModifiers modifiers) {
+namespace {
+QWidget* KeyTarget() {
   QWidget* target = Focused();
-  if (!target) target = ui::Screens().Window();
-  QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+  return target ? target : ui::Screens().Window();
+}
+
+// A key's press and then its release, as the mouse's are sent: the events
+// the press started run before the release (as they do under a test event
+// delay), and the release goes only to a widget that still exists, since
+// the press may have closed the screen it stood on.
+template <typename Key>
+void PressAndReleaseKey(Key key, Qt::KeyboardModifiers modifiers) {
+  const QPointer<QWidget> target(KeyTarget());
+  QTest::keyPress(target.data(), key, modifiers);
+  Pump();
+  if (target) QTest::keyRelease(target.data(), key, modifiers);
+}
+}  // namespace
+
+void Type(int key, Qt::KeyboardModifiers modifiers) {
+  PressAndReleaseKey(static_cast<Qt::Key>(key), modifiers);
 }
 
 void TypeText(const QString& text) {
-  for (const QChar ch : text) {
-    QWidget* target = Focused();
-    if (!target) target = ui::Screens().Window();
-    QTest::keyClicks(target, QString(ch));
-  }
+  for (const QChar ch : text) PressAndReleaseKey(ch.toLatin1(), Qt::NoModifier);
 }
 
 void ClickAt(QPoint inWindow, Qt::MouseButton button) {

@@ -90,14 +90,18 @@ bool Mapped(const QByteArray& name) {
   return maps.readAll().contains(name);
 }
 
+// Whether Qt Multimedia was in the process as the program started, before
+// any test (in any order, however often repeated) could load the module.
+const bool kMultimediaAtStart = Mapped("libQt6Multimedia");
+
 // The sound module lies beside the game, one folder above the tests.
 QString GameFolder() {
   return QCoreApplication::applicationDirPath() + "/..";
 }
 
 TEST(SoundModule, QtMultimediaLoadsOnlyWithTheEngineMadeFromTheModule) {
-  // The test program links what the game links: no Qt Multimedia yet.
-  EXPECT_FALSE(Mapped("libQt6Multimedia"));
+  // The test program links what the game links: no Qt Multimedia.
+  EXPECT_FALSE(kMultimediaAtStart);
   ASSERT_TRUE(QFileInfo::exists(GameFolder() + "/" + ui::kSoundModuleName));
   std::unique_ptr<ui::SoundPlayer> engine = ui::MakeSoundEngineFrom({GameFolder()});
   ASSERT_NE(engine, nullptr);

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QTimer>
+#include <QPushButton>
 
 #include "support/screen_driver.h"
 #include "test_screens.h"
@@ -95,25 +95,27 @@ TEST_F(LifecycleTest, ScreenClosingItselfInItsOwnHandlerStaysValidUntilItReturns
 
 TEST_F(LifecycleTest, ScreenClosedFromANestedLoopOutlivesTheHandlerThatWaited) {
   ui::WindowDialogs dialogs;
-  ui::Svc().dialogs = &dialogs;
+  const ScopedService<ui::Dialogs> useReal(ui::Svc().dialogs, &dialogs);
   auto* a = static_cast<LogScreen*>(ui::Screens().Show("A"));
   QPointer<ui::Screen> watch(a);
+  // While the box is open the player's first step closes this screen, and
+  // the next one answers the box.
+  services.waits.QueueStep([] {
+    ui::Screens().Close("A");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  });
+  services.waits.QueueStep([] {
+    QWidget* box = ui::Screens().TopBox();
+    ASSERT_NE(box, nullptr);
+    box->findChild<QPushButton*>("OK")->click();
+  });
   a->onButton = [a] {
-    // While the box is open a timer closes this screen and then answers.
-    QTimer::singleShot(0, [] {
-      ui::Screens().Close("A");
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      QTimer::singleShot(0, [] {
-        QWidget* ok = ui::Screens().Window()->findChild<QWidget*>("OK");
-        ASSERT_NE(ok, nullptr);
-        static_cast<QPushButton*>(ok)->click();
-      });
-    });
     ui::MsgBox("Wait");
     a->touched = 2;
   };
   Click("A", "Command1");
   Pump();
+  EXPECT_EQ(services.waits.Remaining(), 0);
   EXPECT_TRUE(watch.isNull());
 }
 

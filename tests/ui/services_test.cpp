@@ -97,7 +97,38 @@ TEST(Clock, SecondsSinceMidnightIsWithinADay) {
   ui::SystemClock clock;
   const float s = clock.SecondsSinceMidnight();
   EXPECT_GE(s, 0.0f);
-  EXPECT_LT(s, 86400.0f);
+  EXPECT_LE(s, 86400.0f);  // single precision rounds the day's last 3 ms up
+}
+
+// Near the end of the day single precision steps by 1/128 s: 86,399.996 s
+// still reads below 86,400, from 86,399.997 s on the clock reads 86,400.
+TEST(Clock, TheDaysLastMillisecondsInSinglePrecision) {
+  int ms = 0;
+  ui::SystemClock clock([&ms] { return ms; });
+  const struct {
+    int ms;
+    float seconds;
+  } cases[] = {
+      {0, 0.0f},
+      {500, 0.5f},
+      {43200250, 43200.25f},
+      {86399000, 86399.0f},
+      {86399992, 86399.9921875f},
+      {86399996, 86399.9921875f},
+      {86399997, 86400.0f},
+      {86399999, 86400.0f},
+  };
+  for (const auto& c : cases) {
+    ms = c.ms;
+    EXPECT_EQ(clock.SecondsSinceMidnight(), c.seconds) << c.ms;
+  }
+  float before = 0.0f;
+  for (ms = 86398000; ms < 86400000; ++ms) {
+    const float s = clock.SecondsSinceMidnight();
+    ASSERT_GE(s, before) << ms;
+    ASSERT_LE(s, 86400.0f) << ms;
+    before = s;
+  }
 }
 
 TEST(Keys, HiddenChordIsCtrlShiftF12Only) {

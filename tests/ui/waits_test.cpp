@@ -4,8 +4,6 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include <QTimer>
-
 #include "support/screen_driver.h"
 #include "test_screens.h"
 #include "ui/message_box.h"
@@ -192,7 +190,7 @@ TEST_F(WaitOwnerTest, AQuestionAskedOverAndOverIsStopped) {
 
 TEST_F(WaitOwnerTest, ARealBoxWithNothingScriptedFailsAtOnce) {
   ui::WindowDialogs real;
-  ui::Svc().dialogs = &real;
+  const ScopedService<ui::Dialogs> useReal(ui::Svc().dialogs, &real);
   ui::Screens().Show("Walk");
   const auto failures =
       Failures([&] { real.Message("Nobody answers", ui::Buttons::Ok, ui::Icon::None, {}); });

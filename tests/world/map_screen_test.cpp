@@ -3,6 +3,8 @@
 // and help.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "combat/battle_screen.h"
 #include "map_test_fixture.h"
 #include "ui/shapes.h"
@@ -28,9 +30,43 @@ TEST_F(MapTest, LoadPutsTheMarkerOnThePlaceWithoutTheDialog) {
   EXPECT_TRUE(ui::Screens().TakesInput("MapScreen"));
 }
 
+// Each place's marker position and its lit neighbours in slot order, as
+// the world's table of places gives them.
+struct PlaceView {
+  int number;
+  Point marker;
+  std::array<int, qm::kNeighbourSlots> neighbours;
+};
+
+const PlaceView kPlaceViews[] = {
+    {1, {5535, 1905}, {2, 4, 5, 7, 8}},
+    {2, {4500, 2055}, {1, 3, 8, 6}},
+    {3, {3675, 2100}, {2, 8, 9, 11}},
+    {4, {6300, 3015}, {1, 5}},
+    {5, {4995, 3375}, {1, 4, 6}},
+    {6, {3840, 3030}, {2, 5}},
+    {7, {5475, 720}, {1, 8}},
+    {8, {3900, 930}, {1, 7, 2, 3}},
+    {9, {2820, 3195}, {3, 10, 11}},
+    {10, {1455, 3525}, {9}},
+    {11, {2430, 1725}, {9, 3, 12, 13}},
+    {12, {1680, 2130}, {11}},
+    {13, {1470, 345}, {11, 14}},
+    {14, {735, 540}, {13, 15}},
+    {15, {480, 1485}, {14}},
+    {16, {6285, 1755}, {1}},
+};
+
+// A lit circle stands on its neighbour's marker, Parranal's ten twips below.
+Point HighlightOf(int place) {
+  Point at = kPlaceViews[place - 1].marker;
+  if (place == 10) at.y += 10;
+  return at;
+}
+
 TEST_F(MapTest, NeighboursOfEveryPlaceAreLit) {
   qm::MapScreen* map = ShowMap(1);
-  for (const qm::Place& p : qm::kPlaces) {
+  for (const PlaceView& p : kPlaceViews) {
     Game().TownNumber = p.number;
     map->SnapToPlace(2);
     EXPECT_EQ(map->Marker(), p.marker) << p.number;
@@ -40,7 +76,7 @@ TEST_F(MapTest, NeighboursOfEveryPlaceAreLit) {
       SCOPED_TRACE(testing::Message() << "place " << p.number << " slot " << k);
       EXPECT_EQ(circle->Visible(), n != 0);
       const QPoint at = circle->DesignRect().topLeft();
-      const Point expected = n ? qm::kPlaces[n - 1].highlight : Point{3, 3};
+      const Point expected = n ? HighlightOf(n) : Point{3, 3};
       EXPECT_EQ(Point(at.x(), at.y()), expected);
     }
   }
@@ -197,8 +233,26 @@ TEST_F(MapTest, RightClicksShowTheInformationBoxes) {
   for (const Case& c : {
            Case{"Wenbury", "Wenbury",
                 "A human city of about 3,000 inhabitants.  The capital of Stafford."},
+           Case{"CarrowsVille", "Carrowsville", "A human town of about 1,200 inhabitants."},
            Case{"Label9", "The Border Town of Median", "A large city of about 5,000 people."},
+           Case{"Pintaria", "Pintaria", "A Sprite village of about 500 inhabitants."},
+           Case{"Label19", "Silvan",
+                "An Elven city of 3,600 inhabitants.  The capital of Elvania."},
+           Case{"Label18", "Saletes", "An Elven hamlet of about 150 inhabitants."},
+           Case{"Label7", "Anvilton",
+                "A Dwarven city of about 4,100 inhabitants.  The capital of Rasht."},
+           Case{"Label8", "Ironbrier", "A Dwarven town of about 1,100 inhabitants."},
            Case{"Label17", "Yersnip", "A Halfing town of about 1,000 inhabitants."},
+           Case{"Label16", "Parranal", "A Halfling city of about 2,100 inhabitants."},
+           Case{"Label11", "Wallydoodle", "A Gnomish village of about 700 inhabitants."},
+           Case{"Label12", "Guggldyzow",
+                "A Gnomish city of about 2,400 people.  The capital of Tinker."},
+           Case{"Label13", "Bulton", "A Minotaur city of about 1,700 people."},
+           Case{"Label15", "Merse", "A large Minotaur city of about 4,500 inhabitants."},
+           Case{"Label14", "Ssland's Crag", "A Reptillian city of about 2,000 inhabitants."},
+           Case{"BloodSea(0)", "", "The Blood Sea"},
+           Case{"BloodSea(2)", "", "The Blood Sea"},
+           Case{"Label21", "", "Lake Ostrevaal"},
            Case{"BloodSea(1)", "", "The Blood Sea"},
            Case{"Label22", "", "Lake Ostrevaal"},
            Case{"Label20", "", "Dooslip's Bridge"},

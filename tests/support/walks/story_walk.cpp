@@ -165,6 +165,11 @@ WalkResult PlayStoryWalk(const StoryWalk& walk) {
 }
 
 WalkResult PlayStoryWalk(const StoryWalk& walk, const QString& file) {
+  return PlayStoryWalk(walk, file, walk.play);
+}
+
+WalkResult PlayStoryWalk(const StoryWalk& walk, const QString& file,
+                         const std::function<void(StoryRun& run)>& play) {
   WalkResult result;
   int reported = 0;
   const FailureSink outer = SetFailureSink(nullptr);
@@ -177,7 +182,7 @@ WalkResult PlayStoryWalk(const StoryWalk& walk, const QString& file) {
   {
     StoryRun run(QString::fromUtf8(walk.name));
     run.world.services.random.ThenSeeded(walk.seed);
-    walk.play(run);
+    play(run);
     result.lines = run.transcript.Lines();
     result.ok = run.w.Ok();
   }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -95,6 +96,20 @@ struct StoryWalk {
 
 std::span<const StoryWalk> StoryWalks();
 
+// The good ending: the first of the walks.
+const StoryWalk& GoodEndingWalk();
+
+// The good ending in stretches from one stage of the story to the next,
+// played in order. A stretch that ends where a player could save names the
+// saved game of that stage (under tests/fixtures/saves/).
+struct GoodEndingStretch {
+  const char* name;
+  void (*play)(StoryRun& run);
+  const char* save;  // nullptr: no saved game of this stage
+};
+
+std::span<const GoodEndingStretch> GoodEndingStretches();
+
 struct WalkResult {
   bool ok = false;     // every step taken, nothing unexpected reported
   QStringList lines;   // the transcript
@@ -106,6 +121,9 @@ struct WalkResult {
 WalkResult PlayStoryWalk(const StoryWalk& walk);
 // The same against another transcript file.
 WalkResult PlayStoryWalk(const StoryWalk& walk, const QString& file);
+// The walk's world and random stream, its steps played by play instead.
+WalkResult PlayStoryWalk(const StoryWalk& walk, const QString& file,
+                         const std::function<void(StoryRun& run)>& play);
 QString StoryWalkFile(const StoryWalk& walk);
 
 }  // namespace qmtest

@@ -440,8 +440,12 @@ void D1(StoryRun& r) {
   r.ExpectDefeat();
 }
 
-// The good ending, the whole story from a party made at the main menu.
-void GoodEnding(StoryRun& r) {
+// The good ending, the whole story from a party made at the main menu, in
+// stretches from one stage of the story to the next.
+
+// The party made at the main menu; thrown out into the rain, through the cave
+// to the wizard, whose test the party takes.
+void TheWizardsTest(StoryRun& r) {
   Walk& w = r.w;
   r.ToTheMainMenu();
   MakeKsarb(r, "255");
@@ -454,7 +458,6 @@ void GoodEnding(StoryRun& r) {
   w.Answer(Answer::No);
   w.Click("Add Tobin Carrow");
   w.ExpectFlag("PartySize", 3);
-  // The wizard's test.
   IntoTheRain(r);
   w.Route("Maze", kEntranceToDoor);
   r.FightAndContinue();
@@ -466,7 +469,11 @@ void GoodEnding(StoryRun& r) {
   w.Route("Maze", kDoorToExit);
   w.ExpectScreen("MapScreen");
   r.State("the wizard's test taken");
-  // The harp job: Golconda's keep cleared, the harpist set free.
+}
+
+// The harp job: Golconda's keep cleared, the harpist set free.
+void TheHarpJob(StoryRun& r) {
+  Walk& w = r.w;
   r.Travel({"Ironbrier"});
   w.Click("Enter Ironbrier");
   w.Click("Town Hall");
@@ -499,7 +506,11 @@ void GoodEnding(StoryRun& r) {
   w.Click("Exit");
   w.Press("GenericTown", "LEAVE");
   r.State("the harp job done");
-  // Harkus and the well.
+}
+
+// To Saletes, where Harkus sends the party down the well.
+void HarkussMission(StoryRun& r) {
+  Walk& w = r.w;
   r.Travel({"Wenbury", "Carrowsville", "Saletes"});
   w.Click("Enter Saletes");
   w.Click("Harkus's Weapons");
@@ -507,6 +518,11 @@ void GoodEnding(StoryRun& r) {
   AskHarkusEverything(w);
   w.Click("Yes.  The evil will be destroyed.");
   w.ExpectFlag("WellQuest", 1);
+}
+
+// Down the well, the moblins at the dam, and Gocor slain.
+void TheWell(StoryRun& r) {
+  Walk& w = r.w;
   w.Click("Visit the Well");
   w.Click("Continue");
   r.FightAndContinue();
@@ -529,9 +545,17 @@ void GoodEnding(StoryRun& r) {
   w.Click("Continue");
   w.ExpectFlag("WellQuest", 2);
   r.State("the well cleared");
+}
+
+// Back to the wizard, who makes the party Light Lancers.
+void TheInduction(StoryRun& r) {
   ToTheInduction(r);
   r.State("the first quest done");
-  // Median: a saved game and its load, Sardonis, Reznick, the office.
+}
+
+// Median: a saved game and its load, Sardonis, and Reznick's bargain.
+void ReznicksBargain(StoryRun& r) {
+  Walk& w = r.w;
   r.Travel({"Carrowsville", "Median"});
   w.Click("Enter Median");
   w.Press("GenericTown", "Image2");
@@ -559,6 +583,11 @@ void GoodEnding(StoryRun& r) {
   w.Click("We wish to find the causes of the war that is going on.");
   for (int page = 1; page <= 5; ++page) w.Click("Continue");
   w.ExpectFlag("ReznickDeal", 1);
+}
+
+// The War Blade office, Doomsblade, and Reznick's thanks.
+void TheWarBladeOffice(StoryRun& r) {
+  Walk& w = r.w;
   w.Answer(Answer::Yes);
   w.Click("War Blade Main Office");
   w.Click("Ask to speak with Mr. WarBlade");
@@ -576,7 +605,11 @@ void GoodEnding(StoryRun& r) {
   w.ExpectFlag("SardonisQuest", 2);
   w.ExpectScreen("GenericTown");
   r.State("the second quest done");
-  // The pledge.
+}
+
+// Through the history to the pledge; Magnus joins the party.
+void ThePledge(StoryRun& r) {
+  Walk& w = r.w;
   w.Click("Out of the City");
   r.Travel({"Carrowsville", "Wenbury"});
   w.Click("Enter the Cave");
@@ -590,7 +623,11 @@ void GoodEnding(StoryRun& r) {
   w.ExpectFlag("MainQuestStage", 1);
   w.ExpectScreen("MapScreen");
   r.State("pledged");
-  // The guide, the Borck camps, the Heart of Dramere, Kaizar.
+}
+
+// The guide, the Borck camps, the Heart of Dramere, Kaizar.
+void KaizarsPact(StoryRun& r) {
+  Walk& w = r.w;
   r.Travel({"Carrowsville", "Median", "Wallydoodle", "Guggldyzow"});
   w.Click("Enter Guggldyzow");
   w.Click("Guides");
@@ -615,7 +652,11 @@ void GoodEnding(StoryRun& r) {
   w.Click("We accept your offer.  Your womenfolk will be set free.");
   w.ExpectFlag("MainQuestStage", 3);
   r.State("Kaizar's pact");
-  // The Vorn weapons forged in Saletes; Ksarb wields his.
+}
+
+// The Vorn weapons forged in Saletes; Ksarb wields his.
+void TheVornWeapons(StoryRun& r) {
+  Walk& w = r.w;
   w.Press("GenericTown", "LEAVE");
   ToTheForge(r);
   w.ExpectScreen("HarkusWeapons");
@@ -629,7 +670,11 @@ void GoodEnding(StoryRun& r) {
   w.Click("Leave the Shop");
   w.Press("Saletes", "LEAVE");
   r.State("the Vorn weapons forged");
-  // The castle rises; Kintukki flies the party there.
+}
+
+// The castle rises as the party enters Carrowsville.
+void TheCastleRises(StoryRun& r) {
+  Walk& w = r.w;
   r.Travel({"Carrowsville"});
   w.Click("Enter Carrowsville");
   w.WaitForScreen("Raise", 5000);
@@ -638,6 +683,12 @@ void GoodEnding(StoryRun& r) {
   w.Click("Continue");
   w.ExpectScreen("MapScreen");
   w.ExpectFlag("MainQuestStage", 5);
+}
+
+// Kintukki flies the party to the castle; through its three levels to
+// Slynndar.
+void ToSlynndar(StoryRun& r) {
+  Walk& w = r.w;
   ToTheCastle(r);
   r.WalkLevel("SLYNN.MAP");
   r.WalkLevel("SLYNN2.MAP");
@@ -645,7 +696,11 @@ void GoodEnding(StoryRun& r) {
   r.WalkLevel("SLYNN3.MAP");
   w.ExpectScreen("Slynn");
   r.State("before Slynndar");
-  // Slynndar attacked once, then the stone smashed.
+}
+
+// Slynndar attacked once, then the stone smashed: the end.
+void TheEnd(StoryRun& r) {
+  Walk& w = r.w;
   w.Click("Attack Slynndar for his disrespect of the elderly people of Dramere.");
   w.Fight(true);
   w.ExpectBox("The Defiling Stone grants me immortality!");
@@ -660,6 +715,28 @@ void GoodEnding(StoryRun& r) {
   r.State("the end");
   w.Click("The End");
   r.ExpectSplashAndEnd();
+}
+
+// Each stage where a player could save ends a stretch; the saved games of
+// tests/fixtures/saves/ are the game saved there.
+constexpr GoodEndingStretch kGoodEnding[] = {
+    {"the wizard's test", TheWizardsTest, "wizard_test.GAM"},
+    {"the harp job", TheHarpJob, nullptr},
+    {"Harkus's mission", HarkussMission, "well_quest.GAM"},
+    {"the well", TheWell, "well_cleared.GAM"},
+    {"the induction", TheInduction, nullptr},
+    {"Reznick's bargain", ReznicksBargain, "reznick.GAM"},
+    {"the War Blade office", TheWarBladeOffice, nullptr},
+    {"the pledge", ThePledge, "pledged.GAM"},
+    {"Kaizar's pact", KaizarsPact, "kaizar_pact.GAM"},
+    {"the Vorn weapons", TheVornWeapons, nullptr},
+    {"the castle rises", TheCastleRises, "castle_risen.GAM"},
+    {"to Slynndar", ToSlynndar, nullptr},
+    {"the end", TheEnd, nullptr},
+};
+
+void GoodEnding(StoryRun& r) {
+  for (const GoodEndingStretch& stretch : kGoodEnding) stretch.play(r);
 }
 
 constexpr StoryWalk kWalks[] = {
@@ -721,6 +798,14 @@ void ToTheCastle(StoryRun& r) {
 
 std::span<const StoryWalk> StoryWalks() {
   return kWalks;
+}
+
+const StoryWalk& GoodEndingWalk() {
+  return kWalks[0];
+}
+
+std::span<const GoodEndingStretch> GoodEndingStretches() {
+  return kGoodEnding;
 }
 
 }  // namespace qmtest

@@ -1,4 +1,4 @@
-#include "story/wizard_test.h"
+#include "story/opening_screens.h"
 
 #include <QTextLayout>
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include "state/game_state.h"
 #include "state/screen_names.h"
 #include "state/story_codes.h"
+#include "state/town_numbers.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
 #include "ui/colours.h"
@@ -360,7 +361,7 @@ void Zalbor2::Join() {
   ui::Say(text::kInductionSecond, ui::kEmptyTitle);
   ui::Say(text::kInductionThird, ui::kEmptyTitle);
   Game().WizardQuest = kWizardQuestInducted;
-  Game().TownNumber = 1;
+  Game().TownNumber = kTownWenbury;
   Screens().Show(screen::kMapScreen);
   Screens().Close(Name());
 }

@@ -20,7 +20,6 @@ namespace {
 
 using ui::Kind;
 
-
 // A text on the shop's own colour.
 constexpr ui::ControlRow ShopText(const char* name, QRect twips, const char* caption, double points,
                                   std::uint32_t fore = ui::kWhite) {

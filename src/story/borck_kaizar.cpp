@@ -74,6 +74,7 @@ class Kaizar : public ui::Screen {
     SetBorder(ui::Border::FixedSingle);
     SetClientSize(8205, 6405);
     CenterInDesign();
+    SetNoInitialFocus(true);  // most replies end in his fight
     static const ui::ControlRow kRows[] = {
         {.kind = Kind::Label,
          .name = "Label1",
@@ -124,6 +125,7 @@ class Kaizar : public ui::Screen {
     Present();
     switch (next) {
       case KaizarNext::Stay:
+        DropFocus();  // new replies: none of them holds the keyboard
         return;
       case KaizarNext::Pact:
         ui::Screens().Hide(kKaizar);

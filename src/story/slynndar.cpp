@@ -160,6 +160,7 @@ class Slynn : public ui::Screen {
     SetClientSize(7335, 6120);
     CenterInDesign();
     SetBackColor(ui::kDarkGreen);
+    SetNoInitialFocus(true);  // two fights and an ending
     static const ui::ControlRow kRows[] = {
         {.kind = Kind::Image, .name = "SlynnPic", .twips = {4440, 120, 2655, 2655}},
         {.kind = Kind::Label,

@@ -130,6 +130,7 @@ ThePledge::ThePledge() : ui::Screen(screen::kZalbor4) {
   SetClientSize(7035, 5970);
   CenterInDesign();
   SetBackColor(kPledgeBack);
+  SetNoInitialFocus(true);  // retirement and the insult end the game
   const ui::Form form = ui::PlaceRows(this, PledgeRows());
   const std::function<void()> handlers[] = {[this] { Retirement(); }, [this] { Insult(); },
                                             [this] { ThePrice(); }, [this] { AcceptPledge(); }};
@@ -164,10 +165,7 @@ void ThePledge::ThePrice() {
 
 void ThePledge::AcceptPledge() {
   Screens().Hide(Name());
-  if (!PledgeAndTakeMagnus(Game())) {
-    ui::EndProgram();
-    return;
-  }
+  PledgeAndTakeMagnus(Game());
   ui::Say(story_text::kTeleported, ui::kEmptyTitle);
   Screens().Close(Name());
   Game().TownNumber = 1;

@@ -198,7 +198,7 @@ class Box : public QFrame {
       if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) stops << w;
     }
     if (stops.isEmpty()) return true;
-    const int at = stops.indexOf(QApplication::focusWidget());
+    const int at = stops.indexOf(focusWidget());
     const int n = stops.size();
     const int to = at < 0 ? (next ? 0 : n - 1) : (at + (next ? 1 : n - 1)) % n;
     stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -210,7 +210,7 @@ class Box : public QFrame {
       onEnter();
     } else if (event->key() == Qt::Key_Escape) {
       if (onEscape) onEscape();
-    } else if (hasFocus() && IsArrow(event->key())) {
+    } else if (focusWidget() == this && IsArrow(event->key())) {
       // From the box itself (no button holds the keyboard) to its first or
       // last button.
       focusNextPrevChild(event->key() == Qt::Key_Down || event->key() == Qt::Key_Right);

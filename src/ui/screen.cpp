@@ -213,6 +213,13 @@ void Screen::TakeFocus() {
   target->setFocus(Qt::OtherFocusReason);
 }
 
+void Screen::showEvent(QShowEvent* event) {
+  // Shown afresh, a screen without an initial focus forgets where the
+  // keyboard was (Qt may have moved it onto one of its controls).
+  if (noInitialFocus_) lastFocus_ = this;
+  QFrame::showEvent(event);
+}
+
 void Screen::DropFocus() {
   lastFocus_ = this;
   if (IsActiveScreen() && !Screens().BoxOpen()) setFocus(Qt::OtherFocusReason);
@@ -228,7 +235,7 @@ QWidget* Screen::LastControlInTabOrder() const {
 }
 
 bool Screen::focusNextPrevChild(bool next) {
-  if (!hasFocus()) return QFrame::focusNextPrevChild(next);
+  if (focusWidget() != this) return QFrame::focusNextPrevChild(next);
   QWidget* to = next ? FirstControlInTabOrder() : LastControlInTabOrder();
   if (to) to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   return true;
@@ -241,7 +248,7 @@ void Screen::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  if (hasFocus() &&
+  if (focusWidget() == this &&
       (key == Qt::Key_Down || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Left)) {
     focusNextPrevChild(key == Qt::Key_Down || key == Qt::Key_Right);
     event->accept();

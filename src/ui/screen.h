@@ -153,6 +153,7 @@ class Screen : public QFrame {
   // While the screen itself holds the keyboard, Tab and Backtab go to its
   // first or last control; from a control they go on as usual.
   bool focusNextPrevChild(bool next) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Relayout();

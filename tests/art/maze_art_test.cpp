@@ -218,4 +218,15 @@ TEST(MazeViews, TheWizardsDoorIsMarkedWithHisName) {
   EXPECT_FALSE(QString::fromUtf8(plank.readAll()).contains("Zalbor"));
 }
 
+// One cell on, a door is darkened by the distance but the stone round it
+// is not: it keeps the tone of a wall one cell on.
+TEST(MazeViews, FarDoorsStandInTheFarWallsStone) {
+  const std::vector<QRect> beside = {QRect(QPoint(166, 137), QPoint(184, 201)),
+                                     QRect(QPoint(250, 137), QPoint(268, 201))};
+  const double wall = MeanGray(Render("WALLAHEAD"), beside);
+  for (const char* name : {"DoorFar", "DOORAHEAD"}) {
+    EXPECT_NEAR(MeanGray(Render(name), beside), wall, 0.03 * wall) << name;
+  }
+}
+
 }  // namespace

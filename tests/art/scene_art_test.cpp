@@ -129,4 +129,24 @@ TEST(RaiseCastle, FramesDifferOnlyInTheCastleAndTheWater) {
   }
 }
 
+// The rings in the water spread to a width and stop: near the frame's sides
+// the lake is the same in every frame.
+TEST(RaiseCastle, TheRingsStopShortOfTheFramesSides) {
+  QSvgRenderer firstRenderer(ArtResource(CastleFrame(0)));
+  const QImage first = Render(firstRenderer);
+  const int waterLine = 238;
+  const int margin = 60;
+  for (int k = 1; k <= 11; ++k) {
+    QSvgRenderer r(ArtResource(CastleFrame(k)));
+    const QImage img = Render(r);
+    int diffs = 0;
+    for (int y = waterLine; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        if (x >= margin && x < img.width() - margin) continue;
+        if (img.pixel(x, y) != first.pixel(x, y)) ++diffs;
+      }
+    EXPECT_EQ(diffs, 0) << "frame " << k;
+  }
+}
+
 }  // namespace

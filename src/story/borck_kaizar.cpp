@@ -72,6 +72,7 @@ class Kaizar : public ui::Screen {
   Kaizar() : ui::Screen(kKaizar) {
     ui::ApplyScreenRow(this,
                        {.name = kKaizar, .caption = "Kaizar the Destroyer", .twips = {8205, 6405}});
+    SetNoInitialFocus(true);  // most replies end in his fight
     static const ui::ControlRow kRows[] = {
         {.kind = Kind::Label,
          .name = "Label1",
@@ -122,6 +123,7 @@ class Kaizar : public ui::Screen {
     Present();
     switch (next) {
       case KaizarNext::Stay:
+        DropFocus();  // new replies: none of them holds the keyboard
         return;
       case KaizarNext::Pact:
         ui::Screens().Hide(kKaizar);

@@ -257,7 +257,7 @@ void ShowWellMessage(const GameState& g) {
 
 bool AskToJoinSlynndar() {
   ui::Say(kAntechamberText, QString(kAntechamberTitle));
-  return ui::Ask(kJoinQuestion, QString(kJoinTitle));
+  return ui::AskWithoutDefault(kJoinQuestion, QString(kJoinTitle));
 }
 
 void ShowRefusedSlynndar() {

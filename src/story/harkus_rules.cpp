@@ -128,6 +128,13 @@ HarkusTurn HarkusDialogueTree(const HarkusTalk& now, HarkusButton clicked, doubl
   return turn;
 }
 
+bool HarkusRefusalOffered(const HarkusTalk& talk) {
+  const HarkusRow* one = FindRow(HarkusOneTable, talk.one);
+  const HarkusRow* two = FindRow(HarkusTwoTable, talk.two);
+  return (talk.oneEnabled && one && one->outcome == HarkusOutcome::Attack) ||
+         (talk.twoEnabled && two && two->outcome == HarkusOutcome::Attack);
+}
+
 bool AnySlotWounded(const GameState& g) {
   for (int k = 1; k <= kPartySlots; ++k) {
     if (g.Member(k).HP < g.Member(k).MaxHP) return true;

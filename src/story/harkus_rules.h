@@ -67,6 +67,8 @@ struct HarkusTurn {
 // Harkus's words and the captions change as its row says. A caption in
 // neither table changes nothing more.
 HarkusTurn HarkusDialogueTree(const HarkusTalk& now, HarkusButton clicked, double partySize);
+// Whether the talk offers, enabled, an answer that makes Harkus attack.
+bool HarkusRefusalOffered(const HarkusTalk& talk);
 
 // The well mission's first message: the farewell, with the advice to rest
 // when any of the six slots is below its maximum hit points.

@@ -173,6 +173,9 @@ class TalkWithHarkus : public ui::Screen {
   void Clicked(HarkusButton button) {
     const HarkusTurn turn = HarkusDialogueTree(Now(), button, Game().PartySize);
     Show(turn.talk);
+    // The answer that refuses Harkus starts his fight: once it is offered,
+    // no answer holds the keyboard.
+    if (HarkusRefusalOffered(turn.talk)) DropFocus();
     if (turn.outcome == HarkusOutcome::Mission) IntoTheWell();
     if (turn.outcome == HarkusOutcome::Attack) HarkusAttacks();
   }

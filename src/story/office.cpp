@@ -230,11 +230,15 @@ void Office::Dress(const OfficeScene& scene) {
   SetCaption(scene.caption);
   Find<ui::Image>("Clerk")->SetPicture("DoomsBlade");
   const char* captions[] = {scene.command1, scene.command2, scene.command3};
+  int answers = 0;
   for (int i = 0; i < 3; ++i) {
     Button(i)->SetVisible(captions[i] != nullptr);
     if (captions[i]) Button(i)->SetCaption(captions[i]);
+    answers += captions[i] != nullptr;
   }
   label_->SetCaption(scene.text);
+  // An offer to answer: none of the answers holds the keyboard.
+  if (answers > 1) DropFocus();
 }
 
 // Doomsblade's offer answered: the first two buttons go, the third moves on.

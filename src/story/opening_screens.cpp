@@ -1,6 +1,6 @@
 #include "story/opening_screens.h"
 
-#include <QTextLayout>
+#include <QRect>
 #include <algorithm>
 
 #include "state/game_state.h"
@@ -16,6 +16,7 @@
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
+#include "ui/text_layout.h"
 #include "world/town_options.h"
 
 namespace qm {
@@ -47,29 +48,10 @@ QString ShownShout() {
 // Where a stretch of a label's text lies as the label draws it (word wrap at
 // its width, in its font), in the coordinates of the label's parent.
 QRect StretchInLabel(const ui::Label& label, int at, int length) {
-  QString shown = label.text();
-  shown.replace(QChar('\n'), QChar::LineSeparator);
-  QTextLayout layout(shown, label.font());
-  QTextOption option;
-  option.setWrapMode(QTextOption::WordWrap);
-  layout.setTextOption(option);
   const QRect room = label.contentsRect();
-  const qreal leading = qMax(0, QFontMetrics(label.font()).leading());
-  qreal y = 0;
-  QRect found;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(room.width());
-    if (line.lineNumber() > 0) y += leading;
-    line.setPosition(QPointF(0, y));
-    y += line.height();
-    if (at >= line.textStart() && at < line.textStart() + line.textLength()) {
-      const qreal x0 = line.cursorToX(at);
-      const qreal x1 = line.cursorToX(at + length);
-      found = QRectF(QPointF(x0, line.y()), QPointF(x1, line.y() + line.height())).toAlignedRect();
-    }
-  }
-  layout.endLayout();
+  const QRect found =
+      ui::StretchRect(label.text(), label.font(), room.width(), at, length).toAlignedRect();
+  if (found.isEmpty()) return found;
   return found.translated(label.geometry().topLeft() + room.topLeft());
 }
 
@@ -234,6 +216,7 @@ TalkToZalbor::TalkToZalbor() : ui::Screen(screen::kTalkToZalbor) {
                             .caption = "Inside the Cave",
                             .twips = {7365, 5085},
                             .back = kCaveBack});
+  SetNoInitialFocus(true);  // two answers end the game, one sends the party away
 
   static const ui::ControlRow kVoice[] = {
       {.name = "Label1",
@@ -324,6 +307,7 @@ Zalbor2::Zalbor2() : ui::Screen(screen::kZalbor2) {
                             .caption = "Inside Zalborius's Cave",
                             .twips = {6690, 5310},
                             .back = kWizardBack});
+  SetNoInitialFocus(true);  // the refusal ends the game
 
   static const ui::ControlRow kRows[] = {
       {.name = "Label1",

@@ -106,12 +106,12 @@ int PluralLetter() {
 }
 
 // A patch in the screen's colour over the last letter of "adventurers", so
-// that a party of one reads "the fine adventurer". Placed where the font in
-// use lays that letter out, at every scale.
+// that a party of one reads "the fine adventurer". Placed on that letter's
+// ink as the greeting's label lays it out, at every scale.
 class PluralPatch : public ui::Shape {
  public:
-  explicit PluralPatch(ui::Screen* screen)
-      : ui::Shape(screen, "Shape1", QRect(2385, 1800, 135, 255)) {
+  PluralPatch(ui::Screen* screen, const ui::Label* greeting)
+      : ui::Shape(screen, "Shape1", QRect(2385, 1800, 135, 255)), greeting_(greeting) {
     SetFillStyle(ui::FillStyle::Solid);
     SetFillColor(kRezPurple);
     SetBorderWidth(0);
@@ -119,17 +119,21 @@ class PluralPatch : public ui::Shape {
   }
   void Rescale(double f) override {
     ui::Shape::Rescale(f);
-    const QRect label = ui::TwipsToPixels(kLabelRect, f);
-    const QRectF letter = ui::CharacterRect(
-        story_text::kReznickGreeting, ui::GameFont(kLabelPoints, f), label.width(), PluralLetter());
+    const QRect room = greeting_->contentsRect();
+    const QRectF letter = ui::CharacterRect(story_text::kReznickGreeting, greeting_->font(),
+                                            room.width(), PluralLetter());
     if (letter.isEmpty()) return;
     // A column the letter shares with its neighbour goes to the neighbour.
     const int left = static_cast<int>(std::lround(letter.left()));
     const int right = static_cast<int>(std::ceil(letter.right()));
     const int top = static_cast<int>(std::floor(letter.top()));
     const int bottom = static_cast<int>(std::ceil(letter.bottom()));
-    setGeometry(QRect(label.left() + left, label.top() + top, right - left, bottom - top));
+    const QPoint origin = greeting_->geometry().topLeft() + room.topLeft();
+    setGeometry(QRect(origin.x() + left, origin.y() + top, right - left, bottom - top));
   }
+
+ private:
+  const ui::Label* greeting_;
 };
 
 class Rez : public ui::Screen {
@@ -161,7 +165,7 @@ Rez::Rez() : ui::Screen(screen::kRez) {
 
   const ui::Form below = ui::PlaceRows(this, kBelowPatch);
   label_ = below.Get<ui::Label>("Label1");
-  patch_ = new PluralPatch(this);
+  patch_ = new PluralPatch(this, label_);
   const ui::Form buttons = ui::PlaceRows(this, kRezButtons);
   buttons.Get<ui::CommandButton>("Command1")->onClick = [this] { Bargain(); };
   buttons.Get<ui::CommandButton>("Command2")->onClick = [this] {

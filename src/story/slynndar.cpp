@@ -162,6 +162,7 @@ class Slynn : public ui::Screen {
                               .border = ui::Border::FixedDialog,
                               .twips = {7335, 6120},
                               .back = ui::kDarkGreen});
+    SetNoInitialFocus(true);  // two fights and an ending
     static const ui::ControlRow kRows[] = {
         {.kind = Kind::Image, .name = "SlynnPic", .twips = {4440, 120, 2655, 2655}},
         {.kind = Kind::Label,

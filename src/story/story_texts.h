@@ -592,6 +592,11 @@ inline constexpr const char* kVornOre =
     "Blood Sea.  The entrance to the heart lies in the Mountains of Mayhem, which are overrun "
     "with Borcks.  I can give you two gifts to help you.  The first is the protection of my "
     "bodyguard, Magnus.  The second you will discover for yourselves later.\"";
+// A party of six has no slot for the golem: he goes along, but not in the
+// party's ranks.
+inline constexpr const char* kNoRoomForMagnus =
+    "     Your party already has six members, so there is no room in it for Magnus.  He will "
+    "travel with you, but he will not fight at your side.";
 inline constexpr const char* kTeleported =
     "     Zalbor whispers a few commands to Magnus.  \"Yes, I do that!\" replies the eager golem. "
     " Zalbor then casts a small incantation and you, along with Magnus, are magically "

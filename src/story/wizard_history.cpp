@@ -128,6 +128,7 @@ ThePledge::ThePledge() : ui::Screen(screen::kZalbor4) {
                             .caption = "The Pledge",
                             .twips = {7035, 5970},
                             .back = kPledgeBack});
+  SetNoInitialFocus(true);  // retirement and the insult end the game
   const ui::Form form = ui::PlaceRows(this, PledgeRows());
   const std::function<void()> handlers[] = {[this] { Retirement(); }, [this] { Insult(); },
                                             [this] { ThePrice(); }, [this] { AcceptPledge(); }};
@@ -162,10 +163,7 @@ void ThePledge::ThePrice() {
 
 void ThePledge::AcceptPledge() {
   Screens().Hide(Name());
-  if (!PledgeAndTakeMagnus(Game())) {
-    ui::EndProgram();
-    return;
-  }
+  PledgeAndTakeMagnus(Game());
   ui::Say(story_text::kTeleported, ui::kEmptyTitle);
   Screens().Close(Name());
   Game().TownNumber = kTownWenbury;

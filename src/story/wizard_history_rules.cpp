@@ -114,12 +114,15 @@ void GiveHiddenGift(GameState& g) {
 bool PledgeAndTakeMagnus(GameState& g) {
   ui::Say(kWhatIsThisStuff, QString("What is this stuff?"));
   ui::Say(kVornOre, ui::kEmptyTitle);
-  // A seventh member has no slot: the party of six ends the game here,
-  // before anything is written.
-  if (g.PartySize + 1 > kPartySlots) return false;
+  GiveHiddenGift(g);
+  // A party of six has no slot left: the golem stays out of it, and the
+  // party is told so before the wizard sends it off.
+  if (g.PartySize >= kPartySlots) {
+    ui::Say(kNoRoomForMagnus, ui::kEmptyTitle);
+    return false;
+  }
   g.PartySize += 1;
   const int slot = static_cast<int>(g.PartySize);
-  GiveHiddenGift(g);
   PutPremadeIntoSlot(g, PremadeId::Magnus, slot);
   GivePremadeExtras(Premade(PremadeId::Magnus), g.Member(slot));
   // The working copy holds the golem whole, his hit points and gear too.

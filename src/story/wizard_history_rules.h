@@ -44,10 +44,10 @@ void InsultZalbor(GameState& g);
 // poor.
 void AskForTheMillion(GameState& g);
 
-// The pledge up to the golem's joining: the two messages of the ore, then
-// Magnus takes the next slot and spell casters get the wizard's gift.
-// Returns false, with nothing changed, when the party already has six
-// members: the program then ends.
+// The pledge up to the golem's joining: the two messages of the ore, spell
+// casters get the wizard's gift, then Magnus takes the next slot. A party
+// that already has six members has no slot for him: it is told so and he
+// stays out. Returns whether he joined.
 bool PledgeAndTakeMagnus(GameState& g);
 // The wizard's hidden gift: members 1 to 5 with spell points may hold 12.
 void GiveHiddenGift(GameState& g);

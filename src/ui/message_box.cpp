@@ -157,7 +157,8 @@ class Box : public QFrame {
     show();
     raise();
     QPointer<QWidget> before = QApplication::focusWidget();
-    if (focus_) focus_->setFocus();
+    // Without a button to hold it, the box itself takes the keyboard.
+    (focus_ ? focus_ : static_cast<QWidget*>(this))->setFocus();
     Screens().BoxOpened(this);
     QMetaObject::Connection ending =
         QObject::connect(&Screens(), &ScreenManager::Changed, &loop_, [this] {
@@ -197,9 +198,9 @@ class Box : public QFrame {
       if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) stops << w;
     }
     if (stops.isEmpty()) return true;
-    const int at = stops.indexOf(QApplication::focusWidget());
+    const int at = stops.indexOf(focusWidget());
     const int n = stops.size();
-    const int to = at < 0 ? 0 : (at + (next ? 1 : n - 1)) % n;
+    const int to = at < 0 ? (next ? 0 : n - 1) : (at + (next ? 1 : n - 1)) % n;
     stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
   }
@@ -209,9 +210,17 @@ class Box : public QFrame {
       onEnter();
     } else if (event->key() == Qt::Key_Escape) {
       if (onEscape) onEscape();
+    } else if (focusWidget() == this && IsArrow(event->key())) {
+      // From the box itself (no button holds the keyboard) to its first or
+      // last button.
+      focusNextPrevChild(event->key() == Qt::Key_Down || event->key() == Qt::Key_Right);
     } else if (!ClickUnderlined(event)) {
       QFrame::keyPressEvent(event);
     }
+  }
+
+  static bool IsArrow(int key) {
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
   }
 
   // A button's underlined letter answers the box without Alt too, as in
@@ -336,12 +345,13 @@ Answer WindowDialogs::Message(const QString& text, Buttons buttons, Icon icon, c
   } else {
     QPushButton* yes = box.AddButton("&Yes", row, [&] { finish(Answer::Yes); });
     box.AddButton("&No", row, [&] { finish(Answer::No); });
-    box.SetFocusWidget(yes);
-    box.onEnter = [&] {
+    const bool withDefault = buttons == Buttons::YesNo;
+    if (withDefault) box.SetFocusWidget(yes);
+    box.onEnter = [&box, &finish, withDefault] {
       auto* focused = qobject_cast<QPushButton*>(box.focusWidget());
       if (focused) {
         focused->click();
-      } else {
+      } else if (withDefault) {
         finish(Answer::Yes);
       }
     };

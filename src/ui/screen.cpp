@@ -207,15 +207,50 @@ QWidget* Screen::FirstControlInTabOrder() const {
 void Screen::TakeFocus() {
   QWidget* target = lastFocus_;
   if (!target || !isAncestorOf(target) || !target->isVisibleTo(this) || !target->isEnabled()) {
-    target = FirstControlInTabOrder();
+    target = noInitialFocus_ ? nullptr : FirstControlInTabOrder();
   }
   if (!target) target = this;
   target->setFocus(Qt::OtherFocusReason);
 }
 
+void Screen::showEvent(QShowEvent* event) {
+  // Shown afresh, a screen without an initial focus forgets where the
+  // keyboard was (Qt may have moved it onto one of its controls).
+  if (noInitialFocus_) lastFocus_ = this;
+  QFrame::showEvent(event);
+}
+
+void Screen::DropFocus() {
+  lastFocus_ = this;
+  if (IsActiveScreen() && !Screens().BoxOpen()) setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* Screen::LastControlInTabOrder() const {
+  QWidget* last = nullptr;
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if (!isAncestorOf(w) || !w->isVisibleTo(this) || !w->isEnabled()) continue;
+    if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) last = w;
+  }
+  return last;
+}
+
+bool Screen::focusNextPrevChild(bool next) {
+  if (focusWidget() != this) return QFrame::focusNextPrevChild(next);
+  QWidget* to = next ? FirstControlInTabOrder() : LastControlInTabOrder();
+  if (to) to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
 void Screen::keyPressEvent(QKeyEvent* event) {
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const int key = event->key();
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
   if (enter && PressDefaultButton()) {
+    event->accept();
+    return;
+  }
+  if (focusWidget() == this &&
+      (key == Qt::Key_Down || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Left)) {
+    focusNextPrevChild(key == Qt::Key_Down || key == Qt::Key_Right);
     event->accept();
     return;
   }

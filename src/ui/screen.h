@@ -124,19 +124,36 @@ class Screen : public QFrame {
   bool PressDefaultButton();
 
   // Gives the keyboard focus back to the control that had it, or else to the
-  // first enabled control in tab order (the screen itself when none).
+  // first enabled control in tab order (the screen itself when none, or when
+  // the screen opens with no control holding the keyboard).
   void TakeFocus();
+  // A screen of answers where an answer cannot be taken back (it ends the
+  // game, retires the party or starts a fight) opens with no control holding
+  // the keyboard: the screen itself holds it, so an Enter pressed out of
+  // habit answers nothing (such a screen has no default button); Tab and the
+  // arrow keys reach the answers.
+  void SetNoInitialFocus(bool none) { noInitialFocus_ = none; }
+  bool NoInitialFocus() const { return noInitialFocus_; }
+  // Takes the keyboard off whichever control holds it, as when the screen
+  // opened with no initial focus (a screen re-dressed with new answers).
+  void DropFocus();
   // The control inside the screen that last had the focus.
   void RememberFocus(QWidget* widget) { lastFocus_ = widget; }
   QWidget* FirstControlInTabOrder() const;
+  QWidget* LastControlInTabOrder() const;
 
   // When the screen was last shown (the manager's show count).
   quint64 ShownAt() const { return shownAt_; }
   void SetShownAt(quint64 serial) { shownAt_ = serial; }
 
  protected:
-  // Enter that no control took presses the default button.
+  // Enter that no control took presses the default button. While the screen
+  // itself holds the keyboard, the arrow keys go to its first or last control.
   void keyPressEvent(QKeyEvent* event) override;
+  // While the screen itself holds the keyboard, Tab and Backtab go to its
+  // first or last control; from a control they go on as usual.
+  bool focusNextPrevChild(bool next) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Relayout();
@@ -154,6 +171,7 @@ class Screen : public QFrame {
   std::vector<Control*> controls_;
   std::vector<std::unique_ptr<Control>> ownedControls_;  // controls without a widget
   QPointer<QWidget> lastFocus_;
+  bool noInitialFocus_ = false;
   quint64 shownAt_ = 0;
 };
 

@@ -30,6 +30,10 @@ bool Ask(const QString& text, const Title& title) {
   return MsgBox(text, Buttons::YesNo, Icon::None, title) == Answer::Yes;
 }
 
+bool AskWithoutDefault(const QString& text, const Title& title) {
+  return MsgBox(text, Buttons::YesNoWithoutDefault, Icon::None, title) == Answer::Yes;
+}
+
 QString InputBox(const QString& prompt, const Title& title, const QString& preset) {
   return Svc().dialogs->Input(prompt, title, preset);
 }

@@ -11,7 +11,10 @@
 namespace ui {
 
 // Message-box buttons, icons and answers, as the original toolkit had them.
-enum class Buttons { Ok, YesNo };
+// YesNoWithoutDefault: neither button holds the keyboard when the box opens,
+// so Enter answers nothing until Tab, an arrow key or a click picks one (a
+// question whose Yes cannot be taken back); the underlined letters answer.
+enum class Buttons { Ok, YesNo, YesNoWithoutDefault };
 enum class Icon { None, Information, Exclamation, Critical, Question };
 enum class Answer { Ok, Yes, No };
 
@@ -96,6 +99,9 @@ inline const Title kEmptyTitle = QString();
 void Say(const QString& text, const Title& title);
 // A Yes/No question with no icon; true for Yes.
 bool Ask(const QString& text, const Title& title);
+// The same where an Enter pressed out of habit must not answer: neither
+// button is the default.
+bool AskWithoutDefault(const QString& text, const Title& title);
 QString InputBox(const QString& prompt, const Title& title = std::nullopt,
                  const QString& preset = QString());
 double Rnd();

@@ -486,7 +486,7 @@ TEST_F(DungeonMazeTest, TheAntechamberJoinedEndsInEvilWithThePartysSize) {
               "never known before.\"");
     EXPECT_EQ(boxes[0].title, ui::Title(QString("Welcome to Slynndar's Antechamber")));
     EXPECT_EQ(boxes[1].text, "Do you join Slynndar the Defiler and his evil minions?");
-    EXPECT_EQ(boxes[1].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(boxes[1].buttons, ui::Buttons::YesNoWithoutDefault);
     EXPECT_EQ(boxes[1].icon, ui::Icon::None);
     EXPECT_EQ(boxes[1].title, ui::Title(QString("Wow.  What an offer!")));
     EXPECT_EQ(boxes[2].text,

@@ -259,6 +259,11 @@ class ReznickPatchTest : public ReznickTest {
     patch->hide();
     const QImage whole = Render();
     EXPECT_GT(InkIn(whole, r), 0);
+    // The letter's ink lies wholly in the patch's rows: nothing of it just
+    // above or just below the patch (the lines around keep clear of it).
+    const int margin = static_cast<int>(3 * f);
+    EXPECT_EQ(InkIn(whole, QRect(r.left(), r.top() - margin, r.width(), margin)), 0);
+    EXPECT_EQ(InkIn(whole, QRect(r.left(), r.bottom() + 1, r.width(), margin)), 0);
     // The same line with a blank for the letter: what is left of the patch
     // reads as before ("the fine adventurer").
     const QString greeting = label->Caption();
@@ -268,9 +273,13 @@ class ReznickPatchTest : public ReznickTest {
     const QImage blank = Render();
     label->SetCaption(greeting);
     patch->show();
-    const QRect before(label->geometry().left(), r.top(), r.right() - label->geometry().left(),
+    const QRect before(label->geometry().left(), r.top(), r.left() - label->geometry().left(),
                        r.height());
     EXPECT_EQ(patched.copy(before), blank.copy(before));
+    // Under the patch the "r" leaves at most the faint edge of its stroke.
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      for (int x = r.left(); x <= r.right(); ++x) EXPECT_LE(qGreen(blank.pixel(x, y)), 0x30) << x;
+    }
   }
 };
 

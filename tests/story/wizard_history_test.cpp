@@ -457,23 +457,44 @@ TEST_F(WizardHistoryTest, AfterThePledgeTheCavesDoorIsLocked) {
   EXPECT_FALSE(Open(kSpeaks));
 }
 
-TEST_F(WizardHistoryTest, ASixthMemberLeavesNoRoomAndTheProgramEndsAtOnce) {
+// A party of six has no slot for the golem: the pledge goes on without him,
+// and one box says so before the teleport.
+TEST_F(WizardHistoryTest, APartyOfSixPledgesWithoutMagnusAndIsToldSo) {
   Warriors(6);
-  g().Member(1).MaxSpellPoints = 20;
-  g().Member(2).MaxSpellPoints = 8;
+  g().Member(1).MaxSpellPoints = 20;  // slots 1 and 5 get the gift, 6 does not
+  g().Member(5).MaxSpellPoints = 8;
+  g().Member(6).MaxSpellPoints = 9;
+  g().TownNumber = 3;
   ShowPledge();
   const GameState before = g();
   Click(kPledge, "Command4");
-  ASSERT_EQ(Boxes().size(), 2u);
+
+  ASSERT_EQ(Boxes().size(), 4u);
   EXPECT_EQ(Boxes()[0].title, QString("What is this stuff?"));
   EXPECT_TRUE(Boxes()[1].text.startsWith("     \"It is called Vorn Ore,"));
-  EXPECT_EQ(services.terminator.calls, 1);
-  EXPECT_GE(services.sound.stops, 1);
-  EXPECT_TRUE(g() == before);
+  EXPECT_EQ(Boxes()[2].text,
+            "     Your party already has six members, so there is no room in it for Magnus.  He "
+            "will travel with you, but he will not fight at your side.");
+  EXPECT_EQ(Boxes()[2].title, QString(""));
+  EXPECT_TRUE(Boxes()[3].text.startsWith("     Zalbor whispers a few commands to Magnus."));
+  EXPECT_EQ(Boxes()[3].title, QString(""));
+
+  EXPECT_EQ(services.terminator.calls, 0);
   EXPECT_EQ(g().PartySize, 6);
-  EXPECT_EQ(g().Member(1).MaxSpellPoints, 20);
+  for (int k = 1; k <= kPartySlots; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(g().Member(k).Name, before.Member(k).Name);
+    EXPECT_EQ(g().Member(k).HP, before.Member(k).HP);
+    EXPECT_EQ(g().Member(k).Weapon, before.Member(k).Weapon);
+  }
+  EXPECT_EQ(g().Member(1).MaxSpellPoints, 12);
+  EXPECT_EQ(g().Member(5).MaxSpellPoints, 12);
+  EXPECT_EQ(g().Member(6).MaxSpellPoints, 9);
+  EXPECT_FALSE(Open(kPledge));
   EXPECT_FALSE(Open(screen::kRegskorn));
-  EXPECT_FALSE(Open(screen::kMapScreen));
+  EXPECT_EQ(g().TownNumber, 1);
+  EXPECT_TRUE(Visible(screen::kMapScreen));
+  EXPECT_EQ(g().MainQuestStage, 1);
 }
 
 TEST_F(WizardHistoryTest, TheCavesDoorOpensOnTheStudyAfterTheOffice) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <vector>
 
 #include "support/screen_driver.h"
 #include "ui/controls.h"
@@ -103,6 +104,38 @@ TEST_F(DialogsTest, KeysAnswerTheBox) {
   OnBox([](QWidget* w) { Press(w, "No"); });
   EXPECT_EQ(ui::MsgBox("Sure?", ui::Buttons::YesNo), ui::Answer::No);
   EXPECT_EQ(seen.buttons, (QStringList{"&Yes", "&No"}));
+}
+
+// A question whose Yes cannot be taken back: Enter answers nothing until
+// Tab or an arrow key has reached a button; the underlined letters answer.
+TEST_F(DialogsTest, AQuestionWithoutADefaultWaitsForTheKeysToReachAnAnswer) {
+  struct Case {
+    std::vector<int> keys;  // after two Enters that answer nothing
+    ui::Answer answer;
+  };
+  const Case cases[] = {
+      {{Qt::Key_Up, Qt::Key_Return}, ui::Answer::No},
+      {{Qt::Key_Left, Qt::Key_Return}, ui::Answer::No},
+      {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, ui::Answer::No},
+      {{Qt::Key_Down, Qt::Key_Right, Qt::Key_Return}, ui::Answer::No},
+      {{Qt::Key_Tab, Qt::Key_Return}, ui::Answer::Yes},
+      {{Qt::Key_Down, Qt::Key_Return}, ui::Answer::Yes},
+      {{Qt::Key_N}, ui::Answer::No},
+      {{Qt::Key_Y}, ui::Answer::Yes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys.front());
+    OnBox([&c](QWidget* w) {
+      Key(w, Qt::Key_Return);
+      Key(w, Qt::Key_Enter);
+      for (int key : c.keys) Key(w, key);
+    });
+    EXPECT_EQ(ui::MsgBox("Join?", ui::Buttons::YesNoWithoutDefault), c.answer);
+  }
+  OnBox([](QWidget* w) { Press(w, "Yes"); });
+  EXPECT_TRUE(ui::AskWithoutDefault("Join?", QString("Wow.")));
+  EXPECT_EQ(seen.buttons, (QStringList{"&Yes", "&No"}));
+  EXPECT_EQ(seen.title, "Wow.");
 }
 
 TEST_F(DialogsTest, InputBoxGivesTextOrEmptyOnCancel) {

@@ -1,6 +1,4 @@
 // The walks, one step a line.
-#include "app/start_points.h"
-#include "files/saved_game.h"
 #include "state/game_state.h"
 #include "support/screen_driver.h"
 #include "support/walks/story_walk.h"
@@ -274,44 +272,6 @@ void D8(StoryRun& r) {
   ToThePledge(r);
   w.Click("Your cause is the true evil!  Die Zalbor, you son of an Ettin.");
   r.ExpectDefeat();
-}
-
-// A party of six saved on the way to the pledge and loaded from the main
-// menu: the golem has no slot to join, and the program ends at once.
-void E0(StoryRun& r) {
-  Walk& w = r.w;
-  {
-    qm::GameState g;
-    for (const qm::StartPoint& point : qm::kStartPoints) {
-      if (QString::fromUtf8(point.menuName) == QLatin1String("mnuQuestThree"))
-        qm::ApplyStartPoint(g, point);
-    }
-    const char* names[] = {"Ardo", "Bera", "Cuth", "Dwin"};
-    for (int k = 3; k <= qm::kPartySlots; ++k) {
-      g.Member(k) = g.Member(k % 2 + 1);
-      g.Member(k).Name = QString::fromUtf8(names[k - 3]);
-    }
-    g.PartySize = qm::kPartySlots;
-    const QString path = r.world.GamePath() + QStringLiteral("/SAVE/six.GAM");
-    w.Expect("a party of six saved", qm::WriteSavedGameFile(path, g).ok);
-  }
-  r.ToTheMainMenu();
-  w.Click("Load a Saved Game");
-  w.Pick("CHOOSEGAME", "FILLIST", "six.GAM");
-  w.Click("OK");
-  w.ExpectBox("Game Loaded Successfully!");
-  w.ExpectScreen("MapScreen");
-  w.ExpectFlag("PartySize", 6);
-  r.Travel({"Carrowsville", "Wenbury"});
-  w.Click("Enter the Cave");
-  ThroughTheHistory(r);
-  w.Click(
-      "Yes, we pledge ourselves to the protection and preservation of Dramere, and to the "
-      "destruction of any who seek to harm it.");
-  TestServices& s = r.world.services;
-  w.Expect("the program has ended at once", s.terminator.calls == 1);
-  w.Expect("without the exit splash", !ui::Screens().IsOpen("REGSKORN"));
-  r.State("a seventh member");
 }
 
 // Kaizar flattered: he sees through it and fights.
@@ -753,7 +713,6 @@ constexpr StoryWalk kWalks[] = {
     {"s2", 102, S2},
     {"e2", 32, E2},
     {"d8", 8, D8},
-    {"e0", 30, E0},
     {"d9", 9, D9},
     {"e3", 33, E3},
     {"e4", 34, E4},

@@ -3,7 +3,6 @@
 
 #include "state/screen_names.h"
 #include "story/golconda_rules.h"
-#include "story/screen_flow.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
 #include "ui/colours.h"
@@ -53,14 +52,11 @@ class MeetGolconda : public ui::Screen {
  private:
   // Golconda's fight; the harp room is gone before the battle screen loads.
   void Fight() {
-    if (!fought_.First()) return;
     ui::SetPointer(ui::Pointer::Hourglass);
     ui::Screens().Hide(Name());
     ui::Screens().Close(Name());
     StartBattle(GolcondaFight());
   }
-
-  Once fought_;
 };
 
 }  // namespace

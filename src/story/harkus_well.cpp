@@ -9,7 +9,6 @@
 #include "state/story_codes.h"
 #include "story/dungeon_maze.h"
 #include "story/harkus_rules.h"
-#include "story/screen_flow.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
 #include "ui/colours.h"
@@ -217,14 +216,6 @@ class WellScene : public ui::Screen {
     if (back != ui::kNoColour) SetBackColor(back);
     ui::PlaceRows(this, controls);
   }
-
-  // A scene's buttons act once per opening: a second press that arrives
-  // before the screen is gone does nothing.
-  bool FirstPress() { return pressed_.First(); }
-  void AllowPress() { pressed_.Unspend(); }
-
- private:
-  Once pressed_;
 };
 
 class Tattoo : public WellScene {
@@ -237,11 +228,7 @@ class Tattoo : public WellScene {
   // The first level of the well, facing south. A damaged level file has
   // been reported and nothing changes: the scene stays up.
   void Continue() {
-    if (!FirstPress()) return;
-    if (!EnterMazeLevel(QStringLiteral("WELL1.MAP"), kSouth)) {
-      AllowPress();
-      return;
-    }
+    if (!EnterMazeLevel(QStringLiteral("WELL1.MAP"), kSouth)) return;
     Screens().Close(Name());
   }
 };
@@ -254,7 +241,6 @@ class Dam : public WellScene {
 
  private:
   void Continue() {
-    if (!FirstPress()) return;
     StartBattle(DamFirstWave(Game()));
     Screens().Close(Name());
   }
@@ -271,13 +257,11 @@ class Gocor : public WellScene {
 
  private:
   void TurnAndRun() {
-    if (!FirstPress()) return;
     ui::Say(text::kTurnAndRun, QStringLiteral("Harkus!"));
     GocorShowdown();
   }
 
   void RushAndAttack() {
-    if (!FirstPress()) return;
     ui::Say(text::kRushAndAttack, QStringLiteral("Say Goodnight, Baby."));
     ui::Say(text::kHarkusStepsIn, QStringLiteral("Harkus!"));
     GocorShowdown();
@@ -303,7 +287,6 @@ class DeadGocor : public WellScene {
  private:
   // The Dragonpoint comes through the victory dispatch, with no fight.
   void Continue() {
-    if (!FirstPress()) return;
     Screens().Close(Name());
     ui::Say(text::kLanceRippedOut, ui::kEmptyTitle);
     ui::Say(text::kNiceLance, QStringLiteral("Nice Lance"));

@@ -64,9 +64,12 @@ Intro::Intro() : ui::Screen(screen::kIntro) {
   SetCaption("The Story");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7305, 5520);
-  SetPosition(1095, 1485);
+  // With its caption bar the frame would run 135 twips past the bottom of
+  // the design area: moved up just enough.
+  SetPositionInside(1095, 1485);
 
-  new ui::Image(this, "Image1", QRect(0, 0, 7335, 5535), "Intro_Image1");
+  // The picture fills the client area, no more.
+  new ui::Image(this, "Image1", QRect(0, 0, 7305, 5520), "Intro_Image1");
   upper_ = PageLabel(this, "Label1", QRect(240, 240, 4215, 1695), kIntroUpperText, 9.75);
   lower_ = PageLabel(this, "Label2", QRect(240, 1920, 4215, 3375), kIntroLowerText, 9.75);
   second_ = PageLabel(this, "Label3", QRect(240, 240, 4215, 5175), kIntroSecondPageText, 9.75);

@@ -60,7 +60,8 @@ GoodNight::GoodNight() : ui::Screen(screen::kGoodNight) {
   SetPosition(7860, 75);
   SetBackColor(ui::kBlack);
 
-  auto* label = new ui::Label(this, "Label1", QRect(0, 0, 1695, 375), "Quick Exit");
+  // It fills the window: exactly the client area, no wider.
+  auto* label = new ui::Label(this, "Label1", QRect(0, 0, 1680, 360), "Quick Exit");
   label->SetBackColor(ui::kRed);
   label->SetAlignment(ui::Align::Center);
   label->SetFontSize(13.5);

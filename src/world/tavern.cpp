@@ -51,9 +51,13 @@ Tavern::Tavern() : ui::Screen(screen::kTavern) {
   auto* title = new ui::Label(this, "Label2", QRect(240, 180, 4095, 855), " Gullus's Tavern");
   title->SetTransparent(true);
   title->SetForeColor(ui::kRed);
-  title->SetFontSize(36);
+  // Drawn at 36 points the sign ran past its panel and lost its last
+  // letters ("Gullus's Tav"); at 24 it reads whole at every scale.
+  title->SetFontSize(24);
   title->SetFontItalic(true);
-  auto* neon = new ui::Label(this, "Neon", QRect(240, 1140, 4095, 495), "The Best Ale in Dramere");
+  // Centred where the design puts it, 60 twips wider on each side so that
+  // its first and last letters are not cut off.
+  auto* neon = new ui::Label(this, "Neon", QRect(180, 1140, 4215, 495), "The Best Ale in Dramere");
   neon->SetTransparent(true);
   neon->SetForeColor(kDarkRed);
   neon->SetFontSize(18);

@@ -50,7 +50,9 @@ ui::Label* WhereLabel(ui::Screen* s, std::uint32_t back) {
 }
 
 ui::Image* OptionsImage(ui::Screen* s, const char* options) {
-  auto* image = new ui::Image(s, "Image2", QRect(5760, 5040, 1470, 525), kOptionsPicture);
+  // 60 twips to the left of and 45 above where the design puts it, so that
+  // its edges are not cut off by the town screen's.
+  auto* image = new ui::Image(s, "Image2", QRect(5700, 4995, 1470, 525), kOptionsPicture);
   image->SetBorder(true);
   image->setAccessibleName(QStringLiteral("Options"));  // a picture has no caption to read
   const QString town = s->Name();
@@ -123,6 +125,8 @@ GenericTown::GenericTown() : ui::Screen(screen::kGenericTown) {
   sign->SetForeColor(ui::kBlack);
   sign->SetBorder(true);
   sign->SetAlignment(ui::Align::Center);
+  // Too wide for the sign on one line: it reads on two.
+  sign->SetWordWrap(true);
   sign->SetVisible(false);
   auto* post = new ui::Shape(this, "POLITE1", QRect(2160, 2160, 135, 615));
   post->SetFillStyle(ui::FillStyle::Solid);
@@ -359,7 +363,9 @@ TheWell::TheWell() : ui::Screen(screen::kTheWell) {
   SetCaption("Inside the Well");
   SetBorder(ui::Border::FixedSingle);
   SetClientSize(7245, 6480);
-  SetPosition(1140, 405);
+  // With its caption bar the frame would end 15 twips below the design
+  // area: moved up just enough.
+  SetPositionInside(1140, 405);
   SetBackColor(ui::kDarkGrey);
   new ui::Image(this, "WellPix", QRect(720, 60, 5775, 4920), "TheWell_WellPix");
   auto* text = new ui::Label(this, "Label1", QRect(720, 4980, 5775, 975),

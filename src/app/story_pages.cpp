@@ -52,13 +52,16 @@ const ui::ScreenRow kIntroScreen = {
     .name = screen::kIntro,
     .caption = "The Story",
     .twips = {7305, 5520},
-    .place = ui::Place::At,
+    // With its caption bar the frame would run 135 twips past the bottom of
+    // the design area: moved up just enough.
+    .place = ui::Place::Inside,
     .at = {1095, 1485},
 };
 
 // The labels' texts are the pages above.
 const ui::ControlRow kIntroControls[] = {
-    {.kind = Kind::Image, .name = "Image1", .twips = {0, 0, 7335, 5535}, .caption = "Intro_Image1"},
+    // The picture fills the client area, no more.
+    {.kind = Kind::Image, .name = "Image1", .twips = {0, 0, 7305, 5520}, .caption = "Intro_Image1"},
     {.name = "Label1",
      .twips = {240, 240, 4215, 1695},
      .points = 9.75,

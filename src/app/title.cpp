@@ -51,7 +51,7 @@ const ui::ScreenRow kGoodNightScreen = {
 
 const ui::ControlRow kGoodNightControls[] = {
     {.name = "Label1",
-     .twips = {0, 0, 1695, 375},
+     .twips = {0, 0, 1680, 360},  // the client area, no wider
      .caption = "Quick Exit",
      .points = 13.5,
      .back = ui::kRed,

@@ -154,12 +154,7 @@ RewardScreen::RewardScreen() : ui::Screen(screen::kRewardScreen) {
   auto* next = new ui::CommandButton(this, "Command1", QRect(1680, 4800, 2895, 495), "Continue");
   next->SetFontSize(18);
   next->SetBackColor(kRewardBack);
-  next->onClick = [this] {
-    // A second click queued while the next fight starts would start it twice.
-    if (continued_) return;
-    continued_ = true;
-    ContinueAfterVictory();
-  };
+  next->onClick = [] { ContinueAfterVictory(); };
 }
 
 void RewardScreen::OnLoad() {

@@ -77,7 +77,6 @@ class RewardScreen : public ui::Screen {
  private:
   ui::Label* heading_;
   ui::Label* whatYouGet_;
-  bool continued_ = false;  // "Continue" acts once an opening
 };
 
 }  // namespace qm

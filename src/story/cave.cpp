@@ -78,7 +78,6 @@ class Maze : public ui::Screen {
   void Refuse(const QString& message);
   void UghFight();
   void RainTick();
-  void StopRainWhenHidden();
 
   CavePos pos_;
   QString shown_;  // the name of the picture in PIC
@@ -102,9 +101,6 @@ Maze::Maze() : ui::Screen(screen::kCave) {
 
   timer_ = new ui::Timer(this, "Timer1", 500, true);
   timer_->onTick = [this] { RainTick(); };
-  // A timer stops by itself only when its screen closes; the rain stops
-  // as soon as the cave is hidden.
-  connect(&Screens(), &ui::ScreenManager::Changed, this, [this] { StopRainWhenHidden(); });
 }
 
 void Maze::OnLoad() {
@@ -115,8 +111,6 @@ void Maze::OnLoad() {
 
 void Maze::OnActivate() {
   ui::SetPointer(ui::Pointer::Arrow);
-  // Back from being hidden: the rain goes on.
-  if (!NextRainFrame(pos_, shown_).isEmpty()) timer_->SetTimerEnabled(true);
   if (Game().CaveRaining == 1 && pos_ == kCaveEntrance) {
     ui::Say(story_text::kCaveWowText, QString("Wow!"));
   }
@@ -209,16 +203,12 @@ void Maze::UghFight() {
 
 void Maze::RainTick() {
   const QString next = NextRainFrame(pos_, shown_);
-  if (next.isEmpty() || isHidden()) {
+  if (next.isEmpty()) {
     timer_->SetTimerEnabled(false);
     return;
   }
   shown_ = next;
   pic_->SetPicture(shown_);
-}
-
-void Maze::StopRainWhenHidden() {
-  if (isHidden() && Screens().Find(Name()) == this) timer_->SetTimerEnabled(false);
 }
 
 }  // namespace

@@ -146,8 +146,6 @@ void GenericScreen::OnActivate() {
 }
 
 void GenericScreen::Continue() {
-  // A second click queued while a fight starts would start a second one.
-  if (!continued_.First()) return;
   ui::SetPointer(ui::Pointer::Hourglass);
   RunGenericEvent();
   if (Screens().Find(Name()) == this) Screens().Close(Name());

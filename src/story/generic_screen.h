@@ -3,7 +3,6 @@
 // Borck camp).
 #pragma once
 
-#include "story/screen_flow.h"
 #include "ui/screen.h"
 
 namespace ui {
@@ -20,7 +19,6 @@ class GenericScreen : public ui::Screen {
 
  private:
   void Continue();
-  Once continued_;  // Continue acts once an opening
 };
 
 // Plays the scene of GenericEvent: 1 the rain, 2 and 3 the fights at

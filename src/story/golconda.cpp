@@ -53,14 +53,11 @@ class MeetGolconda : public ui::Screen {
  private:
   // Golconda's fight; the harp room is gone before the battle screen loads.
   void Fight() {
-    if (!fought_.First()) return;
     ui::SetPointer(ui::Pointer::Hourglass);
     ui::Screens().Hide(Name());
     ui::Screens().Close(Name());
     StartScriptedFight(FightId::Golconda);
   }
-
-  Once fought_;
 };
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "state/story_codes.h"
 #include "story/dungeon_maze.h"
 #include "story/harkus_rules.h"
-#include "story/screen_flow.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
 #include "ui/colours.h"
@@ -220,14 +219,6 @@ class WellScene : public ui::Screen {
                               .back = back == ui::kNoColour ? ui::kGrey : back});
     ui::PlaceRows(this, controls);
   }
-
-  // A scene's buttons act once per opening: a second press that arrives
-  // before the screen is gone does nothing.
-  bool FirstPress() { return pressed_.First(); }
-  void AllowPress() { pressed_.Unspend(); }
-
- private:
-  Once pressed_;
 };
 
 class Tattoo : public WellScene {
@@ -240,11 +231,7 @@ class Tattoo : public WellScene {
   // The first level of the well, facing south. A damaged level file has
   // been reported and nothing changes: the scene stays up.
   void Continue() {
-    if (!FirstPress()) return;
-    if (!EnterMazeLevel(QStringLiteral("WELL1.MAP"), kSouth)) {
-      AllowPress();
-      return;
-    }
+    if (!EnterMazeLevel(QStringLiteral("WELL1.MAP"), kSouth)) return;
     Screens().Close(Name());
   }
 };
@@ -257,7 +244,6 @@ class Dam : public WellScene {
 
  private:
   void Continue() {
-    if (!FirstPress()) return;
     StartScriptedFight(FightId::DamMoblins);
     Screens().Close(Name());
   }
@@ -274,13 +260,11 @@ class Gocor : public WellScene {
 
  private:
   void TurnAndRun() {
-    if (!FirstPress()) return;
     ui::Say(text::kTurnAndRun, QStringLiteral("Harkus!"));
     GocorShowdown();
   }
 
   void RushAndAttack() {
-    if (!FirstPress()) return;
     ui::Say(text::kRushAndAttack, QStringLiteral("Say Goodnight, Baby."));
     ui::Say(text::kHarkusStepsIn, QStringLiteral("Harkus!"));
     GocorShowdown();
@@ -306,7 +290,6 @@ class DeadGocor : public WellScene {
  private:
   // The Dragonpoint comes as a victory's reward, with no fight.
   void Continue() {
-    if (!FirstPress()) return;
     Screens().Close(Name());
     ui::Say(text::kLanceRippedOut, ui::kEmptyTitle);
     ui::Say(text::kNiceLance, QStringLiteral("Nice Lance"));

@@ -67,7 +67,9 @@ class WordPatch : public ui::Label {
     ui::Label::Rescale(f);
     const QRect word = StretchInLabel(*under_, at_, length_);
     if (word.isEmpty()) return;
-    const int width = std::max(word.width(), fontMetrics().horizontalAdvance(text()));
+    // Wide enough for its own word too, as the label measures it.
+    const int own = fontMetrics().boundingRect(QRect(), Qt::TextSingleLine, text()).width();
+    const int width = std::max(word.width(), own);
     setGeometry(QRect(word.topLeft(), QSize(width, word.height())));
   }
 
@@ -156,7 +158,6 @@ void BreakinScreen::OnLoad() {
 }
 
 void BreakinScreen::Continue() {
-  if (!continued_.First()) return;
   ui::SetPointer(ui::Pointer::Hourglass);
   ui::Screen* town = Screens().OwnerOf(Name());
   Game().GenericEvent = kSceneRain;
@@ -340,7 +341,6 @@ void Zalbor2::OnLoad() {
 }
 
 void Zalbor2::Join() {
-  if (!answered_.First()) return;
   ui::Say(text::kInductionFirst, QStringLiteral("Excellent choice"));
   ui::Say(text::kInductionSecond, ui::kEmptyTitle);
   ui::Say(text::kInductionThird, ui::kEmptyTitle);
@@ -351,7 +351,6 @@ void Zalbor2::Join() {
 }
 
 void Zalbor2::Refuse() {
-  if (!answered_.First()) return;
   ui::Say(text::kRefusalText, QString(text::kRefusalTitle));
   Game().GameOver = 1;
   Screens().Show(screen::kYouLose);

@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "story/screen_flow.h"
 #include "story/wizard_rules.h"
 #include "ui/screen.h"
 
@@ -24,7 +23,6 @@ class BreakinScreen : public ui::Screen {
 
  private:
   void Continue();
-  Once continued_;  // Continue acts once an opening
 };
 
 // "Inside the Cave": the voice asks the purpose of the party's adventuring.
@@ -49,7 +47,6 @@ class Zalbor2 : public ui::Screen {
  private:
   void Join();
   void Refuse();
-  Once answered_;  // one answer an opening
 };
 
 }  // namespace qm

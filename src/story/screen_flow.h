@@ -27,16 +27,15 @@ void HandOver(const QString& from, const QString& to, Step between) {
   ui::Screens().Close(from);
 }
 
-// Something a screen does once per opening (a button's work, a greeting): a
-// second click queued before the screen is gone, or a second activation,
-// finds it spent. A new opening builds the screen, and this, afresh.
+// Something a screen does once per opening on its activation (a greeting, a
+// scene that starts): a second activation, as when the player clicks back
+// into the screen, finds it spent. A new opening builds the screen, and
+// this, afresh. (A second press on a button needs nothing of the kind: the
+// layer drops it.)
 class Once {
  public:
   // True the first time only.
   bool First() { return !std::exchange(spent_, true); }
-  // The work did not happen after all (a damaged level refused): the next
-  // press may try again.
-  void Unspend() { spent_ = false; }
 
  private:
   bool spent_ = false;

@@ -66,4 +66,8 @@ void Control::Fire(const std::function<void()>& handler) {
   if (handler) RunHandler(handler);
 }
 
+void Control::Press(const std::function<void()>& handler) {
+  if (handler) Screens().RunPress(this, handler);
+}
+
 }  // namespace ui

@@ -54,11 +54,19 @@ class Control {
   virtual void Rescale(double f);
   // The control's screen was closed (a timer stops).
   virtual void ScreenClosed() {}
+  // The control's screen was hidden or shown again (a timer pauses and
+  // goes on).
+  virtual void ScreenHidden() {}
+  virtual void ScreenShown() {}
 
  protected:
   // Runs a handler the game gave this control through the layer, so screens
   // closed inside it live on until it returns.
   static void Fire(const std::function<void()>& handler);
+  // Runs the handler of the player's press on this control (a click, or a
+  // key that clicks), through the screen manager's guard: see
+  // ScreenManager::RunPress.
+  void Press(const std::function<void()>& handler);
 
  private:
   Screen* screen_;

@@ -113,11 +113,11 @@ void Label::UpdateStyle() {
 }
 
 void Label::Click() {
-  if (isEnabled() && Visible()) Fire(onClick);
+  if (isEnabled() && Visible()) Press(onClick);
 }
 
 void Label::RightPress() {
-  if (isEnabled() && Visible()) Fire(onRightPress);
+  if (isEnabled() && Visible()) Press(onRightPress);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
@@ -136,7 +136,7 @@ CommandButton::CommandButton(Screen* screen, const QString& name, const QRect& t
   setObjectName(name);
   setAutoDefault(true);  // Enter presses the focused button
   SetCaption(caption);
-  connect(this, &QPushButton::clicked, this, [this] { Fire(onClick); });
+  connect(this, &QPushButton::clicked, this, [this] { Press(onClick); });
   screen->AddControl(this);
 }
 
@@ -227,7 +227,7 @@ void Image::SetBackColor(std::uint32_t bgr) {
 }
 
 void Image::Click() {
-  if (isEnabled() && Visible()) Fire(onClick);
+  if (isEnabled() && Visible()) Press(onClick);
 }
 
 void Image::paintEvent(QPaintEvent*) {
@@ -245,7 +245,7 @@ void Image::paintEvent(QPaintEvent*) {
 }
 
 void Image::RightPress() {
-  if (isEnabled() && Visible()) Fire(onRightPress);
+  if (isEnabled() && Visible()) Press(onRightPress);
 }
 
 void Image::mousePressEvent(QMouseEvent* event) {
@@ -281,15 +281,37 @@ void Timer::SetTimerEnabled(bool enabled) {
 
 void Timer::Stop() {
   wanted_ = false;
+  left_ = -1;
+  Pause();
+}
+
+void Timer::ScreenHidden() {
+  if (id_ != 0 && Svc().timers) left_ = Svc().timers->Remaining(id_);
+  Pause();
+}
+
+void Timer::ScreenShown() {
+  const int left = left_;
+  Pause();
+  left_ = -1;
+  Run(left >= 0 ? left : interval_);
+}
+
+void Timer::Pause() {
   if (id_ != 0 && Svc().timers) Svc().timers->Stop(id_);
   id_ = 0;
 }
 
 void Timer::Restart() {
-  if (id_ != 0 && Svc().timers) Svc().timers->Stop(id_);
-  id_ = 0;
-  if (!wanted_ || interval_ <= 0 || !Svc().timers) return;
-  id_ = Svc().timers->Start(interval_, [this] {
+  Pause();
+  left_ = -1;
+  Run(interval_);
+}
+
+void Timer::Run(int firstMs) {
+  // A hidden screen's timers stand still until it is shown.
+  if (!wanted_ || interval_ <= 0 || !Svc().timers || Owner()->isHidden()) return;
+  id_ = Svc().timers->StartAfter(firstMs, interval_, [this] {
     if (!ProgramEnding()) Fire(onTick);
   });
 }

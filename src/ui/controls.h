@@ -123,7 +123,9 @@ class Image : public QWidget, public Control {
   std::uint32_t back_ = 0;
 };
 
-// A timer: ticks every Interval ms while enabled. It stops when its screen
+// A timer: ticks every Interval ms while enabled and its screen is shown. It
+// stands still while its screen is hidden (going on, when the screen is
+// shown again, with the time that was left) and stops when its screen
 // closes.
 class Timer : public Control {
  public:
@@ -137,14 +139,19 @@ class Timer : public Control {
   bool TimerEnabled() const { return wanted_; }
   void Stop();
   void ScreenClosed() override { Stop(); }
+  void ScreenHidden() override;
+  void ScreenShown() override;
 
   std::function<void()> onTick;
 
  private:
   void Restart();
+  void Pause();
+  void Run(int firstMs);
   int interval_;
   bool wanted_;
   int id_ = 0;
+  int left_ = -1;  // ms to the next tick when paused by a hidden screen
 };
 
 }  // namespace ui

@@ -23,14 +23,23 @@ QtTimers::~QtTimers() {
   for (auto& [id, timer] : timers_) delete timer;
 }
 
-int QtTimers::Start(int intervalMs, std::function<void()> tick) {
+int QtTimers::StartAfter(int firstMs, int intervalMs, std::function<void()> tick) {
   const int id = nextId_++;
   auto* timer = new QTimer();
-  timer->setInterval(intervalMs);
+  timer->setInterval(firstMs);
+  // After the first tick, the whole interval.
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, intervalMs] {
+    if (timer->interval() != intervalMs) timer->setInterval(intervalMs);
+  });
   QObject::connect(timer, &QTimer::timeout, timer, std::move(tick));
   timers_[id] = timer;
   timer->start();
   return id;
+}
+
+int QtTimers::Remaining(int id) const {
+  auto it = timers_.find(id);
+  return it == timers_.end() ? 0 : std::max(0, it->second->remainingTime());
 }
 
 void QtTimers::Stop(int id) {

@@ -37,7 +37,8 @@ class SystemClock : public Clock {
 class QtTimers : public Timers {
  public:
   ~QtTimers() override;
-  int Start(int intervalMs, std::function<void()> tick) override;
+  int StartAfter(int firstMs, int intervalMs, std::function<void()> tick) override;
+  int Remaining(int id) const override;
   void Stop(int id) override;
 
  private:

@@ -106,6 +106,8 @@ bool IsInputEvent(QEvent::Type type) {
 // Watches every input event of the program:
 // - while a message or input box is open, nothing but the topmost box gets
 //   any key, shortcut, menu accelerator or click;
+// - a key or click still on its way to a screen that has since been hidden
+//   or closed never reaches it;
 // - a press anywhere inside a screen is the layer's activation;
 // - the second press of a double-click never reaches a screen that the
 //   first press (or its release) brought up;
@@ -128,6 +130,7 @@ class InputGuard : public QObject {
       return !Inside(box, watched);
     }
     if (!watched->isWidgetType()) return false;
+    if (Screen* screen = ScreenOf(watched); screen && screen->isHidden()) return true;
     switch (type) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
@@ -261,6 +264,9 @@ Screen* ScreenManager::Show(const QString& name) {
   const bool wasHidden = screen->isHidden();
   screen->SetShownAt(++showSerial_);
   screen->show();
+  if (wasHidden) {
+    for (Control* control : screen->Controls()) control->ScreenShown();
+  }
   RaiseToTop(name);
   if (active_ != name && TakesInput(name)) MakeActive(screen);
   emit Changed();
@@ -278,6 +284,9 @@ void ScreenManager::Hide(const QString& name) {
   Screen* screen = Find(name);
   if (!screen || screen->isHidden()) return;
   screen->hide();
+  for (Control* control : screen->Controls()) control->ScreenHidden();
+  // Shown again, it is activated anew.
+  if (heldBack_ == screen) heldBack_ = nullptr;
   OwnerGone(screen, false);
   if (active_ == name) ActivateNext();
   emit Changed();
@@ -295,6 +304,7 @@ void ScreenManager::Close(const QString& name) {
   for (Control* control : screen->Controls()) control->ScreenClosed();
   screen->hide();
   Bury(screen);
+  if (heldBack_ == screen) heldBack_ = nullptr;
   const bool lifted = LiftBlocksOf(screen);
   OwnerGone(screen, true);
   OwnedClosed(screen);
@@ -392,13 +402,16 @@ Screen* ScreenManager::Find(const QString& name) const {
 void ScreenManager::SetEnabled(const QString& name, bool enabled) {
   Screen* screen = Find(name);
   if (!screen) return;
+  const bool wasEnabled = !disabled_.contains(name);
   if (enabled) {
     disabled_.remove(name);
   } else {
     disabled_.insert(name);
   }
   ApplyInputState(screen);
-  if (!enabled && active_ == name) ActivateNext();
+  if (!enabled && active_ == name) HoldBack(screen);
+  // Enabled again on top, it is the active screen with the keyboard.
+  if (enabled && !wasEnabled && !screen->isHidden()) ActivateNext();
   emit Changed();
 }
 
@@ -417,7 +430,7 @@ BlockToken ScreenManager::Block(const QStringList& allowed, Screen* owner) {
   if (!active_.isEmpty() && !TakesInput(active_)) {
     Screen* held = Find(active_);
     ActivateNext();
-    if (active_.isEmpty()) heldBack_ = held;
+    if (active_.isEmpty()) HoldBack(held);
   }
   emit Changed();
   return token;
@@ -457,6 +470,22 @@ bool ScreenManager::TakesInput(const QString& name) const {
   return IsOpen(name) && !disabled_.contains(name) && !IsBlocked(name) && !IsHeldByOwned(name);
 }
 
+bool ScreenManager::IsShownScreen(const Screen* screen) const {
+  return screen && Find(screen->Name()) == screen && !screen->isHidden();
+}
+
+void ScreenManager::RunPress(const Control* control, const std::function<void()>& handler) {
+  if (!IsShownScreen(control->Owner()) || pressing_.count(control) > 0) return;
+  pressing_.insert(control);
+  try {
+    RunHandler(handler);
+  } catch (...) {
+    pressing_.erase(control);
+    throw;
+  }
+  pressing_.erase(control);
+}
+
 QStringList ScreenManager::StackingOrder() const {
   return QStringList(zOrder_.begin(), zOrder_.end());
 }
@@ -479,6 +508,16 @@ void ScreenManager::MakeActive(Screen* screen) {
   screen->update();
   if (!BoxOpen()) screen->TakeFocus();
   if (!resumed) QueueActivation(screen);
+}
+
+void ScreenManager::HoldBack(Screen* held) {
+  active_.clear();
+  heldBack_ = held;
+  if (held) held->update();
+  // Disabled, the screen let the keyboard go on to whatever came next; it
+  // goes nowhere until a screen is active again.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && window_ && window_->isAncestorOf(focus) && !BoxOpen()) focus->clearFocus();
 }
 
 void ScreenManager::ActivateNext() {
@@ -601,6 +640,7 @@ void ScreenManager::Reset() {
   owners_.clear();
   active_.clear();
   heldBack_ = nullptr;
+  pressing_.clear();
   activationQueue_.clear();
   activationLog_.clear();
   boxDepth_ = 0;

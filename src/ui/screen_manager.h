@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "ui/screen.h"
@@ -106,7 +107,9 @@ class ScreenManager : public QObject {
     return dynamic_cast<T*>(Load(name));
   }
 
-  // Enabling a screen; does nothing on a closed one.
+  // Enabling a screen; does nothing on a closed one. The active screen
+  // disabled is held back, as by a block: no screen beneath it takes the
+  // keyboard, and enabled again it is the active one once more.
   void SetEnabled(const QString& name, bool enabled);
   bool IsEnabled(const QString& name) const;
   // Blocks input to every screen but the allowed ones (message boxes always
@@ -134,6 +137,15 @@ class ScreenManager : public QObject {
   // Whether a screen takes input: open, enabled, not blocked and not held by
   // a screen it owns.
   bool TakesInput(const QString& name) const;
+
+  // Whether the screen is the open one of its name and not hidden.
+  bool IsShownScreen(const Screen* screen) const;
+  // Runs the handler of the player's press on a control. A press that comes
+  // for a screen that has since been hidden or closed (queued behind the
+  // handler that sent the screen away) is dropped, and so is a second press
+  // on a control whose handler is still running (a box or a wait inside it
+  // lets events run).
+  void RunPress(const Control* control, const std::function<void()>& handler);
 
   // The active screen's name, or empty.
   QString Active() const { return active_; }
@@ -203,6 +215,7 @@ class ScreenManager : public QObject {
   void QueueActivation(Screen* screen);
   void ScheduleDrain();
   void ActivateNext();
+  void HoldBack(Screen* held);
   void MakeActive(Screen* screen);
   void ApplyInputState(Screen* screen);
   void ApplyInputStateToAll();
@@ -223,8 +236,11 @@ class ScreenManager : public QObject {
   std::map<QString, OwnedRule> ownedRules_;
   std::map<QString, QPointer<Screen>> owners_;  // owned screen's name -> owner
   QString active_;
-  // The active screen a block took input from when no screen took over.
+  // The active screen a block or its disabling took input from when no
+  // screen took over.
   QPointer<Screen> heldBack_;
+  // Controls whose press handler is running.
+  std::set<const Control*> pressing_;
   std::deque<QPointer<Screen>> activationQueue_;
   std::vector<QPointer<QWidget>> boxes_;
   quint64 showSerial_ = 0;

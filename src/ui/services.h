@@ -66,7 +66,13 @@ class Timers {
  public:
   virtual ~Timers() = default;
   // Calls tick every interval ms until stopped; returns an id above 0.
-  virtual int Start(int intervalMs, std::function<void()> tick) = 0;
+  int Start(int intervalMs, std::function<void()> tick) {
+    return StartAfter(intervalMs, intervalMs, std::move(tick));
+  }
+  // The same, the first tick coming after firstMs (a paused timer going on).
+  virtual int StartAfter(int firstMs, int intervalMs, std::function<void()> tick) = 0;
+  // Milliseconds until the timer's next tick.
+  virtual int Remaining(int id) const = 0;
   virtual void Stop(int id) = 0;
 };
 

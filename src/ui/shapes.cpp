@@ -92,7 +92,7 @@ QRectF Shape::ShapeRect() const {
 }
 
 void Shape::Click() {
-  if (isEnabled() && isVisible()) Fire(onClick);
+  if (isEnabled() && isVisible()) Press(onClick);
 }
 
 void Shape::Rescale(double f) {

@@ -55,11 +55,15 @@ const ui::ControlRow kTavernSign[] = {
     {.name = "Label2",
      .twips = {240, 180, 4095, 855},
      .caption = " Gullus's Tavern",
-     .points = 36,
+     // Drawn at 36 points the sign ran past its panel and lost its last
+     // letters ("Gullus's Tav"); at 24 it reads whole at every scale.
+     .points = 24,
      .fore = ui::kRed,
      .flags = ui::kTransparent | ui::kItalic},
+    // Centred where the design puts it, 60 twips wider on each side so that
+    // its first and last letters are not cut off.
     {.name = "Neon",
-     .twips = {240, 1140, 4095, 495},
+     .twips = {180, 1140, 4215, 495},
      .caption = "The Best Ale in Dramere",
      .points = 18,
      .fore = ui::kDarkRed,

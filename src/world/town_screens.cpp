@@ -53,7 +53,9 @@ constexpr ui::ControlRow WhereLabel(std::uint32_t back) {
 // The picture that opens the town's options window.
 constexpr ui::ControlRow kOptionsImageRow = {.kind = Kind::Image,
                                              .name = "Image2",
-                                             .twips = {5760, 5040, 1470, 525},
+                                             // 60 twips left of and 45 above the design's
+                                             // place, so the town's edges don't cut it off
+                                             .twips = {5700, 4995, 1470, 525},
                                              .caption = kOptionsPicture,
                                              .flags = ui::kBorder};
 
@@ -98,7 +100,8 @@ const ui::ControlRow kGenericTownControls[] = {
      .caption = " Please Be Polite.",
      .fore = ui::kBlack,
      .back = ui::kOlive,
-     .flags = ui::kBorder | ui::kCentre | ui::kHidden},
+     // too wide for the sign on one line: it reads on two
+     .flags = ui::kBorder | ui::kCentre | ui::kHidden | ui::kWordWrap},
     {.kind = Kind::Shape,
      .name = "POLITE1",
      .twips = {2160, 2160, 135, 615},
@@ -140,7 +143,9 @@ const ui::ScreenRow kTheWellScreen = {
     .name = screen::kTheWell,
     .caption = "Inside the Well",
     .twips = {7245, 6480},
-    .place = ui::Place::At,
+    // With its caption bar the frame would end 15 twips below the design
+    // area: moved up just enough.
+    .place = ui::Place::Inside,
     .at = {1140, 405},
     .back = ui::kDarkGrey,
 };

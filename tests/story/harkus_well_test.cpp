@@ -499,11 +499,10 @@ TEST_P(ScenesActOnce, PerOpening) {
   Pump();
   auto* button = dynamic_cast<ui::CommandButton*>(qmtest::ControlOf(p.screen, p.button));
   ASSERT_NE(button, nullptr);
-  // Both presses reach the handler, as two queued presses would before the
-  // layer has disabled the screen.
+  // The second press queued behind the first, inside its handler's time.
   ui::RunHandler([&] {
-    button->onClick();
-    button->onClick();
+    button->Click();
+    button->Click();
   });
   Pump();
   int boxes = 0;

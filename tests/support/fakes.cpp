@@ -101,10 +101,15 @@ void ScriptedRandom::Queue(std::initializer_list<double> values) {
   for (double v : values) values_.push_back(v);
 }
 
-int FakeTimers::Start(int intervalMs, std::function<void()> tick) {
+int FakeTimers::StartAfter(int firstMs, int intervalMs, std::function<void()> tick) {
   const int id = nextId_++;
-  timers_[id] = Entry{intervalMs, now_ + intervalMs, std::move(tick)};
+  timers_[id] = Entry{intervalMs, now_ + firstMs, std::move(tick)};
   return id;
+}
+
+int FakeTimers::Remaining(int id) const {
+  auto it = timers_.find(id);
+  return it == timers_.end() ? 0 : static_cast<int>(std::max(0LL, it->second.due - now_));
 }
 
 void FakeTimers::Advance(int ms) {

@@ -133,7 +133,8 @@ class RecordingSound : public ui::SoundPlayer {
 // Timers that fire only when the test advances time.
 class FakeTimers : public ui::Timers {
  public:
-  int Start(int intervalMs, std::function<void()> tick) override;
+  int StartAfter(int firstMs, int intervalMs, std::function<void()> tick) override;
+  int Remaining(int id) const override;
   void Stop(int id) override { timers_.erase(id); }
   // Moves time on by ms, firing every timer that falls due, in time order.
   void Advance(int ms);

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace ui {
+class Control;
 class Label;
 }  // namespace ui
 
@@ -19,6 +20,13 @@ namespace qmtest {
 // Succeeds when the label's text, word-wrapped as the label draws it, needs
 // no more width and height than the label offers; the failure names both.
 ::testing::AssertionResult TextFitsLabel(const ui::Label& label);
+
+// Succeeds when the control's caption fits it as the control draws it: a
+// label's text in its room (word-wrapped when the label wraps, else line by
+// line), a button's caption inside its frame (wrapped when the button
+// wraps), an option's caption beside its round mark. Other controls, and a
+// caption of blanks, have nothing to fit and always succeed.
+::testing::AssertionResult CaptionFits(const ui::Control& control);
 
 // The rectangles, in the label's own pixels, that the given word occupies
 // in the label's word-wrapped layout, in order (occurrence 1 is the first).

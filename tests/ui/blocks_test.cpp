@@ -1,10 +1,12 @@
-// Input blocks: lifted in any order, owned by a screen (and refused when the
-// owner has already closed), and the screen that takes input again after a
-// lift is the active one with the keyboard.
+// Input blocks and disabling: blocks lifted in any order, owned by a screen
+// (and refused when the owner has already closed); the screen that takes
+// input again after a lift, or after it was disabled and enabled again, is
+// the active one with the keyboard.
 #include <gtest/gtest.h>
 
 #include "support/screen_driver.h"
 #include "test_screens.h"
+#include "ui/services.h"
 
 namespace qmtest {
 namespace {
@@ -139,6 +141,58 @@ TEST_F(BlocksTest, ABlockOwnedByAScreenThatHasClosedIsRefused) {
   Pump();
   EXPECT_EQ(TakingInput(), QStringList({"A", "C"}));
   EXPECT_EQ(ui::Screens().Active(), "C");
+}
+
+// The world map disables itself while a walk runs (a box on the way) and
+// enables itself again when the walk ends: the screen beneath it never takes
+// the keyboard meanwhile, and afterwards Space presses the top screen's
+// button again, with no new activation (no other screen was active).
+TEST_F(BlocksTest, TheTopScreenDisabledAndEnabledAgainKeepsTheKeyboard) {
+  screens["C"]->onButton = [this] {
+    pressed << "C";
+    ui::Screens().SetEnabled("C", false);
+    ui::Say("On the road", ui::kEmptyTitle);
+  };
+  log.clear();
+  Type(Qt::Key_Space);
+  Pump();
+  ASSERT_EQ(pressed, QStringList{"C"});
+  EXPECT_FALSE(ui::Screens().TakesInput("C"));
+  Type(Qt::Key_Space);  // the walk still runs
+  Pump();
+  EXPECT_EQ(pressed, QStringList{"C"});
+  // The walk's last tick enables the map again.
+  ui::RunHandler([] { ui::Screens().SetEnabled("C", true); });
+  Pump();
+  EXPECT_EQ(ui::Screens().Active(), "C");
+  EXPECT_TRUE(screens["C"]->isAncestorOf(Focused()));
+  screens["C"]->onButton = [this] { pressed << "C"; };
+  Type(Qt::Key_Space);
+  Pump();
+  EXPECT_EQ(pressed, QStringList({"C", "C"}));
+  EXPECT_EQ(log, QStringList{});
+}
+
+// A fight's block holds the active screen back; the screen is hidden inside
+// its own handler and shown again behind a box while the block holds. Shown
+// again, it is activated anew when the block lifts.
+TEST_F(BlocksTest, AScreenHeldBackHiddenAndShownAgainIsActivatedAnew) {
+  ui::BlockToken block = 0;
+  screens["C"]->onButton = [&] {
+    block = ui::Screens().Block({});
+    ui::Screens().Hide("C");
+    ui::Say("The fight is over", ui::kEmptyTitle);
+    ui::Screens().Show("C");
+  };
+  Click("C", "Command1");
+  Pump();
+  ASSERT_TRUE(ui::Screens().HasBlock(block));
+  log.clear();
+  ui::Screens().Lift(block);
+  Pump();
+  EXPECT_EQ(ui::Screens().Active(), "C");
+  EXPECT_TRUE(screens["C"]->isAncestorOf(Focused()));
+  EXPECT_EQ(log, QStringList{"activate C"});
 }
 
 }  // namespace

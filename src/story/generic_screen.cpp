@@ -10,6 +10,7 @@
 #include "story/generic_rules.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
+#include "world/town_options.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -23,6 +24,8 @@ namespace {
 
 namespace text = story_text;
 using ui::Screens;
+
+constexpr double kHeartDoorTextSize = 14;
 
 // ---------------------------------------------------------------- the camp
 
@@ -39,9 +42,21 @@ void CampFight(int n) {
   StartBattle(SceneFight(Game(), CampFightTable[n]));
 }
 
+// The mine's first level, facing north. A damaged level has been reported:
+// the party stays before the door to the Heart (the scene shows it again),
+// and its Continue tries the level again. True when the party went in.
+bool EnterTheMine() {
+  if (EnterMazeLevel(text::kHeartLevel, kNorth)) return true;
+  Game().GenericEvent = kSceneHeartDoor;
+  if (!Screens().IsOpen(screen::kGenericScreen)) {
+    ShowScene(screen::kGenericScreen, text::kHeartText, kHeartDoorTextSize, text::kHeartTitle);
+  }
+  return false;
+}
+
 void GoDownIntoTheMine() {
   ui::Say(text::kHeartText, QString(text::kHeartTitle));
-  EnterMazeLevel(text::kHeartLevel, kNorth);
+  EnterTheMine();
 }
 
 void AfterTarmac() {
@@ -98,27 +113,43 @@ void KeepFight(int n) {
   StartBattle(SceneFight(Game(), KeepFightTable[n]));
 }
 
+// A scene returns false when it did not go on (the screen stays).
 struct SceneRow {
   int scene;
-  void (*play)();
+  bool (*play)();
 };
 
 const SceneRow kScenes[] = {
-    {kSceneRain, ShelterFromTheRain},
-    {kSceneKeepGate, [] { KeepFight(0); }},
-    {kSceneKeepAmbush, [] { KeepFight(1); }},
-    {kSceneBorckCamp, SneakIntoTheCamp},
+    {kSceneRain,
+     [] {
+       ShelterFromTheRain();
+       return true;
+     }},
+    {kSceneKeepGate,
+     [] {
+       KeepFight(0);
+       return true;
+     }},
+    {kSceneKeepAmbush,
+     [] {
+       KeepFight(1);
+       return true;
+     }},
+    {kSceneBorckCamp,
+     [] {
+       SneakIntoTheCamp();
+       return true;
+     }},
+    {kSceneHeartDoor, EnterTheMine},
 };
 
 }  // namespace
 
-void RunGenericEvent() {
+bool RunGenericEvent() {
   for (const SceneRow& row : kScenes) {
-    if (Game().GenericEvent == row.scene) {
-      row.play();
-      return;
-    }
+    if (Game().GenericEvent == row.scene) return row.play();
   }
+  return true;
 }
 
 // ---------------------------------------------------------------- GenericScreen
@@ -151,7 +182,12 @@ void GenericScreen::Continue() {
   // A second click queued while a fight starts would start a second one.
   if (!continued_.First()) return;
   ui::SetPointer(ui::Pointer::Hourglass);
-  RunGenericEvent();
+  if (!RunGenericEvent()) {
+    // Refused (a damaged level, reported): the scene stays and answers again.
+    ui::SetPointer(ui::Pointer::Arrow);
+    continued_.Unspend();
+    return;
+  }
   if (Screens().Find(Name()) == this) Screens().Close(Name());
 }
 

@@ -10,13 +10,13 @@
 #include "story/generic_rules.h"
 #include "story/story_screens.h"
 #include "story/story_texts.h"
-#include "world/town_options.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
+#include "world/town_options.h"
 
 namespace qm {
 

@@ -208,7 +208,8 @@ class Checker {
     reached_ = Reach(Walkable);
     const std::vector<bool> inTheOpen = Reach(WalkableInTheOpen);
     // Secret passages count here: a hidden way around the fight is a way.
-    const std::vector<bool> unguarded = Reach([](int v) { return Walkable(v) && v != kFixedFight; });
+    const std::vector<bool> unguarded =
+        Reach([](int v) { return Walkable(v) && v != kFixedFight; });
     if (report_.entryFacing && exit_.row) {
       if (!NextTo(inTheOpen, exit_)) Fault(kExitReachable, exit_.row, exit_.column);
       if (NextTo(unguarded, exit_)) Fault(kFixedFightGuards, exit_.row, exit_.column);

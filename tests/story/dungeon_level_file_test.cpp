@@ -191,7 +191,9 @@ TEST(DungeonLevelFile, AnUnprintableByteShowsAsItsCode) {
     const char* shown;
   } cases[] = {
       {QByteArray("1\0", 2), "\"1<byte 0>\""},
-      {QByteArray("\x01" "2"), "\"<byte 1>2\""},
+      {QByteArray("\x01"
+                  "2"),
+       "\"<byte 1>2\""},
       {QByteArray("7\xe9"), "\"7<byte 233>\""},
       {QByteArray("\x7f"), "\"<byte 127>\""},
       {QByteArray("12345678\0", 9), "\"12345678<byte 0>...\""},

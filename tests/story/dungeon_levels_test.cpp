@@ -209,15 +209,14 @@ class DungeonLevelWalk : public DungeonTest {
     ui::Svc().random = &services.random;
     DungeonTest::TearDown();
   }
-  // Wins a fight the last click started, and comes back to the maze.
-  int WinAnyFight() {
-    if (!ui::Screens().IsVisible("BattleScreen")) return 0;
-    g().MonsterGroupHP = 1;
-    PlayToEnd();
-    EXPECT_EQ(g().GameOver, 0);
-    Click("RewardScreen", "Command1");
+  // One click of a walk ('M', 'L' or 'R'), and a fight it started won;
+  // counts the fights.
+  int Take(QChar click) {
+    if (click == 'M') MoveForward();
+    if (click == 'L') TurnLeft();
+    if (click == 'R') TurnRight();
     Pump();
-    return 1;
+    return WinAnyFight();
   }
   WalkRandom random_;
 };
@@ -245,12 +244,7 @@ TEST_F(DungeonLevelWalk, EachLevelIsWalkedAlongTheCheckersWayToWhatFollows) {
     for (int k = 0; k < report.walk.size(); ++k) {
       ASSERT_TRUE(!maze.isNull() && Maze() == maze.data())
           << "left the level before the walk's end, at click " << k;
-      const QChar click = report.walk[k];
-      if (click == 'M') MoveForward();
-      if (click == 'L') TurnLeft();
-      if (click == 'R') TurnRight();
-      Pump();
-      fights += WinAnyFight();
+      fights += Take(report.walk[k]);
     }
     EXPECT_EQ(fights, report.fixedFights);
     if (end.next) {
@@ -281,14 +275,7 @@ TEST_F(DungeonLevelWalk, ADamagedNextLevelKeepsThePartyBeforeEachDoorUntilMended
     ASSERT_TRUE(QFile::copy(FixturePath("levels/code_9.MAP"), damaged));
     const qm::LevelReport report = qm::CheckLevel(link.level, Shipped(link.level));
     ASSERT_TRUE(Enter(link.level, link.entryFacing));
-    for (int k = 0; k + 1 < report.walk.size(); ++k) {
-      const QChar click = report.walk[k];
-      if (click == 'M') MoveForward();
-      if (click == 'L') TurnLeft();
-      if (click == 'R') TurnRight();
-      Pump();
-      WinAnyFight();
-    }
+    for (int k = 0; k + 1 < report.walk.size(); ++k) Take(report.walk[k]);
     ASSERT_EQ(Picture(), "Door2");
     const QPointer<qm::MazeScreen> maze = Maze();
     const qm::MazePlace at = Maze()->Place();

@@ -29,16 +29,6 @@ class DungeonMazeTest : public DungeonTest {
   void Toughen() {
     for (int k = 1; k <= 2; ++k) Game().Member(k).MaxHP = Game().Member(k).HP = 999;
   }
-  // Wins a fight the last click started and comes back to the maze.
-  int WinAnyFight() {
-    if (!ui::Screens().IsVisible("BattleScreen")) return 0;
-    Game().MonsterGroupHP = 1;
-    PlayToEnd();
-    EXPECT_EQ(Game().GameOver, 0);
-    Click("RewardScreen", "Command1");
-    Pump();
-    return 1;
-  }
   // Forward along a playable level until the exit door is straight ahead,
   // winning the fights on the way (the random numbers from a stream).
   bool WalkToTheDoor() {
@@ -572,8 +562,7 @@ std::vector<BadLevel> BadLevels(const QString& name) {
       {"no exit", changed({{11, 4, qm::kWall}}), kOneExit},
       {"a walled exit", changed({{12, 4, qm::kWall}}), kExitReachable},
       {"no outer wall", qm::LevelFileText(open), kRing},
-      {"a fixed fight beside a turn",
-       changed({{15, 4, qm::kFloor}, {13, 4, qm::kFixedFight}}),
+      {"a fixed fight beside a turn", changed({{15, 4, qm::kFloor}, {13, 4, qm::kFixedFight}}),
        kFixedFightStraight},
       {"a secret passage around the fixed fight",
        changed({{17, 5, qm::kSecretPassage},

@@ -153,6 +153,16 @@ class DungeonTest : public BattleTest {
     Pump();
     return entered;
   }
+  // Wins a fight the last click started, and comes back to the maze.
+  int WinAnyFight() {
+    if (!ui::Screens().IsVisible("BattleScreen")) return 0;
+    g().MonsterGroupHP = 1;
+    PlayToEnd();
+    EXPECT_EQ(g().GameOver, 0);
+    Click("RewardScreen", "Command1");
+    Pump();
+    return 1;
+  }
   qm::MazeScreen* Maze() const { return ui::Screens().Find<qm::MazeScreen>("MazeScreen"); }
   QString Picture() const { return Maze() ? Maze()->Picture() : QString("(no maze)"); }
   QString Compass() const { return Caption("MazeScreen", "Compass"); }

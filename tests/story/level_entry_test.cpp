@@ -52,8 +52,7 @@ TEST(LevelEntries, TheTattooStaysUpAfterADamagedFirstWellLevelAndLeadsInOnceMend
   w.Click("Continue");
   w.ExpectScreen("MazeScreen");
   w.ExpectFlag("MazeFacing", 3);
-  w.Expect("the installed first well level",
-           !qm::Game().MazeFile.startsWith(r.world.GamePath()));
+  w.Expect("the installed first well level", !qm::Game().MazeFile.startsWith(r.world.GamePath()));
   EXPECT_TRUE(w.Ok());
 }
 

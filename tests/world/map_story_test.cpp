@@ -8,8 +8,8 @@
 
 #include "combat/battle_screen.h"
 #include "map_test_fixture.h"
-#include "support/golden.h"
 #include "story/story_screens.h"
+#include "support/golden.h"
 #include "ui/paths.h"
 #include "ui/pointer.h"
 
@@ -121,7 +121,10 @@ QStringList Markers() {
   for (const QString& name : names) {
     const ui::Control* c = ControlOf("MapScreen", name);
     if (c && IsShown("MapScreen", name)) {
-      seen << QString("%1 at %2,%3").arg(name).arg(c->DesignRect().left()).arg(c->DesignRect().top());
+      seen << QString("%1 at %2,%3")
+                  .arg(name)
+                  .arg(c->DesignRect().left())
+                  .arg(c->DesignRect().top());
     }
   }
   return seen;

@@ -113,6 +113,21 @@ void KeepFight(int n) {
   StartBattle(SceneFight(Game(), KeepFightTable[n]));
 }
 
+void KeepGate() {
+  KeepFight(0);
+}
+
+void KeepAmbush() {
+  KeepFight(1);
+}
+
+// A scene that always goes on.
+template <void (*kPlay)()>
+bool GoesOn() {
+  kPlay();
+  return true;
+}
+
 // A scene returns false when it did not go on (the screen stays).
 struct SceneRow {
   int scene;
@@ -120,26 +135,8 @@ struct SceneRow {
 };
 
 const SceneRow kScenes[] = {
-    {kSceneRain,
-     [] {
-       ShelterFromTheRain();
-       return true;
-     }},
-    {kSceneKeepGate,
-     [] {
-       KeepFight(0);
-       return true;
-     }},
-    {kSceneKeepAmbush,
-     [] {
-       KeepFight(1);
-       return true;
-     }},
-    {kSceneBorckCamp,
-     [] {
-       SneakIntoTheCamp();
-       return true;
-     }},
+    {kSceneRain, GoesOn<ShelterFromTheRain>}, {kSceneKeepGate, GoesOn<KeepGate>},
+    {kSceneKeepAmbush, GoesOn<KeepAmbush>},   {kSceneBorckCamp, GoesOn<SneakIntoTheCamp>},
     {kSceneHeartDoor, EnterTheMine},
 };
 

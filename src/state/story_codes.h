@@ -44,6 +44,8 @@ inline constexpr int kSceneRain = 1;
 inline constexpr int kSceneKeepGate = 2;
 inline constexpr int kSceneKeepAmbush = 3;
 inline constexpr int kSceneBorckCamp = 4;
+// The door to the Heart, shown again when the mine's first level was refused.
+inline constexpr int kSceneHeartDoor = 5;
 
 // Quest flags.
 inline constexpr int kWizardQuestAccepted = 1;

@@ -10,6 +10,7 @@
 #include "state/screen_names.h"
 #include "state/story_codes.h"
 #include "story/evil_ending.h"
+#include "story/level_check.h"
 #include "story/screen_flow.h"
 #include "story/story_screens.h"
 #include "ui/controls.h"
@@ -84,7 +85,7 @@ QString LevelPath(const QString& name) {
 
 bool EnterMazeLevel(const QString& name, int facing) {
   const QString path = LevelPath(name);
-  const LevelLoad load = ReadLevelFile(path);
+  const LevelLoad load = ReadPlayableLevel(path);
   if (!load) {
     SayBadLevel(load.error);
     return false;
@@ -136,7 +137,7 @@ QString MazeScreen::Picture() const {
 
 void MazeScreen::OnLoad() {
   GameState& g = Game();
-  const LevelLoad load = ReadLevelFile(g.MazeFile);
+  const LevelLoad load = ReadPlayableLevel(g.MazeFile);
   if (!load) {
     // Shown without a checked level: nothing to play, back to the map.
     SayBadLevel(load.error);
@@ -197,7 +198,7 @@ void MazeScreen::MazeDoor(const LevelLink& link) {
   switch (link.handover) {
     case Handover::NextLevel: {
       // The next level is checked first: on a bad one the party stays here.
-      const LevelLoad next = ReadLevelFile(LevelPath(link.next));
+      const LevelLoad next = ReadPlayableLevel(LevelPath(link.next));
       if (!next) {
         SayBadLevel(next.error);
         return;

@@ -16,7 +16,8 @@ class CommandButton;
 namespace qm {
 
 // Enters a level: finds the file by its exact name (the game folder first,
-// then the installed data), reads and checks it and, only when it is good,
+// then the installed data), reads it and checks it against every rule of a
+// level (story/level_check.h) and, only when it is good,
 // sets MazeFile and MazeFacing and shows a fresh MazeScreen. A bad file gets
 // a critical message and changes nothing. Returns whether it entered.
 bool EnterMazeLevel(const QString& name, int facing);

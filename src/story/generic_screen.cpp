@@ -15,6 +15,7 @@
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
+#include "world/town_options.h"
 
 namespace qm {
 
@@ -22,6 +23,8 @@ namespace {
 
 namespace text = story_text;
 using ui::Screens;
+
+constexpr double kHeartDoorTextSize = 14;
 
 // ---------------------------------------------------------------- the camp
 
@@ -38,9 +41,21 @@ void CampFight(int n) {
   StartScriptedFight(CampFightTable[n]);
 }
 
+// The mine's first level, facing north. A damaged level has been reported:
+// the party stays before the door to the Heart (the scene shows it again),
+// and its Continue tries the level again. True when the party went in.
+bool EnterTheMine() {
+  if (EnterMazeLevel(text::kHeartLevel, kNorth)) return true;
+  Game().GenericEvent = kSceneHeartDoor;
+  if (!Screens().IsOpen(screen::kGenericScreen)) {
+    ShowScene(screen::kGenericScreen, text::kHeartText, kHeartDoorTextSize, text::kHeartTitle);
+  }
+  return false;
+}
+
 void GoDownIntoTheMine() {
   ui::Say(text::kHeartText, QString(text::kHeartTitle));
-  EnterMazeLevel(text::kHeartLevel, kNorth);
+  EnterTheMine();
 }
 
 void AfterTarmac() {
@@ -97,27 +112,40 @@ void KeepFight(int n) {
   StartScriptedFight(KeepFightTable[n]);
 }
 
+void KeepGate() {
+  KeepFight(0);
+}
+
+void KeepAmbush() {
+  KeepFight(1);
+}
+
+// A scene that always goes on.
+template <void (*kPlay)()>
+bool GoesOn() {
+  kPlay();
+  return true;
+}
+
+// A scene returns false when it did not go on (the screen stays).
 struct SceneRow {
   int scene;
-  void (*play)();
+  bool (*play)();
 };
 
 const SceneRow kScenes[] = {
-    {kSceneRain, ShelterFromTheRain},
-    {kSceneKeepGate, [] { KeepFight(0); }},
-    {kSceneKeepAmbush, [] { KeepFight(1); }},
-    {kSceneBorckCamp, SneakIntoTheCamp},
+    {kSceneRain, GoesOn<ShelterFromTheRain>}, {kSceneKeepGate, GoesOn<KeepGate>},
+    {kSceneKeepAmbush, GoesOn<KeepAmbush>},   {kSceneBorckCamp, GoesOn<SneakIntoTheCamp>},
+    {kSceneHeartDoor, EnterTheMine},
 };
 
 }  // namespace
 
-void RunGenericEvent() {
+bool RunGenericEvent() {
   for (const SceneRow& row : kScenes) {
-    if (Game().GenericEvent == row.scene) {
-      row.play();
-      return;
-    }
+    if (Game().GenericEvent == row.scene) return row.play();
   }
+  return true;
 }
 
 // ---------------------------------------------------------------- GenericScreen
@@ -147,7 +175,12 @@ void GenericScreen::OnActivate() {
 
 void GenericScreen::Continue() {
   ui::SetPointer(ui::Pointer::Hourglass);
-  RunGenericEvent();
+  if (!RunGenericEvent()) {
+    // Refused (a damaged level, reported): the scene stays and answers again.
+    ui::SetPointer(ui::Pointer::Arrow);
+    continued_.Unspend();
+    return;
+  }
   if (Screens().Find(Name()) == this) Screens().Close(Name());
 }
 

@@ -1,5 +1,6 @@
 #include "story/level_check.h"
 
+#include <QFileInfo>
 #include <deque>
 #include <functional>
 
@@ -79,6 +80,8 @@ class Checker {
     CheckStartAndEntrance();
     CheckExit();
     CheckReach();
+    CheckFixedFights();
+    CheckDoorApproach();
     CheckOneWide();
     CheckPictures();
     CheckNeeds();
@@ -139,9 +142,12 @@ class Checker {
       Fault(kOneExit, exits.empty() ? 0 : exits[1].row, exits.empty() ? 0 : exits[1].column,
             QString("%1 exit doors").arg(exits.size()));
     }
-    if (exits.empty()) return;
-    exit_ = exits[0];
-    // One way in, straight and two cells long, its sides closed.
+    if (!exits.empty()) exit_ = exits[0];
+  }
+
+  // One way in, straight and two cells long, its sides closed.
+  void CheckDoorApproach() {
+    if (!exit_.row) return;
     int ways = 0;
     for (int f = kNorth; f <= kWest; ++f) {
       const Cell in = Toward(exit_, f, -1);
@@ -201,8 +207,9 @@ class Checker {
   void CheckReach() {
     reached_ = Reach(Walkable);
     const std::vector<bool> inTheOpen = Reach(WalkableInTheOpen);
+    // Secret passages count here: a hidden way around the fight is a way.
     const std::vector<bool> unguarded =
-        Reach([](int v) { return WalkableInTheOpen(v) && v != kFixedFight; });
+        Reach([](int v) { return Walkable(v) && v != kFixedFight; });
     if (report_.entryFacing && exit_.row) {
       if (!NextTo(inTheOpen, exit_)) Fault(kExitReachable, exit_.row, exit_.column);
       if (NextTo(unguarded, exit_)) Fault(kFixedFightGuards, exit_.row, exit_.column);
@@ -213,6 +220,33 @@ class Checker {
     EachCell([&](int r, int c, int v) {
       if (Walkable(v) && !reached_[LevelGrid::Index(r, c)]) Fault(kAllReachable, r, c);
     });
+  }
+
+  // A fixed fight starts whenever its cell comes ahead. With a turn on
+  // either side of it, a party turning the long way round there would face
+  // it again; so the fight lies in a straight corridor, and so do the cells
+  // on both sides of it.
+  void CheckFixedFights() {
+    for (const Cell& fight : CellsOf(kFixedFight)) {
+      if (!InStraightCorridor(fight)) {
+        Fault(kFixedFightStraight, fight.row, fight.column);
+        continue;
+      }
+      for (int f = kNorth; f <= kWest; ++f) {
+        const Cell side = Toward(fight, f);
+        if (Walkable(At(side.row, side.column)) && !InStraightCorridor(side)) {
+          Fault(kFixedFightStraight, side.row, side.column, "a turn beside the fixed fight");
+        }
+      }
+    }
+  }
+  // Open ahead and behind along one line at most, closed on both sides.
+  bool InStraightCorridor(const Cell& cell) const {
+    const auto open = [&](int facing) {
+      const Cell q = Toward(cell, facing);
+      return Walkable(At(q.row, q.column));
+    };
+    return !(open(kNorth) || open(kSouth)) || !(open(kEast) || open(kWest));
   }
 
   void CheckOneWide() {
@@ -340,6 +374,26 @@ class Checker {
 };
 
 }  // namespace
+
+QString DescribeFault(const LevelFault& fault) {
+  QString text = fault.rule;
+  if (fault.row) text += QString(" at row %1, column %2").arg(fault.row).arg(fault.column);
+  if (!fault.detail.isEmpty()) text += " (" + fault.detail + ")";
+  return text;
+}
+
+LevelLoad ReadPlayableLevel(const QString& path) {
+  LevelLoad load = ReadLevelFile(path);
+  if (!load) return load;
+  const LevelReport report = CheckLevel(QFileInfo(path).fileName(), *load.level);
+  if (report.Good()) return load;
+  QString why = QString("it breaks the rule \"%1\"").arg(DescribeFault(report.faults.front()));
+  const qsizetype more = static_cast<qsizetype>(report.faults.size()) - 1;
+  if (more > 0) why += QString(", and %1 more").arg(more);
+  load.level.reset();
+  load.error = LevelFileFault(path, why + ".");
+  return load;
+}
 
 bool LevelReport::Breaks(const QString& rule) const {
   for (const LevelFault& f : faults) {

@@ -1,6 +1,7 @@
 // The level checker: every rule a shipped level keeps, so the maze never
 // shows an empty view, never reads past its grid and can always be left
-// through its exit. The levelcheck tool and the tests run it.
+// through its exit. The maze reads its levels through it, and the levelcheck
+// tool and the tests run it.
 #pragma once
 
 #include <QString>
@@ -21,6 +22,7 @@ inline constexpr const char* kEntrance = "entrance door behind the start";
 inline constexpr const char* kOneExit = "one exit door";
 inline constexpr const char* kExitReachable = "exit reachable without secret passages";
 inline constexpr const char* kFixedFightGuards = "every way to the exit passes a fixed fight";
+inline constexpr const char* kFixedFightStraight = "fixed fight in a straight corridor";
 inline constexpr const char* kRestSpotFaced = "rest spot faced from a reachable cell";
 inline constexpr const char* kAllReachable = "no open cell unreachable";
 inline constexpr const char* kFirstView = "floor ahead of the start";
@@ -53,6 +55,14 @@ struct LevelReport {
 
 // Checks the level of that file name (exact case) against every rule.
 LevelReport CheckLevel(const QString& name, const LevelGrid& level);
+
+// A broken rule in words: the rule, its cell and what is wrong there.
+QString DescribeFault(const LevelFault& fault);
+
+// Reads the level file at path as the maze plays it: the file read and
+// checked, then the level checked against every rule by the file's name. A
+// level that breaks a rule is refused as a damaged file is, naming the rule.
+LevelLoad ReadPlayableLevel(const QString& path);
 
 // The level north-up, one line a row from the north: # wall, . floor, S start,
 // X exit door, H secret passage, E entrance door, r random fight, F fixed

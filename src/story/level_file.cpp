@@ -7,14 +7,30 @@
 
 namespace qm {
 
-namespace {
-
-QString UnplayableLevel(const QString& path, const QString& why) {
+QString LevelFileFault(const QString& path, const QString& why) {
   return QString("The level file \"%1\" cannot be played: %2").arg(path, why);
 }
 
+namespace {
+
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r';
+}
+
+// A field as the error shows it: a byte that prints as itself stays, any
+// other (a NUL, a control byte, a byte above 127) shows as its code, so the
+// box and what reads it aloud both show it whole.
+QString Readable(const QByteArray& field) {
+  QString text;
+  for (const char c : field) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte > ' ' && byte < 127) {
+      text += QChar(byte);
+    } else {
+      text += QString("<byte %1>").arg(byte);
+    }
+  }
+  return text;
 }
 
 // Reads the cells one field at a time. Commas separate fields; blanks and
@@ -42,7 +58,7 @@ class LevelParser {
         if (token_.size() > 8)
           return Fault(QString("line %1 holds \"%2...\", which is no cell code.")
                            .arg(line_)
-                           .arg(QString::fromLatin1(token_)));
+                           .arg(Readable(token_)));
       }
     }
     if (!EndLine()) return fault_;
@@ -103,7 +119,7 @@ class LevelParser {
   bool Bad(const QByteArray& token) {
     fault_ = QString("line %1 holds \"%2\" where a whole number from 0 to 8 belongs.")
                  .arg(line_)
-                 .arg(QString::fromLatin1(token));
+                 .arg(Readable(token));
     return false;
   }
 
@@ -121,13 +137,13 @@ class LevelParser {
 LevelLoad ParseLevelFile(const QByteArray& bytes, const QString& path) {
   LevelLoad load;
   if (bytes.size() > kMaxLevelFileBytes) {
-    load.error = UnplayableLevel(path, "it is far too large to be a level.");
+    load.error = LevelFileFault(path, "it is far too large to be a level.");
     return load;
   }
   LevelGrid level;
   const QString fault = LevelParser(level).Run(bytes);
   if (!fault.isEmpty()) {
-    load.error = UnplayableLevel(path, fault);
+    load.error = LevelFileFault(path, fault);
     return load;
   }
   load.level = level;
@@ -138,12 +154,12 @@ LevelLoad ReadLevelFile(const QString& path) {
   QFile file(path);
   if (!file.exists()) {
     LevelLoad load;
-    load.error = UnplayableLevel(path, "it is missing.");
+    load.error = LevelFileFault(path, "it is missing.");
     return load;
   }
   if (!file.open(QIODevice::ReadOnly)) {
     LevelLoad load;
-    load.error = UnplayableLevel(path, file.errorString());
+    load.error = LevelFileFault(path, file.errorString());
     return load;
   }
   return ParseLevelFile(ReadAtMost(file, kMaxLevelFileBytes + 1), path);

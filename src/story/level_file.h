@@ -53,6 +53,9 @@ struct LevelLoad {
   explicit operator bool() const { return level.has_value(); }
 };
 
+// The error for a level file that cannot be played: the file and the fault.
+QString LevelFileFault(const QString& path, const QString& why);
+
 // Checks the bytes of a level file; path only names it in the error.
 LevelLoad ParseLevelFile(const QByteArray& bytes, const QString& path);
 // Reads and checks the level file at path.

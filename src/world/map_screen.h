@@ -41,6 +41,7 @@ class MapScreen : public ui::Screen {
   // The story events (map_story.cpp).
   void StartFlight();
   void FlightTick();
+  void FlightRefused();
   void GuidedTrip();
   void VisitRedMageCastle();
 

@@ -44,10 +44,9 @@ void MapScreen::FlightTick() {
   timer1_->SetTimerEnabled(false);
   ui::SetPointer(ui::Pointer::Arrow);
   // The castle's first level is checked and entered first: with a bad one
-  // the flight has not ended. Lifting the block gives the map its input back
-  // (no new activation); the flight starts again on the map's next one.
+  // the flight has not ended.
   if (!EnterCastleLevel()) {
-    ui::Screens().Lift(std::exchange(flightBlock_, 0));
+    FlightRefused();
     return;
   }
   ui::MsgBox(LandingText(), ui::Buttons::Ok, ui::Icon::None, QStringLiteral("The Buck Stops Here"));
@@ -58,6 +57,20 @@ void MapScreen::FlightTick() {
   FinishFlight(Game());
   ui::Screens().Hide(screen::kMapScreen);
   ui::Screens().Close(screen::kMapScreen);
+}
+
+// The castle's level was refused (its box said why). The map is as it was
+// before the flight: Kintukki gone back to his start, the party's marker on
+// its place and the places around it lit. Lifting the block gives the map
+// its input back (no new activation); the flight starts again on the map's
+// next one.
+void MapScreen::FlightRefused() {
+  auto* chicken = Find<ui::Image>("ChickenMan");
+  chicken->SetVisible(false);
+  chicken->Move(kChickenManRect.left, kChickenManRect.top);
+  you_->SetVisible(true);
+  ShowNeighbours();
+  ui::Screens().Lift(std::exchange(flightBlock_, 0));
 }
 
 void MapScreen::GuidedTrip() {

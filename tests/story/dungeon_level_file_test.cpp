@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "dungeon_test_support.h"
+#include "story/level_check.h"
 #include "story/level_file.h"
 
 namespace qmtest {
@@ -127,37 +128,84 @@ TEST(DungeonLevelFile, AMissingOrUnreadableFileIsRefused) {
   EXPECT_TRUE(folder.error.contains("Heart1.MAP\"")) << folder.error.toStdString();
 }
 
-// The level files under tests/fixtures/levels, each damaged one named for its
-// fault: the reader refuses each, naming the file and the fault.
+// The level files under tests/fixtures/levels, copies of the first well
+// level, each damaged one named for its fault: the reader refuses a damaged
+// file, and the maze's reader (read as the first well level) also a level
+// that breaks a rule of the checker; each box names the file and the fault.
 TEST(DungeonLevelFile, TheFixtureLevelsAreReadOrRefusedAsTheirNamesSay) {
+  using namespace qm::level_rule;
   const struct {
     const char* file;
     const char* fault;  // nullptr: a good level
+    bool fileGood;      // the file itself is good; a rule refuses the level
   } cases[] = {
-      {"good_lf_and_blanks.MAP", nullptr},
-      {"short_399_numbers.MAP", "399 numbers"},
-      {"long_401_numbers.MAP", "more than 400 numbers"},
-      {"code_9.MAP", "\"9\""},
-      {"negative_code.MAP", "\"-1\""},
-      {"decimal_code.MAP", "\"1.0\""},
-      {"letter_in_a_field.MAP", "\"x\""},
-      {"empty_field.MAP", "empty field"},
-      {"comma_ending_a_line.MAP", "line 1 ends in a comma"},
-      {"no_start.MAP", "no start cell"},
+      {"good_lf_and_blanks.MAP", nullptr, true},
+      {"short_399_numbers.MAP", "399 numbers", false},
+      {"long_401_numbers.MAP", "more than 400 numbers", false},
+      {"code_9.MAP", "\"9\"", false},
+      {"negative_code.MAP", "\"-1\"", false},
+      {"decimal_code.MAP", "\"1.0\"", false},
+      {"letter_in_a_field.MAP", "\"x\"", false},
+      {"empty_field.MAP", "empty field", false},
+      {"comma_ending_a_line.MAP", "line 1 ends in a comma", false},
+      {"no_start.MAP", "no start cell", false},
+      {"nul_byte.MAP", "line 5 holds \"1<byte 0>\" where a whole number", false},
+      {"no_exit.MAP", kOneExit, true},
+      {"walled_exit.MAP", kExitReachable, true},
+      {"no_outer_wall.MAP", kRing, true},
+      {"fight_beside_a_turn.MAP", kFixedFightStraight, true},
+      {"secret_way_around_the_fight.MAP", kFixedFightGuards, true},
   };
   const QString dir = qEnvironmentVariable("QM_SOURCE_DIR") + "/tests/fixtures/levels/";
   EXPECT_EQ(QDir(dir).entryList({"*.MAP"}, QDir::Files).size(), std::size(cases));
+  QTemporaryDir played;
+  const QString asWell = played.filePath("WELL1.MAP");
   for (const auto& c : cases) {
-    const qm::LevelLoad load = qm::ReadLevelFile(dir + c.file);
+    SCOPED_TRACE(c.file);
+    const qm::LevelLoad file = qm::ReadLevelFile(dir + c.file);
+    QFile::remove(asWell);
+    ASSERT_TRUE(QFile::copy(dir + c.file, asWell));
+    const qm::LevelLoad load = qm::ReadPlayableLevel(asWell);
+    EXPECT_EQ(file.level.has_value(), c.fileGood);
     if (!c.fault) {
-      ASSERT_TRUE(load) << c.file << ": " << load.error.toStdString();
-      EXPECT_EQ(load.level->startRow, 16) << c.file;
-      EXPECT_EQ(load.level->startColumn, 12) << c.file;
+      ASSERT_TRUE(load) << load.error.toStdString();
+      EXPECT_EQ(load.level->startRow, 16);
+      EXPECT_EQ(load.level->startColumn, 12);
       continue;
     }
-    EXPECT_FALSE(load.level.has_value()) << c.file;
-    EXPECT_TRUE(load.error.contains(dir + c.file)) << load.error.toStdString();
-    EXPECT_TRUE(load.error.contains(c.fault)) << c.file << ": " << load.error.toStdString();
+    EXPECT_FALSE(load.level.has_value());
+    EXPECT_TRUE(load.error.contains("\"" + asWell + "\"")) << load.error.toStdString();
+    EXPECT_TRUE(load.error.contains(c.fault)) << load.error.toStdString();
+    if (!c.fileGood) {
+      EXPECT_EQ(file.error, QString(load.error).replace(asWell, dir + c.file));
+    }
+  }
+}
+
+// A byte that is no character (a NUL above all) shows as its code, so the
+// whole message can be read and read aloud; so does a byte above 127.
+TEST(DungeonLevelFile, AnUnprintableByteShowsAsItsCode) {
+  const QByteArray good = Numbers(400, ",", 45);
+  const struct {
+    QByteArray field;
+    const char* shown;
+  } cases[] = {
+      {QByteArray("1\0", 2), "\"1<byte 0>\""},
+      {QByteArray("\x01"
+                  "2"),
+       "\"<byte 1>2\""},
+      {QByteArray("7\xe9"), "\"7<byte 233>\""},
+      {QByteArray("\x7f"), "\"<byte 127>\""},
+      {QByteArray("12345678\0", 9), "\"12345678<byte 0>...\""},
+  };
+  for (const auto& c : cases) {
+    QByteArray text = good;
+    text.replace(text.indexOf(",1,") + 1, 1, c.field);
+    const qm::LevelLoad load = ParseLevelFile(text, "WELL1.MAP");
+    EXPECT_FALSE(load);
+    EXPECT_TRUE(load.error.contains(c.shown)) << load.error.toStdString();
+    EXPECT_FALSE(load.error.contains(QChar(0)));
+    for (const QChar ch : load.error) EXPECT_TRUE(ch.isPrint()) << int(ch.unicode());
   }
 }
 

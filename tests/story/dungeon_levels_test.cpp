@@ -12,15 +12,12 @@
 #include "dungeon_test_support.h"
 #include "story/facing.h"
 #include "story/level_check.h"
+#include "support/golden.h"
 
 namespace qmtest {
 namespace {
 
 using namespace qm::level_rule;
-
-QString ShippedFile(const QString& name) {
-  return qEnvironmentVariable("QM_SOURCE_DIR") + "/data/" + name;
-}
 
 qm::LevelGrid Shipped(const QString& name) {
   const qm::LevelLoad load = qm::ReadLevelFile(ShippedFile(name));
@@ -104,7 +101,7 @@ TEST(DungeonLevels, EachLevelIsItsPlaceOfTheStory) {
 
 // A change to a copy of the first well level (north up: the start at row 16,
 // column 12 facing south, the entrance behind it at row 17, the exit at row
-// 12, column 12 reached from the west, the goblins at row 13, column 6).
+// 12, column 12 reached from the west, the goblins at row 14, column 6).
 struct Breakage {
   const char* rule;
   std::vector<std::array<int, 3>> cells;  // row, column, new code
@@ -123,7 +120,17 @@ TEST(DungeonLevels, EachBrokenRuleIsNamed) {
       {kOneExit, {{12, 12, 1}}},
       {kOneExit, {{16, 6, 3}}},
       {kExitReachable, {{12, 8, 4}}},
-      {kFixedFightGuards, {{13, 6, 0}}},
+      {kFixedFightGuards, {{14, 6, 0}}},
+      // A secret passage from the corridor above the goblins into the dead
+      // end below them: a hidden way around the fight.
+      {kFixedFightGuards, {{14, 9, 4}}},
+      // The goblins one cell on, where the corridor turns east after them,
+      // and one cell back, below the corner before them.
+      {kFixedFightStraight, {{14, 6, 0}, {13, 6, 7}}},
+      {kFixedFightStraight, {{14, 6, 0}, {15, 6, 7}}},
+      // In the castle's third level, one cell north of where they are: the
+      // corridor turns west beside them.
+      {kFixedFightStraight, {{12, 18, 0}, {13, 18, 7}}, "SLYNN3.MAP"},
       {kRestSpotFaced, {{18, 3, 8}}},
       {kAllReachable, {{18, 3, 0}}},
       {kFirstView, {{15, 12, 7}}},
@@ -202,15 +209,14 @@ class DungeonLevelWalk : public DungeonTest {
     ui::Svc().random = &services.random;
     DungeonTest::TearDown();
   }
-  // Wins a fight the last click started, and comes back to the maze.
-  int WinAnyFight() {
-    if (!ui::Screens().IsVisible("BattleScreen")) return 0;
-    g().MonsterGroupHP = 1;
-    PlayToEnd();
-    EXPECT_EQ(g().GameOver, 0);
-    Click("RewardScreen", "Command1");
+  // One click of a walk ('M', 'L' or 'R'), and a fight it started won;
+  // counts the fights.
+  int Take(QChar click) {
+    if (click == 'M') MoveForward();
+    if (click == 'L') TurnLeft();
+    if (click == 'R') TurnRight();
     Pump();
-    return 1;
+    return WinAnyFight();
   }
   WalkRandom random_;
 };
@@ -238,12 +244,7 @@ TEST_F(DungeonLevelWalk, EachLevelIsWalkedAlongTheCheckersWayToWhatFollows) {
     for (int k = 0; k < report.walk.size(); ++k) {
       ASSERT_TRUE(!maze.isNull() && Maze() == maze.data())
           << "left the level before the walk's end, at click " << k;
-      const QChar click = report.walk[k];
-      if (click == 'M') MoveForward();
-      if (click == 'L') TurnLeft();
-      if (click == 'R') TurnRight();
-      Pump();
-      fights += WinAnyFight();
+      fights += Take(report.walk[k]);
     }
     EXPECT_EQ(fights, report.fixedFights);
     if (end.next) {
@@ -256,6 +257,49 @@ TEST_F(DungeonLevelWalk, EachLevelIsWalkedAlongTheCheckersWayToWhatFollows) {
       EXPECT_TRUE(ui::Screens().IsVisible(end.scene));
     }
   }
+}
+
+// Each exit door that leads to a next level, that level damaged (a fixture
+// in the game folder, read first): the box names it, the party stays before
+// the door with nothing changed, and once the file is mended the door leads
+// on.
+TEST_F(DungeonLevelWalk, ADamagedNextLevelKeepsThePartyBeforeEachDoorUntilMended) {
+  int doors = 0;
+  for (const qm::LevelLink& link : qm::kLevelChain) {
+    if (link.handover != qm::Handover::NextLevel) continue;
+    SCOPED_TRACE(link.level);
+    ++doors;
+    ui::Screens().Reset();
+    Pump();
+    const QString damaged = GameFile(link.next);
+    ASSERT_TRUE(QFile::copy(FixturePath("levels/code_9.MAP"), damaged));
+    const qm::LevelReport report = qm::CheckLevel(link.level, Shipped(link.level));
+    ASSERT_TRUE(Enter(link.level, link.entryFacing));
+    for (int k = 0; k + 1 < report.walk.size(); ++k) Take(report.walk[k]);
+    ASSERT_EQ(Picture(), "Door2");
+    const QPointer<qm::MazeScreen> maze = Maze();
+    const qm::MazePlace at = Maze()->Place();
+    const qm::GameState before = g();
+    services.dialogs.Clear();
+    MoveForward();
+    Pump();
+    ASSERT_EQ(services.dialogs.Boxes().size(), 1u);
+    EXPECT_EQ(services.dialogs.Boxes()[0].icon, ui::Icon::Critical);
+    EXPECT_TRUE(services.dialogs.Boxes()[0].text.contains("\"" + damaged + "\""));
+    EXPECT_TRUE(services.dialogs.Boxes()[0].text.contains("holds \"9\""));
+    ASSERT_FALSE(maze.isNull());
+    EXPECT_EQ(Maze(), maze.data());
+    EXPECT_EQ(Maze()->Place(), at);
+    EXPECT_TRUE(ui::Screens().TakesInput("MazeScreen"));
+    EXPECT_EQ(g(), before);
+    ASSERT_TRUE(QFile::remove(damaged));
+    MoveForward();
+    Pump();
+    EXPECT_TRUE(maze.isNull());
+    EXPECT_TRUE(g().MazeFile.endsWith("/data/" + QString(link.next)));
+    EXPECT_TRUE(ui::Screens().IsVisible("MazeScreen"));
+  }
+  EXPECT_EQ(doors, 6);
 }
 
 }  // namespace

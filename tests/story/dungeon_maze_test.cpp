@@ -8,42 +8,13 @@
 
 #include "combat/battle_screen.h"
 #include "dungeon_test_support.h"
+#include "story/level_check.h"
 #include "ui/controls.h"
 
 namespace qmtest {
 namespace {
 
 using qm::Game;
-
-// A straight corridor south from the start, entered facing south: the
-// entrance behind, a fixed fight two cells on, the exit at the end.
-qm::LevelGrid SouthCorridor() {
-  return DrawnLevel({
-      "#####", "##E##",
-      "##S##",  // row 18
-      "##.##", "##F##", "##.##", "##.##",
-      "##X##",  // row 13
-  });
-}
-
-// A start with an exit door on all four sides: the door is ahead whatever
-// the facing.
-qm::LevelGrid DoorsAllRound() {
-  return DrawnLevel({
-      "#####",
-      "##X##",
-      "#XSX#",
-      "##X##",
-  });
-}
-
-// A start with the given cell on all four sides.
-qm::LevelGrid Surrounded(char cell) {
-  const std::string mid = std::string("#") + cell + "S" + cell + "#";
-  const std::string edge = std::string("##") + cell + "##";
-  const qm::LevelGrid level = DrawnLevel({"#####", edge.c_str(), mid.c_str(), edge.c_str()});
-  return level;
-}
 
 constexpr const char* kAllLevels[] = {"WELL1.MAP",  "WELL2.MAP",  "Heart1.MAP",
                                       "Heart2.MAP", "Heart3.MAP", "Heart4.MAP",
@@ -58,16 +29,42 @@ class DungeonMazeTest : public DungeonTest {
   void Toughen() {
     for (int k = 1; k <= 2; ++k) Game().Member(k).MaxHP = Game().Member(k).HP = 999;
   }
+  // Forward along a playable level until the exit door is straight ahead,
+  // winning the fights on the way (the random numbers from a stream).
+  bool WalkToTheDoor() {
+    Toughen();
+    services.random.ThenSeeded(7);
+    for (int k = 0; k < 10 && Maze(); ++k) {
+      if (Maze()->View().up == qm::kExitDoor) return true;
+      MoveForward();
+      Pump();
+      WinAnyFight();
+    }
+    ADD_FAILURE() << "no exit door ahead";
+    return false;
+  }
+  // Forward until the cell two ahead is the door (the party at row 13 of the
+  // drawing).
+  void WalkToTheFarDoorView() {
+    Toughen();
+    services.random.ThenSeeded(7);
+    for (int k = 0; k < 10 && Maze()->View().up2 != qm::kExitDoor; ++k) {
+      MoveForward();
+      Pump();
+      WinAnyFight();
+    }
+    ASSERT_EQ(Picture(), "DoorFar");
+  }
 };
 
 TEST_F(DungeonMazeTest, EntersOnTheStartFacingAsAskedWithTheFirstViewDrawn) {
-  PutLevel("WELL1.MAP", SouthCorridor());
+  PutLevel("WELL1.MAP", PlayableLevel("WELL1.MAP"));
   ASSERT_TRUE(Enter("WELL1.MAP", qm::kSouth));
   EXPECT_EQ(Game().MazeFile, DataFile("WELL1.MAP"));
   EXPECT_EQ(Game().MazeFacing, 3);
   ASSERT_NE(Maze(), nullptr);
   EXPECT_TRUE(ui::Screens().IsVisible("MazeScreen"));
-  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{18, 3, qm::kSouth}));
+  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{18, 4, qm::kSouth}));
   EXPECT_EQ(Picture(), "straight");
   EXPECT_EQ(Compass(), "S");
   EXPECT_EQ(Maze()->Caption(), "The Maze");
@@ -87,18 +84,20 @@ TEST_F(DungeonMazeTest, EntersOnTheStartFacingAsAskedWithTheFirstViewDrawn) {
 }
 
 TEST_F(DungeonMazeTest, AGameFolderLevelComesBeforeTheInstalledOne) {
-  PutLevel("SLYNN.MAP", SouthCorridor());
-  qm::LevelGrid own = DoorsAllRound();
-  ASSERT_TRUE(qm::WriteLevelFile(GameFile("SLYNN.MAP"), own).ok);
+  PutLevel("SLYNN.MAP", PlayableLevel("SLYNN.MAP"));
+  ASSERT_TRUE(QFile::copy(ShippedFile("SLYNN.MAP"), GameFile("SLYNN.MAP")));
   ASSERT_TRUE(Enter("SLYNN.MAP", qm::kNorth));
   EXPECT_EQ(Game().MazeFile, GameFile("SLYNN.MAP"));
-  EXPECT_EQ(Picture(), "Door2");
+  // The shipped castle's start, not the drawn one's.
+  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{4, 6, qm::kNorth}));
 }
 
 TEST_F(DungeonMazeTest, TurnsWrapSetTheCompassAndDrawAgainButActivationOnlySetsTheCompass) {
-  PutLevel("SLYNN.MAP", Surrounded('r'));
-  services.random.Queue(0.5);  // the first view's roll: no fight
-  ASSERT_TRUE(Enter("SLYNN.MAP", qm::kNorth));
+  PutLevel("SLYNN2.MAP", PlayableLevel("SLYNN2.MAP"));
+  ASSERT_TRUE(Enter("SLYNN2.MAP", qm::kSouth));
+  EXPECT_TRUE(services.random.Seeds().empty());  // floor ahead: no roll
+  services.random.Queue(0.5);                    // the random fight ahead: no fight
+  MoveForward();
   EXPECT_EQ(services.random.Seeds().size(), 1u);
   // Activation again: the compass, no drawing (no roll).
   Maze()->OnActivate();
@@ -107,29 +106,29 @@ TEST_F(DungeonMazeTest, TurnsWrapSetTheCompassAndDrawAgainButActivationOnlySetsT
     bool right;
     const char* compass;
     int facing;
-  } turns[] = {{false, "W", 4}, {false, "S", 3}, {true, "W", 4}, {true, "N", 1},
-               {true, "E", 2},  {true, "S", 3},  {true, "W", 4}, {true, "N", 1}};
+  } turns[] = {{false, "E", 2}, {false, "N", 1}, {true, "E", 2}, {true, "S", 3},
+               {true, "W", 4},  {true, "N", 1},  {true, "E", 2}, {true, "S", 3}};
   for (const auto& t : turns) {
-    services.random.Queue(0.5);
+    if (t.facing == qm::kSouth) services.random.Queue(0.5);
     t.right ? TurnRight() : TurnLeft();
     EXPECT_EQ(Compass(), t.compass);
     EXPECT_EQ(Game().MazeFacing, t.facing);
     EXPECT_EQ(Maze()->Place().facing, t.facing);
   }
-  // One roll a drawing, each reseeded from the clock / 3.
-  EXPECT_EQ(services.random.Seeds().size(), 9u);
+  // One roll a drawing with the random fight ahead, each reseeded from the
+  // clock / 3.
+  EXPECT_EQ(services.random.Seeds().size(), 3u);
   for (double seed : services.random.Seeds()) EXPECT_FLOAT_EQ(seed, 36000.0f / 3);
   EXPECT_EQ(services.random.Remaining(), 0u);
   EXPECT_FALSE(ui::Screens().IsOpen("BattleScreen"));
 }
 
 TEST_F(DungeonMazeTest, ARollOfOneStartsARandomFightAndTheMazeStaysBehind) {
-  PutLevel("SLYNN.MAP", Surrounded('r'));
-  services.random.Queue(0.5);
-  ASSERT_TRUE(Enter("SLYNN.MAP", qm::kNorth));
+  PutLevel("SLYNN2.MAP", PlayableLevel("SLYNN2.MAP"));
+  ASSERT_TRUE(Enter("SLYNN2.MAP", qm::kSouth));
   services.random.Queue(0.1);     // the roll: 1
   services.random.ThenSeeded(3);  // the group and the first turn
-  TurnRight();
+  MoveForward();
   EXPECT_TRUE(ui::Screens().IsVisible("BattleScreen"));
   EXPECT_EQ(Game().BattleKind, 0);
   EXPECT_EQ(Game().StoryEvent, 0);
@@ -142,18 +141,21 @@ TEST_F(DungeonMazeTest, ARollOfOneStartsARandomFightAndTheMazeStaysBehind) {
   Click("RewardScreen", "Command1");
   Pump();
   EXPECT_TRUE(MazeTakesInput());
+  Toughen();
   MoveForward();
-  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{18, 4, qm::kEast}));
+  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{16, 4, qm::kSouth}));
 }
 
 TEST_F(DungeonMazeTest, AWalkPastAFixedFightToTheExitAndIntoTheNextLevel) {
-  PutLevel("WELL1.MAP", SouthCorridor());
-  PutLevel("WELL2.MAP", DoorsAllRound());
+  PutLevel("WELL1.MAP", PlayableLevel("WELL1.MAP"));
+  PutLevel("WELL2.MAP", PlayableLevel("WELL2.MAP"));
   ASSERT_TRUE(Enter("WELL1.MAP", qm::kSouth));
+  MoveForward();
+  EXPECT_FALSE(ui::Screens().IsOpen("BattleScreen"));
   services.random.Queue(0.0);  // the goblins: N + Int(N x 0) = 2
   services.random.ThenSeeded(11);
-  MoveForward();  // onto row 17: the fight is ahead
-  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{17, 3, qm::kSouth}));
+  MoveForward();  // onto row 16: the fight is ahead
+  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{16, 4, qm::kSouth}));
   ASSERT_TRUE(ui::Screens().IsVisible("BattleScreen"));
   EXPECT_EQ(Game().BattleKind, 2);
   EXPECT_EQ(Game().StoryEvent, 0);
@@ -168,7 +170,7 @@ TEST_F(DungeonMazeTest, AWalkPastAFixedFightToTheExitAndIntoTheNextLevel) {
   for (const char* name : {"Command1", "Command2", "Command3", "Command5"}) {
     ui::RunHandler([&] { Button(name)->Click(); });
   }
-  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{17, 3, qm::kSouth}));
+  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{16, 4, qm::kSouth}));
   EXPECT_EQ(Game().MazeFacing, 3);
   EXPECT_FALSE(ui::Screens().IsOpen("INVECHAR"));
   PlayToEnd();
@@ -176,7 +178,7 @@ TEST_F(DungeonMazeTest, AWalkPastAFixedFightToTheExitAndIntoTheNextLevel) {
   ASSERT_TRUE(ui::Screens().IsVisible("RewardScreen"));
   EXPECT_FALSE(MazeTakesInput());
   ui::RunHandler([&] { Button("Command2")->Click(); });
-  EXPECT_EQ(Maze()->Place().row, 17);
+  EXPECT_EQ(Maze()->Place().row, 16);
   Click("RewardScreen", "Command1");
   Pump();
   // Back in the maze: the activation sets the compass and starts nothing.
@@ -185,14 +187,16 @@ TEST_F(DungeonMazeTest, AWalkPastAFixedFightToTheExitAndIntoTheNextLevel) {
   EXPECT_EQ(Compass(), "S");
   services.dialogs.Clear();
   MoveForward();  // onto the fight's cell: nothing
-  EXPECT_EQ(Maze()->Place().row, 16);
+  EXPECT_EQ(Maze()->Place().row, 15);
   EXPECT_FALSE(ui::Screens().IsOpen("BattleScreen"));
+  EXPECT_EQ(Picture(), "straight");
+  MoveForward();
   EXPECT_EQ(Picture(), "straight");
   MoveForward();
   EXPECT_EQ(Picture(), "DoorFar");
   MoveForward();
   EXPECT_EQ(Picture(), "Door2");
-  EXPECT_EQ(Maze()->Place().row, 14);
+  EXPECT_EQ(Maze()->Place().row, 12);
   const QPointer<qm::MazeScreen> first = Maze();
   MoveForward();  // through the door
   Pump();
@@ -202,18 +206,20 @@ TEST_F(DungeonMazeTest, AWalkPastAFixedFightToTheExitAndIntoTheNextLevel) {
   EXPECT_EQ(Game().MazeFacing, 3);
   ASSERT_NE(Maze(), nullptr);
   EXPECT_TRUE(first.isNull());  // the first level's screen is gone
-  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{18, 3, qm::kSouth}));
-  EXPECT_EQ(Picture(), "Door2");
+  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{18, 4, qm::kSouth}));
+  EXPECT_EQ(Picture(), "straight");
   EXPECT_EQ(Compass(), "S");
 }
 
 TEST_F(DungeonMazeTest, TurningAwayFromAFixedFightAndBackStartsItAgain) {
-  PutLevel("SLYNN.MAP", DrawnLevel({"####", "#F##", "#S.#", "#E##"}));
+  PutLevel("SLYNN2.MAP", PlayableLevel("SLYNN2.MAP"));
   Toughen();
+  ASSERT_TRUE(Enter("SLYNN2.MAP", qm::kSouth));
+  services.random.Queue(0.5);  // the random fight ahead: no fight
+  MoveForward();
   services.random.Queue(0.0);
   services.random.ThenSeeded(2);
-  ASSERT_TRUE(Enter("SLYNN.MAP", qm::kNorth));
-  // The first view's fight stays above the maze.
+  MoveForward();
   ASSERT_TRUE(ui::Screens().IsOpen("BattleScreen"));
   EXPECT_EQ(ui::Screens().StackingOrder().back(), "BattleScreen");
   EXPECT_EQ(Game().MonsterGroupName, "Demon Knight");
@@ -229,8 +235,11 @@ TEST_F(DungeonMazeTest, TurningAwayFromAFixedFightAndBackStartsItAgain) {
 }
 
 TEST_F(DungeonMazeTest, ARestSpotOffersItsRestAtEveryDrawing) {
-  PutLevel("Heart1.MAP", DrawnLevel({"####", "#R##", "#S.#", "#E##"}));
+  PutLevel("Heart1.MAP", PlayableLevel("Heart1.MAP"));
   ASSERT_TRUE(Enter("Heart1.MAP", qm::kNorth));
+  ASSERT_TRUE(WalkToTheDoor());
+  services.dialogs.Clear();
+  TurnRight();  // the rest spot beside the cell before the door
   ASSERT_EQ(services.dialogs.Boxes().size(), 1u);
   EXPECT_EQ(services.dialogs.Boxes()[0].text, "This appears to be a safe place to rest.");
   EXPECT_EQ(services.dialogs.Boxes()[0].title, ui::Title(QString()));
@@ -240,12 +249,14 @@ TEST_F(DungeonMazeTest, ARestSpotOffersItsRestAtEveryDrawing) {
   Game().Member(1).HP = 3;
   Game().Member(2).HP = 1;
   Click("MazeScreen", "Rest");
-  EXPECT_EQ(Game().Member(1).HP, 20);
-  EXPECT_EQ(Game().Member(2).HP, 18);
+  EXPECT_EQ(Game().Member(1).HP, 999);
+  EXPECT_EQ(Game().Member(2).HP, 999);
   EXPECT_FALSE(IsShown("MazeScreen", "Rest"));
   // Pressing against it draws again: its message and button come back.
+  const qm::MazePlace at = Maze()->Place();
+  EXPECT_EQ(at, PlayablePlace(qm::kNorth, 12, 4, qm::kWest));
   MoveForward();
-  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{18, 2, qm::kNorth}));
+  EXPECT_EQ(Maze()->Place(), at);
   EXPECT_EQ(services.dialogs.Boxes().size(), 2u);
   EXPECT_TRUE(IsShown("MazeScreen", "Rest"));
   // Turned away, the button goes.
@@ -255,53 +266,40 @@ TEST_F(DungeonMazeTest, ARestSpotOffersItsRestAtEveryDrawing) {
 }
 
 TEST_F(DungeonMazeTest, TheEntranceDoorRefusesAndTheViewIsDrawnAgain) {
-  PutLevel("SLYNN.MAP", DrawnLevel({"####", "#.##", "#S##", "#E##"}));
-  ASSERT_TRUE(Enter("SLYNN.MAP", qm::kSouth));
+  PutLevel("SLYNN2.MAP", PlayableLevel("SLYNN2.MAP"));
+  ASSERT_TRUE(Enter("SLYNN2.MAP", qm::kSouth));
+  TurnRight();
+  TurnRight();
   EXPECT_EQ(Picture(), "Door2");
   MoveForward();
   ASSERT_EQ(services.dialogs.Boxes().size(), 1u);
   EXPECT_EQ(services.dialogs.Boxes()[0].text,
             "This is where you started.  You do not want to go through this door.");
   EXPECT_EQ(services.dialogs.Boxes()[0].title, ui::Title(QString()));
-  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{18, 2, qm::kSouth}));
+  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{18, 4, qm::kNorth}));
   EXPECT_TRUE(ui::Screens().IsVisible("MazeScreen"));
 }
 
 TEST_F(DungeonMazeTest, ASecretPassageLooksLikeAWallButLetsThePartyThrough) {
-  PutLevel("SLYNN.MAP", DrawnLevel({"####", "#.##", "#H##", "#S##", "#E##"}));
-  ASSERT_TRUE(Enter("SLYNN.MAP", qm::kNorth));
+  PutLevel("SLYNN2.MAP", PlayableLevel("SLYNN2.MAP"));
+  ASSERT_TRUE(Enter("SLYNN2.MAP", qm::kSouth));
+  WalkToTheFarDoorView();
+  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{13, 4, qm::kSouth}));
+  TurnLeft();  // east: the passage, drawn as a wall between two open sides
+  EXPECT_EQ(Picture(), "turnboth");
+  MoveForward();
+  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{13, 5, qm::kEast}));
+  MoveForward();
+  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{13, 6, qm::kEast}));
   EXPECT_EQ(Picture(), "noturn");
-  MoveForward();
-  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{18, 2, qm::kNorth}));
-  MoveForward();
-  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{19, 2, qm::kNorth}));
-  EXPECT_EQ(Picture(), "noturn");
-}
-
-TEST_F(DungeonMazeTest, ALevelOpenToTheNorthLetsThePartyOnlyThreeRowsBeyondIt) {
-  // A corridor running north out of the level: the rows beyond are floor,
-  // and past them lies wall.
-  qm::LevelGrid level = DrawnLevel({"#.##", "#.##", "#S##", "#E##"});
-  PutLevel("SLYNN.MAP", level);
-  ASSERT_TRUE(Enter("SLYNN.MAP", qm::kNorth));
-  for (int k = 0; k < 8; ++k) MoveForward();
-  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{23, 2, qm::kNorth}));
-  EXPECT_EQ(Maze()->View().up, qm::kWall);
-  // Facing west: floor beyond the level to column 1, then wall.
-  TurnLeft();
-  EXPECT_EQ(Maze()->View().left, qm::kFloor);  // row 22
-  EXPECT_EQ(Maze()->View().right, qm::kWall);  // row 24
-  EXPECT_EQ(Maze()->View().up2, qm::kWall);    // column 0
-  MoveForward();
-  MoveForward();
-  EXPECT_EQ(Maze()->Place(), (qm::MazePlace{23, 1, qm::kWest}));
-  EXPECT_EQ(Maze()->View().up, qm::kWall);
 }
 
 TEST_F(DungeonMazeTest, TheHiddenChordShowsTheDebugButtonAndItsSixBoxes) {
-  // Facing north a door lies two ahead; facing east a plain wall.
-  PutLevel("SLYNN.MAP", DrawnLevel({"#####", "#X###", "#.###", "#S###", "#E###"}));
-  ASSERT_TRUE(Enter("SLYNN.MAP", qm::kNorth));
+  PutLevel("SLYNN2.MAP", PlayableLevel("SLYNN2.MAP"));
+  ASSERT_TRUE(Enter("SLYNN2.MAP", qm::kSouth));
+  // Facing south the door lies two ahead; facing west a plain wall, with the
+  // rest spot at the left diagonal.
+  WalkToTheFarDoorView();
   TurnRight();
   ShowMainWindow();
   ControlOf("MazeScreen", "Command2")->Widget()->setFocus();
@@ -312,14 +310,14 @@ TEST_F(DungeonMazeTest, TheHiddenChordShowsTheDebugButtonAndItsSixBoxes) {
   services.dialogs.Clear();
   Click("MazeScreen", "Command6");
   EXPECT_EQ(services.dialogs.Texts(),
-            QStringList({"Upval = 1", "Up2val = 3", "Leftval = 0", "Left2val = 1", "Rightval = 5",
+            QStringList({"Upval = 1", "Up2val = 3", "Leftval = 0", "Left2val = 1", "Rightval = 0",
                          "Right2val = 1"}));
   for (const BoxRecord& box : services.dialogs.Boxes()) EXPECT_EQ(box.title, ui::kNoTitle);
 }
 
 TEST_F(DungeonMazeTest, InventoryOpensThePickerOverTheMaze) {
-  PutLevel("SLYNN.MAP", SouthCorridor());
-  ASSERT_TRUE(Enter("SLYNN.MAP", qm::kSouth));
+  PutLevel("SLYNN.MAP", PlayableLevel("SLYNN.MAP"));
+  ASSERT_TRUE(Enter("SLYNN.MAP", qm::kNorth));
   Click("MazeScreen", "Command5");
   Pump();
   EXPECT_TRUE(ui::Screens().IsVisible("INVECHAR"));
@@ -368,12 +366,13 @@ TEST_F(DungeonMazeTest, EachExitDoorLeadsOnAsTheChainSays) {
        "musty.  This can't be a healthy place for a demon lord to live.",
        "WARNING:  Slynndar's Castle May Be Hazardous to Your Health", "SLYNN3.MAP", 1, false},
   };
-  for (const char* level : kAllLevels) PutLevel(level, DoorsAllRound());
+  for (const char* level : kAllLevels) PutLevel(level, PlayableLevel(level));
   for (const DoorCase& c : cases) {
     SCOPED_TRACE(c.level);
     ui::Screens().Reset();
+    ASSERT_TRUE(Enter(c.level, qm::LevelByName(c.level)->entryFacing));
+    ASSERT_TRUE(WalkToTheDoor());
     services.dialogs.Clear();
-    ASSERT_TRUE(Enter(c.level, 1));
     bool mazeShownInBox = false;
     services.dialogs.onRecord = [&](const BoxRecord&) {
       mazeShownInBox = ui::Screens().IsVisible("MazeScreen");
@@ -395,13 +394,14 @@ TEST_F(DungeonMazeTest, EachExitDoorLeadsOnAsTheChainSays) {
     ASSERT_NE(Maze(), nullptr);
     EXPECT_TRUE(before.isNull());  // the old level's screen is gone
     EXPECT_TRUE(ui::Screens().IsVisible("MazeScreen"));
-    EXPECT_EQ(Maze()->Place(), (qm::MazePlace{18, 3, c.facing}));
+    EXPECT_EQ(Maze()->Place(), PlayableStart(c.next));
   }
 }
 
 TEST_F(DungeonMazeTest, TheLastMineDoorHandsOverToTheBorckArmy) {
-  PutLevel("Heart4.MAP", DoorsAllRound());
+  PutLevel("Heart4.MAP", PlayableLevel("Heart4.MAP"));
   ASSERT_TRUE(Enter("Heart4.MAP", qm::kWest));
+  ASSERT_TRUE(WalkToTheDoor());
   // The door has no words of its own: any box comes from the scene, with the
   // maze already hidden.
   int boxesBeforeTheScene = 0;
@@ -431,13 +431,14 @@ TEST_F(DungeonMazeTest, TheWaterDoorNamesADrawnMemberWhoStandsAndOpensTheDam) {
        "You immediatly hear the sound of water from behind this door.   realizes that this must "
        "be the way to the source of the well."},
   };
-  PutLevel("WELL2.MAP", DoorsAllRound());
+  PutLevel("WELL2.MAP", PlayableLevel("WELL2.MAP"));
   for (const auto& c : cases) {
     ui::Screens().Reset();
+    ASSERT_TRUE(Enter("WELL2.MAP", qm::kSouth));
+    ASSERT_TRUE(WalkToTheDoor());
     services.dialogs.Clear();
     services.sound.played.clear();
     Game().Member(c.member).HP = c.hp;
-    ASSERT_TRUE(Enter("WELL2.MAP", qm::kSouth));
     const size_t seeds = services.random.Seeds().size();
     services.random.QueueRoll(c.member, 2);
     MoveForward();
@@ -453,27 +454,16 @@ TEST_F(DungeonMazeTest, TheWaterDoorNamesADrawnMemberWhoStandsAndOpensTheDam) {
   }
 }
 
-TEST_F(DungeonMazeTest, ALevelOutsideTheChainHasADoorThatDoesNothing) {
-  PutLevel("heart1.map", DoorsAllRound());
-  ASSERT_TRUE(Enter("heart1.map", qm::kNorth));
-  qm::MazeScreen* maze = Maze();
-  const qm::GameState before = Game();
-  MoveForward();
-  Pump();
-  EXPECT_TRUE(services.dialogs.Boxes().empty());
-  EXPECT_EQ(Maze(), maze);
-  EXPECT_TRUE(ui::Screens().IsVisible("MazeScreen"));
-  EXPECT_EQ(Game(), before);
-}
-
 TEST_F(DungeonMazeTest, TheAntechamberJoinedEndsInEvilWithThePartysSize) {
   for (int size : {4, 6}) {
     SCOPED_TRACE(size);
     ui::Screens().Reset();
     services.dialogs.Clear();
-    Game().PartySize = size;
-    PutLevel("SLYNN3.MAP", DoorsAllRound());
+    PutLevel("SLYNN3.MAP", PlayableLevel("SLYNN3.MAP"));
     ASSERT_TRUE(Enter("SLYNN3.MAP", qm::kNorth));
+    ASSERT_TRUE(WalkToTheDoor());
+    services.dialogs.Clear();
+    Game().PartySize = size;
     services.dialogs.QueueYes();
     MoveForward();
     Pump();
@@ -505,8 +495,10 @@ TEST_F(DungeonMazeTest, TheAntechamberJoinedEndsInEvilWithThePartysSize) {
 }
 
 TEST_F(DungeonMazeTest, TheAntechamberRefusedLeadsToTheThroneRoom) {
-  PutLevel("SLYNN3.MAP", DoorsAllRound());
+  PutLevel("SLYNN3.MAP", PlayableLevel("SLYNN3.MAP"));
   ASSERT_TRUE(Enter("SLYNN3.MAP", qm::kNorth));
+  ASSERT_TRUE(WalkToTheDoor());
+  services.dialogs.Clear();
   services.dialogs.QueueNo();
   MoveForward();
   Pump();
@@ -537,19 +529,53 @@ struct BadLevel {
   const char* fault;
 };
 
-std::vector<BadLevel> BadLevels() {
-  const QByteArray good = qm::LevelFileText(DoorsAllRound());
+struct CellChange {
+  int row, column, code;  // a cell of kPlayableSouth
+};
+
+// Damaged copies of the playable level of that name, and copies that break
+// a rule of the level checker: the game refuses what the checker refuses.
+std::vector<BadLevel> BadLevels(const QString& name) {
+  const int entry = qm::LevelByName(name)->entryFacing;
+  const QByteArray good = qm::LevelFileText(PlayableLevel(name));
+  const auto changed = [&](std::initializer_list<CellChange> changes) {
+    qm::LevelGrid level = PlayableLevel(name);
+    for (const CellChange& c : changes) {
+      const qm::MazePlace at = PlayablePlace(entry, c.row, c.column);
+      level.Set(at.row, at.column, c.code);
+    }
+    return qm::LevelFileText(level);
+  };
+  qm::LevelGrid open = PlayableLevel(name);
+  for (int k = 1; k <= qm::kLevelSide; ++k) {
+    for (const auto& [row, column] : {std::pair{1, k}, {k, 1}, {qm::kLevelSide, k}, {k, 20}}) {
+      open.Set(row, column, qm::kFloor);
+    }
+  }
+  using namespace qm::level_rule;
   return {
       {"missing", QByteArray(), "missing"},
       {"short", good.left(good.lastIndexOf(',')), "399 numbers"},
       {"a 9", QByteArray(good).replace("1,1,1", "1,9,1"), "\"9\""},
       {"an empty field", QByteArray(good).replace("1,1,1", "1,,1"), "empty field"},
       {"no start", QByteArray(good).replace("2", "0"), "no start"},
+      {"no exit", changed({{11, 4, qm::kWall}}), kOneExit},
+      {"a walled exit", changed({{12, 4, qm::kWall}}), kExitReachable},
+      {"no outer wall", qm::LevelFileText(open), kRing},
+      {"a fixed fight beside a turn", changed({{15, 4, qm::kFloor}, {13, 4, qm::kFixedFight}}),
+       kFixedFightStraight},
+      {"a secret passage around the fixed fight",
+       changed({{17, 5, qm::kSecretPassage},
+                {17, 6, qm::kFloor},
+                {16, 6, qm::kFloor},
+                {15, 6, qm::kFloor},
+                {14, 6, qm::kFloor}}),
+       kFixedFightGuards},
   };
 }
 
 TEST_F(DungeonMazeTest, ABadLevelIsNotEnteredAndChangesNothing) {
-  for (const BadLevel& bad : BadLevels()) {
+  for (const BadLevel& bad : BadLevels("WELL1.MAP")) {
     SCOPED_TRACE(bad.what);
     QFile::remove(DataFile("WELL1.MAP"));
     if (!bad.bytes.isEmpty()) PutBytes("WELL1.MAP", bad.bytes);
@@ -571,23 +597,25 @@ TEST_F(DungeonMazeTest, ABadLevelIsNotEnteredAndChangesNothing) {
   }
 }
 
-TEST_F(DungeonMazeTest, ABadNextLevelKeepsThePartyBeforeTheDoor) {
-  PutLevel("SLYNN.MAP", SouthCorridor());
-  Toughen();
-  for (const BadLevel& bad : BadLevels()) {
+TEST_F(DungeonMazeTest, ALevelOutsideTheChainIsRefused) {
+  PutLevel("heart1.map", PlayableLevel("Heart1.MAP"));
+  const qm::GameState before = Game();
+  EXPECT_FALSE(Enter("heart1.map", qm::kNorth));
+  ASSERT_EQ(services.dialogs.Boxes().size(), 1u);
+  EXPECT_TRUE(services.dialogs.Boxes()[0].text.contains(qm::level_rule::kName));
+  EXPECT_FALSE(ui::Screens().IsOpen("MazeScreen"));
+  EXPECT_EQ(Game(), before);
+}
+
+TEST_F(DungeonMazeTest, ABadNextLevelKeepsThePartyBeforeTheDoorUntilItIsMended) {
+  PutLevel("SLYNN.MAP", PlayableLevel("SLYNN.MAP"));
+  for (const BadLevel& bad : BadLevels("SLYNN2.MAP")) {
     SCOPED_TRACE(bad.what);
     QFile::remove(DataFile("SLYNN2.MAP"));
     if (!bad.bytes.isEmpty()) PutBytes("SLYNN2.MAP", bad.bytes);
     ui::Screens().Reset();
-    ASSERT_TRUE(Enter("SLYNN.MAP", qm::kSouth));
-    services.random.Queue(0.0);
-    services.random.ThenSeeded(4);
-    MoveForward();
-    Game().MonsterGroupHP = 1;
-    PlayToEnd();
-    Click("RewardScreen", "Command1");
-    Pump();
-    for (int k = 0; k < 3; ++k) MoveForward();
+    ASSERT_TRUE(Enter("SLYNN.MAP", qm::kNorth));
+    ASSERT_TRUE(WalkToTheDoor());
     ASSERT_EQ(Picture(), "Door2");
     qm::MazeScreen* maze = Maze();
     const qm::GameState before = Game();
@@ -598,10 +626,19 @@ TEST_F(DungeonMazeTest, ABadNextLevelKeepsThePartyBeforeTheDoor) {
     EXPECT_EQ(services.dialogs.Boxes()[0].icon, ui::Icon::Critical);
     const QString path = bad.bytes.isEmpty() ? GameFile("SLYNN2.MAP") : DataFile("SLYNN2.MAP");
     EXPECT_TRUE(services.dialogs.Boxes()[0].text.contains(path));
+    EXPECT_TRUE(services.dialogs.Boxes()[0].text.contains(bad.fault))
+        << services.dialogs.Boxes()[0].text.toStdString();
     EXPECT_EQ(Maze(), maze);
-    EXPECT_TRUE(ui::Screens().IsVisible("MazeScreen"));
-    EXPECT_EQ(Maze()->Place(), (qm::MazePlace{14, 3, qm::kSouth}));
+    EXPECT_TRUE(MazeTakesInput());
+    EXPECT_EQ(Maze()->Place(), PlayablePlace(qm::kNorth, 12, 4, qm::kSouth));
     EXPECT_EQ(Game(), before);
+    // Mended, the same door leads on.
+    PutLevel("SLYNN2.MAP", PlayableLevel("SLYNN2.MAP"));
+    MoveForward();
+    Pump();
+    EXPECT_EQ(Game().MazeFile, DataFile("SLYNN2.MAP"));
+    ASSERT_NE(Maze(), nullptr);
+    EXPECT_EQ(Maze()->Place(), PlayableStart("SLYNN2.MAP"));
   }
 }
 

@@ -11,6 +11,8 @@
 
 #include "state/screen_names.h"
 #include "story/dungeon_maze.h"
+#include "story/dungeon_rules.h"
+#include "story/facing.h"
 #include "story/level_file.h"
 #include "support/battle_harness.h"
 #include "support/file_helpers.h"
@@ -45,9 +47,81 @@ inline qm::LevelGrid DrawnLevel(std::initializer_list<const char*> northFirst) {
   return level;
 }
 
+// A level file as installed with the game.
+inline QString ShippedFile(const QString& name) {
+  return qEnvironmentVariable("QM_SOURCE_DIR") + "/data/" + name;
+}
+
 // The row of the level for a line of a drawing (line 0 the northernmost).
 inline int DrawnRow(int line) {
   return qm::kLevelSide - line;
+}
+
+// A small level that keeps every rule of a level of the chain, drawn for a
+// party that enters it facing south: the start with the entrance behind it,
+// a step of floor, a random fight (floor in the first well level, which has
+// none), the fixed fight in its straight corridor, floor with a secret
+// passage beside it into a dead end, the cell before the exit door with a
+// rest spot on its west side, and the door.
+inline constexpr const char* kPlayableSouth[] = {
+    "#######",  // row 20
+    "###E###",  // row 19
+    "###S###",  // row 18: the start, column 4
+    "###.###",  // row 17
+    "###r###",  // row 16
+    "###F###",  // row 15
+    "###.###",  // row 14
+    "###.H.#",  // row 13: the cell seeing the door far ahead
+    "##R.###",  // row 12: the cell before the door
+    "###X###",  // row 11
+};
+
+// A cell of kPlayableSouth, turned with the level for a party entering
+// facing `entry`; facing likewise (kSouth leaves both as drawn).
+inline qm::MazePlace PlayablePlace(int entry, int row, int column, int facing = qm::kSouth) {
+  const int side = qm::kLevelSide + 1;
+  switch (entry) {
+    case qm::kNorth:
+      return {side - row, side - column, qm::TurnedLeft(qm::TurnedLeft(facing))};
+    case qm::kEast:
+      return {column, side - row, qm::TurnedLeft(facing)};
+    case qm::kWest:
+      return {side - column, row, qm::TurnedRight(facing)};
+    default:
+      return {row, column, facing};
+  }
+}
+
+// kPlayableSouth as the level of that name: turned for its entry facing,
+// and without its random fight in the first well level.
+inline qm::LevelGrid PlayableLevel(const QString& name) {
+  const std::string codes = ".#SXHErFR";  // each at its code
+  const qm::LevelLink* link = qm::LevelByName(name);
+  const int entry = link ? link->entryFacing : qm::kSouth;
+  qm::LevelGrid level;
+  level.cells.fill(qm::kWall);
+  int row = qm::kLevelSide;
+  for (const std::string line : kPlayableSouth) {
+    for (int column = 1; column <= static_cast<int>(line.size()); ++column) {
+      char cell = line[column - 1];
+      if (cell == 'r' && name == "WELL1.MAP") cell = '.';
+      const int code = static_cast<int>(codes.find(cell));
+      const qm::MazePlace at = PlayablePlace(entry, row, column);
+      level.Set(at.row, at.column, code);
+      if (code == qm::kStartCell) {
+        level.startRow = at.row;
+        level.startColumn = at.column;
+      }
+    }
+    --row;
+  }
+  return level;
+}
+
+// Where the party starts in PlayableLevel(name).
+inline qm::MazePlace PlayableStart(const QString& name) {
+  const int entry = qm::LevelByName(name)->entryFacing;
+  return PlayablePlace(entry, 18, 4);
 }
 
 class DungeonTest : public BattleTest {
@@ -78,6 +152,16 @@ class DungeonTest : public BattleTest {
     ui::RunHandler([&] { entered = qm::EnterMazeLevel(name, facing); });
     Pump();
     return entered;
+  }
+  // Wins a fight the last click started, and comes back to the maze.
+  int WinAnyFight() {
+    if (!ui::Screens().IsVisible("BattleScreen")) return 0;
+    g().MonsterGroupHP = 1;
+    PlayToEnd();
+    EXPECT_EQ(g().GameOver, 0);
+    Click("RewardScreen", "Command1");
+    Pump();
+    return 1;
   }
   qm::MazeScreen* Maze() const { return ui::Screens().Find<qm::MazeScreen>("MazeScreen"); }
   QString Picture() const { return Maze() ? Maze()->Picture() : QString("(no maze)"); }

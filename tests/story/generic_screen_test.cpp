@@ -88,8 +88,9 @@ TEST(GenericSceneTexts, TheGateAndTheCampReadAsWritten) {
   EXPECT_STREQ(qm::kBorckCampsCaption, "The Entrance to the Borck Camps");
 }
 
-TEST_F(GenericScreenTest, ScenesOutsideOneToFourOnlyClose) {
-  for (double scene : {0.0, 5.0, 99.0, 2.5}) {
+// Five is the door to the Heart, shown again after a damaged first mine level.
+TEST_F(GenericScreenTest, ScenesOutsideOneToFiveOnlyClose) {
+  for (double scene : {0.0, 6.0, 99.0, 2.5}) {
     SCOPED_TRACE(scene);
     ShowScene(scene);
     ClickContinue();

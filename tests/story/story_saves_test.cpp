@@ -72,18 +72,6 @@ void ToHarkus(StoryRun& r) {
   w.ExpectScreen("TalkWithHarkus");
 }
 
-// Down the well: the goblins at its bottom, then the tattoo.
-void DownTheWell(StoryRun& r) {
-  Walk& w = r.w;
-  r.Travel({"Carrowsville", "Saletes"});
-  w.Click("Enter Saletes");
-  w.Click("Visit the Well");
-  w.Click("Continue");
-  w.ExpectFlag("StoryEvent", 11);
-  r.FightAndContinue();
-  w.ExpectScreen("Tattoo");
-}
-
 // Median's War Blade office: the manager asked for, the Borck Warrior.
 void IntoTheOffice(StoryRun& r) {
   Walk& w = r.w;
@@ -96,18 +84,6 @@ void IntoTheOffice(StoryRun& r) {
   w.ExpectFlag("StoryEvent", 22);
   r.FightAndContinue();
   w.ExpectScreen("Office");
-}
-
-// A guide hired in Guggldyzow, the way fought through to the Borck camp.
-void ToTheBorckCamp(StoryRun& r) {
-  Walk& w = r.w;
-  r.Travel({"Carrowsville", "Median", "Wallydoodle", "Guggldyzow"});
-  w.Click("Enter Guggldyzow");
-  w.Click("Guides");
-  w.Click("We'd like to hire a guide.");
-  w.ExpectFlag("MainQuestStage", 2);
-  r.FightOnUntil("GenericScreen");
-  w.ExpectFlag("GenericEvent", 4);
 }
 
 // Kintukki flies the party to Slynndar's castle, where he stays.

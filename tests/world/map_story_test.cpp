@@ -8,8 +8,8 @@
 
 #include "combat/battle_screen.h"
 #include "map_test_fixture.h"
-#include "story/level_file.h"
 #include "story/story_screens.h"
+#include "support/golden.h"
 #include "ui/paths.h"
 #include "ui/pointer.h"
 
@@ -31,14 +31,17 @@ class MapStoryTest : public MapTest {
     ui::SetInstalledDataDir(QString());
     MapTest::TearDown();
   }
-  // The castle's first level: a start facing a wall, nothing else.
+  // The castle's first level: the shipped one, or these bytes.
   void InstallCastle(const QByteArray& bytes = {}) {
-    qm::LevelGrid level;
-    level.cells.fill(1);
-    level.Set(10, 10, 2);
+    QFile::remove(CastleFile());
+    if (bytes.isEmpty()) {
+      ASSERT_TRUE(
+          QFile::copy(qEnvironmentVariable("QM_SOURCE_DIR") + "/data/SLYNN.MAP", CastleFile()));
+      return;
+    }
     QFile file(CastleFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.isEmpty() ? qm::LevelFileText(level) : bytes);
+    file.write(bytes);
   }
   QString CastleFile() const { return data_.path() + "/SLYNN.MAP"; }
   void Tick(int n = 1) {
@@ -110,21 +113,64 @@ TEST_F(MapStoryTest, TheInstalledLevelIsFound) {
   EXPECT_TRUE(ui::Screens().IsVisible("MazeScreen"));
 }
 
-TEST_F(MapStoryTest, ADamagedCastleLevelEndsNoFlight) {
-  InstallCastle("1,1,1,\n");
+// The map's markers as a player sees them: the party's and the lit places.
+QStringList Markers() {
+  QStringList seen;
+  QStringList names{"You"};
+  for (int k = 0; k < 5; ++k) names << QString("Hilight(%1)").arg(k);
+  for (const QString& name : names) {
+    const ui::Control* c = ControlOf("MapScreen", name);
+    if (c && IsShown("MapScreen", name)) {
+      seen << QString("%1 at %2,%3")
+                  .arg(name)
+                  .arg(c->DesignRect().left())
+                  .arg(c->DesignRect().top());
+    }
+  }
+  return seen;
+}
+
+TEST_F(MapStoryTest, ADamagedCastleLevelEndsNoFlightAndLeavesTheMapAsItWas) {
+  ShowMap(14);
+  const QStringList before = Markers();
+  ASSERT_FALSE(before.isEmpty());
+  ui::Screens().Reset();
+  Pump();
+  QFile damaged(FixturePath("levels/nul_byte.MAP"));
+  ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+  InstallCastle(damaged.readAll());
   Game().ChickenFlight = 1;
   Game().GamePath = "/nowhere/game";
   ShowMap(14);
+  const qm::GameState atTakeOff = Game();
   Tick(28);
   ASSERT_EQ(services.dialogs.Boxes().size(), 1u);
   EXPECT_EQ(services.dialogs.Boxes()[0].icon, ui::Icon::Critical);
   EXPECT_TRUE(services.dialogs.Boxes()[0].text.contains(CastleFile()));
+  EXPECT_TRUE(services.dialogs.Boxes()[0].text.contains("<byte 0>"));
   EXPECT_EQ(Game().ChickenFlight, 1);
   EXPECT_EQ(Game().MazeFile, "");
+  EXPECT_EQ(Game().StoryEvent, 0);
+  qm::GameState landed = Game();
+  landed.StoryEvent = atTakeOff.StoryEvent;  // the flight's tick count
+  EXPECT_EQ(landed, atTakeOff);
   EXPECT_FALSE(ui::Screens().IsOpen("MazeScreen"));
   EXPECT_TRUE(ui::Screens().IsVisible("MapScreen"));
   EXPECT_TRUE(ui::Screens().TakesInput("MapScreen"));
   EXPECT_EQ(services.timers.Running(), 0);
+  // The map as before the flight: the marker on Merse, its roads lit,
+  // Kintukki gone.
+  EXPECT_EQ(Markers(), before);
+  EXPECT_FALSE(IsShown("MapScreen", "ChickenMan"));
+  EXPECT_EQ(ChickenAt(), (Point{720, 240}));
+  // Mended, the flight starts again with the map's next activation and
+  // lands in the castle.
+  InstallCastle();
+  ui::RunHandler([this] { Map()->OnActivate(); });
+  EXPECT_TRUE(IsShown("MapScreen", "ChickenMan"));
+  Tick(28);
+  EXPECT_EQ(Game().ChickenFlight, 2);
+  EXPECT_TRUE(ui::Screens().IsVisible("MazeScreen"));
 }
 
 TEST_F(MapStoryTest, ANewActivationMidFlightDoesNotRestartIt) {

@@ -11,10 +11,6 @@
 
 namespace {
 
-QString Where(int row, int column) {
-  return row ? QString(" at row %1, column %2").arg(row).arg(column) : QString();
-}
-
 QString DoorCell(const qm::LevelGrid& level, int code) {
   for (int row = 1; row <= qm::kLevelSide; ++row) {
     for (int column = 1; column <= qm::kLevelSide; ++column) {
@@ -48,8 +44,7 @@ bool CheckFile(const QString& path, QTextStream& out) {
         << " steps): " << report.walk << "\n";
   }
   for (const qm::LevelFault& f : report.faults) {
-    out << name << ": BROKEN: " << f.rule << Where(f.row, f.column)
-        << (f.detail.isEmpty() ? QString() : " (" + f.detail + ")") << "\n";
+    out << name << ": BROKEN: " << qm::DescribeFault(f) << "\n";
   }
   return report.Good();
 }

@@ -87,6 +87,12 @@ void ToTheForge(StoryRun& r);
 // From Carrowsville to Merse, where Kintukki flies the party to Slynndar's
 // castle.
 void ToTheCastle(StoryRun& r);
+// From Saletes with Harkus's mission down the well: the goblins at its
+// bottom, then the tattoo.
+void DownTheWell(StoryRun& r);
+// From Wenbury with the pledge made: a guide hired in Guggldyzow, the way
+// fought through to the Borck camp.
+void ToTheBorckCamp(StoryRun& r);
 
 struct StoryWalk {
   const char* name;  // also its transcript file, tests/fixtures/story/<name>.txt

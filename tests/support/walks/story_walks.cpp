@@ -745,6 +745,30 @@ void ToTheForge(StoryRun& r) {
   w.ExpectFlag("MainQuestStage", 4);
 }
 
+// Down the well: the goblins at its bottom, then the tattoo.
+void DownTheWell(StoryRun& r) {
+  Walk& w = r.w;
+  r.Travel({"Carrowsville", "Saletes"});
+  w.Click("Enter Saletes");
+  w.Click("Visit the Well");
+  w.Click("Continue");
+  w.ExpectFlag("StoryEvent", 11);
+  r.FightAndContinue();
+  w.ExpectScreen("Tattoo");
+}
+
+// A guide hired in Guggldyzow, the way fought through to the Borck camp.
+void ToTheBorckCamp(StoryRun& r) {
+  Walk& w = r.w;
+  r.Travel({"Carrowsville", "Median", "Wallydoodle", "Guggldyzow"});
+  w.Click("Enter Guggldyzow");
+  w.Click("Guides");
+  w.Click("We'd like to hire a guide.");
+  w.ExpectFlag("MainQuestStage", 2);
+  r.FightOnUntil("GenericScreen");
+  w.ExpectFlag("GenericEvent", 4);
+}
+
 void ToTheCastle(StoryRun& r) {
   Walk& w = r.w;
   r.Travel({"Median", "Wallydoodle", "Bulton", "Merse"});

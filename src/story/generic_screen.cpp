@@ -178,7 +178,6 @@ void GenericScreen::Continue() {
   if (!RunGenericEvent()) {
     // Refused (a damaged level, reported): the scene stays and answers again.
     ui::SetPointer(ui::Pointer::Arrow);
-    continued_.Unspend();
     return;
   }
   if (Screens().Find(Name()) == this) Screens().Close(Name());

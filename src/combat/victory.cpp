@@ -11,6 +11,7 @@
 #include "state/screen_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/pointer.h"
 #include "ui/screen_manager.h"
 #include "ui/services.h"
@@ -122,39 +123,52 @@ void ContinueAfterVictory() {
 // ---------------------------------------------------------------- reward screen
 
 namespace {
+
 constexpr std::uint32_t kRewardBack = ui::kTeal;
+
+const ui::ScreenRow kRewardScreenRow = {
+    .name = screen::kRewardScreen,
+    .caption = "The Rewards of Victory",
+    .border = ui::Border::FixedDialog,
+    .twips = {6270, 5535},
+    .place = ui::Place::Inside,
+    .at = {1590, 1140},
+    .back = kRewardBack,
+};
+
+const ui::ControlRow kRewardControls[] = {
+    {.name = "Label1",
+     .twips = {960, 120, 4335, 1215},
+     .caption = "After the battle, you take a few minutes to rest and take a good look at the "
+                "situation.  You realize that:",
+     .points = 12,
+     .back = ui::kCyan,
+     .flags = ui::kBorder | ui::kCentre | ui::kWordWrap},
+    {.name = "WhatYouGet",
+     .twips = {840, 1560, 4575, 2535},
+     .points = 13.5,
+     .back = ui::kLightCyan,
+     .flags = ui::kBorder | ui::kCentre | ui::kWordWrap},
+    ui::ButtonRow("Command2", {1680, 4200, 2895, 495}, "Inventory", 18),
+    {.kind = ui::Kind::Button,
+     .name = "Command1",
+     .twips = {1680, 4800, 2895, 495},
+     .caption = "Continue",
+     .points = 18,
+     .back = kRewardBack},
+};
+
 }  // namespace
 
 RewardScreen::RewardScreen() : ui::Screen(screen::kRewardScreen) {
-  SetCaption("The Rewards of Victory");
-  SetBorder(ui::Border::FixedDialog);
-  SetClientSize(6270, 5535);
-  SetPositionInside(1590, 1140);
-  SetBackColor(kRewardBack);
-  heading_ = new ui::Label(this, "Label1", QRect(960, 120, 4335, 1215),
-                           "After the battle, you take a few minutes to rest and take a good look "
-                           "at the situation.  You realize that:");
-  whatYouGet_ = new ui::Label(this, "WhatYouGet", QRect(840, 1560, 4575, 2535));
-  const struct {
-    ui::Label* label;
-    std::uint32_t back;
-    double points;
-  } looks[] = {{heading_, ui::kCyan, 12}, {whatYouGet_, ui::kLightCyan, 13.5}};
-  for (const auto& look : looks) {
-    look.label->SetBackColor(look.back);
-    look.label->SetBorder(true);
-    look.label->SetAlignment(ui::Align::Center);
-    look.label->SetWordWrap(true);
-    look.label->SetFontSize(look.points);
-  }
-  auto* inventory =
-      new ui::CommandButton(this, "Command2", QRect(1680, 4200, 2895, 495), "Inventory");
-  inventory->SetFontSize(18);
-  inventory->onClick = [] { ui::Screens().Show(screen::kInventoryPicker); };
-  auto* next = new ui::CommandButton(this, "Command1", QRect(1680, 4800, 2895, 495), "Continue");
-  next->SetFontSize(18);
-  next->SetBackColor(kRewardBack);
-  next->onClick = [] { ContinueAfterVictory(); };
+  ui::ApplyScreenRow(this, kRewardScreenRow);
+  const ui::Form form = ui::PlaceRows(this, kRewardControls);
+  heading_ = form.Get<ui::Label>("Label1");
+  whatYouGet_ = form.Get<ui::Label>("WhatYouGet");
+  form.Get<ui::CommandButton>("Command2")->onClick = [] {
+    ui::Screens().Show(screen::kInventoryPicker);
+  };
+  form.Get<ui::CommandButton>("Command1")->onClick = [] { ContinueAfterVictory(); };
 }
 
 void RewardScreen::OnLoad() {

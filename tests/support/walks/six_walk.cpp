@@ -5,14 +5,10 @@
 #include "app/start_points.h"
 #include "files/saved_game.h"
 #include "state/game_state.h"
-#include "support/screen_driver.h"
-#include "ui/screen_manager.h"
 
 namespace qmtest {
 
 namespace {
-
-using ui::Answer;
 
 // The two pre-made characters of the third quest's start and four more made
 // from them, saved on the way to the pledge and loaded from the main menu.
@@ -45,50 +41,15 @@ void LoadAPartyOfSix(StoryRun& r) {
 // The wizard's study and his history, then the pledge: no room for Magnus.
 void PledgeWithoutMagnus(StoryRun& r) {
   Walk& w = r.w;
-  r.Travel({"Carrowsville", "Wenbury"});
-  w.Click("Enter the Cave");
-  w.Route("Maze", kEntranceToDoor);
-  w.ExpectScreen("Zalbor3");
-  for (int page = 1; page <= 5; ++page) w.Click("Continue");
+  BackToTheHistory(r);
   w.ExpectScreen("Zalbor4");
-  w.Click(
-      "Yes, we pledge ourselves to the protection and preservation of Dramere, and to the "
-      "destruction of any who seek to harm it.");
+  w.Click(kThePledge);
   w.ExpectBox("there is no room in it for Magnus.");
   w.ExpectScreen("MapScreen");
   w.ExpectFlag("PartySize", 6);
   w.ExpectFlag("MainQuestStage", 1);
   w.Expect("nobody but the six", qm::Game().Member(6).Name == QLatin1String("Dwin"));
   r.State("pledged without Magnus");
-}
-
-// The guide, the Borck camps (spared), the Heart of Dramere and Kaizar's
-// pact.
-void ToKaizarsPact(StoryRun& r) {
-  Walk& w = r.w;
-  r.Travel({"Carrowsville", "Median", "Wallydoodle", "Guggldyzow"});
-  w.Click("Enter Guggldyzow");
-  w.Click("Guides");
-  w.Click("We'd like to hire a guide.");
-  r.FightOnUntil("GenericScreen");
-  w.Click("Continue");
-  w.Answer(Answer::Yes);  // Tarmac's question
-  w.Answer(Answer::Yes);  // spare the women and children
-  r.FightOnUntil("MazeScreen");
-  w.ExpectFlag("BorckCampOutcome", 1);
-  for (const char* level : {"Heart1.MAP", "Heart2.MAP", "Heart3.MAP", "Heart4.MAP"}) {
-    r.WalkLevel(level);
-  }
-  w.ExpectScreen("BorckArmy");
-  w.Click("Continue");
-  w.ExpectScreen("Kaizar");
-  w.Click(
-      "It was necessary for us to enter your lands, mighty Kaizar.  An evil demon seeks to "
-      "destroy our world, and many believe that your people are involved.");
-  w.Click("Continue");
-  w.Click("We accept your offer.  Your womenfolk will be set free.");
-  w.ExpectFlag("MainQuestStage", 3);
-  r.State("Kaizar's pact");
 }
 
 // The five Vorn weapons, in the order Harkus asks the members.
@@ -100,66 +61,23 @@ constexpr const char* kVornForFive[] = {"Vorn Long Sword", "Vorn Mace", "Vorn Da
 void ForgeForFive(StoryRun& r) {
   Walk& w = r.w;
   w.Press("GenericTown", "LEAVE");
-  r.Travel({"Wallydoodle", "Median", "Carrowsville", "Saletes"});
-  w.Click("Enter Saletes");
-  w.Click("Harkus's Weapons");
-  w.Click("Talk to Harkus");
-  w.ExpectScreen("ChooseYourWeapon");
-  for (const char* weapon : kVornForFive) w.Click(weapon);
-  w.ExpectFlag("MainQuestStage", 4);
+  ToTheForgeChoosing(r, kVornForFive);
   w.Expect("the sixth member is given no weapon", qm::Game().Member(6).Pack(5) == 0);
   w.ExpectScreen("HarkusWeapons");
-  for (int k = 1; k <= 5; ++k) {
-    w.Click("Inventory");
-    w.Click(r.Member(k));
-    w.ExpectScreen("Inventory");
-    w.Click("Equip");
-    w.Click(kVornForFive[k - 1]);
-    w.ExpectCaption("Inventory", "WEAPONNAME", kVornForFive[k - 1]);
-    w.Click("Exit");
-  }
-  w.Click("Leave the Shop");
-  w.Press("Saletes", "LEAVE");
-  r.State("the Vorn weapons forged");
+  for (int k = 1; k <= 5; ++k) WieldInTheShop(r, r.Member(k), kVornForFive[k - 1]);
+  OutOfTheForge(r);
 }
 
-// The castle rises, Kintukki flies the party in, the stone is smashed and
-// Slynndar falls.
-void ToTheEnd(StoryRun& r) {
-  Walk& w = r.w;
-  r.Travel({"Carrowsville"});
-  w.Click("Enter Carrowsville");
-  w.WaitForScreen("Raise", 5000);
-  w.WaitUntil("the castle has risen",
-              [] { return ui::Screens().TakesInput("Raise") && IsShown("Raise", "Command1"); });
-  w.Click("Continue");
-  w.ExpectScreen("MapScreen");
-  w.ExpectFlag("MainQuestStage", 5);
-  ToTheCastle(r);
-  r.WalkLevel("SLYNN.MAP");
-  r.WalkLevel("SLYNN2.MAP");
-  w.Answer(Answer::No);
-  r.WalkLevel("SLYNN3.MAP");
-  w.ExpectScreen("Slynn");
-  r.State("before Slynndar");
-  w.Click("Smash the Defiling Stone.");
-  w.Fight(true);
-  for (const char* page : {"NoSlynn", "Kings", "ZalRez"}) {
-    w.WaitForScreen(page, 5000);
-    w.ClickOn(page, "Continue");
-  }
-  w.WaitForScreen("TheEnd", 5000);
-  r.State("the end");
-  w.Click("The End");
-  r.ExpectSplashAndEnd();
-}
-
+// The castle rises, Kintukki flies the party in, the stone is smashed at
+// once and Slynndar falls.
 void GoodEndingForSix(StoryRun& r) {
   LoadAPartyOfSix(r);
   PledgeWithoutMagnus(r);
-  ToKaizarsPact(r);
+  KaizarsPact(r);
   ForgeForFive(r);
-  ToTheEnd(r);
+  TheCastleRises(r);
+  ToSlynndar(r);
+  SmashTheStone(r);
 }
 
 }  // namespace

@@ -79,14 +79,44 @@ class StoryRun {
 inline constexpr const char* kEntranceToDoor = "F F F R F L F F R F F L F F L F F F L F R F F";
 inline constexpr const char* kDoorToExit = "F L F R F F F R F F R F F L F F R F L F F F F";
 
-// Stretches of the good ending that the walks from its saved games play too.
+// The party's answer to the wizard's question after his history.
+inline constexpr const char* kThePledge =
+    "Yes, we pledge ourselves to the protection and preservation of Dramere, and to the "
+    "destruction of any who seek to harm it.";
+
+// Stretches of the good ending that other walks play too (the walks from its
+// saved games, the party of six).
+
+// From the map to Wenbury and into the wizard's cave, in the rain.
+void IntoTheCave(StoryRun& r);
+// From the cave's entrance to the wizard's door, his report and the four
+// pages of his history (his question not yet up).
+void ReadTheHistory(StoryRun& r);
+// Into the cave again and through the history (both of the above).
+void BackToTheHistory(StoryRun& r);
 // From Saletes back to the wizard, who makes the party Light Lancers.
 void ToTheInduction(StoryRun& r);
 // From Guggldyzow back to Harkus, who forges the Vorn weapons.
 void ToTheForge(StoryRun& r);
+// The same, Harkus given the weapons to forge, one a member in his order.
+void ToTheForgeChoosing(StoryRun& r, std::span<const char* const> weapons);
+// In Harkus's shop: the member's inventory, the weapon equipped.
+void WieldInTheShop(StoryRun& r, const QString& member, const char* weapon);
+// Out of the shop and Saletes, the weapons forged.
+void OutOfTheForge(StoryRun& r);
 // From Carrowsville to Merse, where Kintukki flies the party to Slynndar's
 // castle.
 void ToTheCastle(StoryRun& r);
+// The guide, the Borck camps (spared), the Heart of Dramere and Kaizar's
+// pact.
+void KaizarsPact(StoryRun& r);
+// The castle rises as the party enters Carrowsville.
+void TheCastleRises(StoryRun& r);
+// Kintukki flies the party to the castle; through its three levels to
+// Slynndar.
+void ToSlynndar(StoryRun& r);
+// Before Slynndar: the Defiling Stone smashed, the last pages, the end.
+void SmashTheStone(StoryRun& r);
 // From Saletes with Harkus's mission down the well: the goblins at its
 // bottom, then the tattoo.
 void DownTheWell(StoryRun& r);

@@ -237,11 +237,8 @@ void S2(StoryRun& r) {
 // From the door of the wizard's cave at the third quest: the report, the
 // study and the four pages of the history, to the wizard's question.
 void ThroughTheHistory(StoryRun& r) {
-  Walk& w = r.w;
-  w.Route("Maze", kEntranceToDoor);
-  w.ExpectScreen("Zalbor3");
-  for (int page = 1; page <= 5; ++page) w.Click("Continue");
-  w.ExpectScreen("Zalbor4");
+  ReadTheHistory(r);
+  r.w.ExpectScreen("Zalbor4");
 }
 
 void ToThePledge(StoryRun& r) {
@@ -571,91 +568,21 @@ void TheWarBladeOffice(StoryRun& r) {
 void ThePledge(StoryRun& r) {
   Walk& w = r.w;
   w.Click("Out of the City");
-  r.Travel({"Carrowsville", "Wenbury"});
-  w.Click("Enter the Cave");
-  w.Route("Maze", kEntranceToDoor);
-  w.ExpectScreen("Zalbor3");
-  for (int page = 1; page <= 5; ++page) w.Click("Continue");
-  w.Click(
-      "Yes, we pledge ourselves to the protection and preservation of Dramere, and to the "
-      "destruction of any who seek to harm it.");
+  BackToTheHistory(r);
+  w.Click(kThePledge);
   w.ExpectFlag("PartySize", 4);
   w.ExpectFlag("MainQuestStage", 1);
   w.ExpectScreen("MapScreen");
   r.State("pledged");
 }
 
-// The guide, the Borck camps, the Heart of Dramere, Kaizar.
-void KaizarsPact(StoryRun& r) {
-  Walk& w = r.w;
-  r.Travel({"Carrowsville", "Median", "Wallydoodle", "Guggldyzow"});
-  w.Click("Enter Guggldyzow");
-  w.Click("Guides");
-  w.Click("We'd like to hire a guide.");
-  r.FightOnUntil("GenericScreen");
-  w.Click("Continue");
-  w.Answer(Answer::Yes);  // Tarmac's question
-  w.Answer(Answer::Yes);  // spare the women and children
-  r.FightOnUntil("MazeScreen");
-  w.ExpectFlag("BorckCampOutcome", 1);
-  r.WalkLevel("Heart1.MAP");
-  r.WalkLevel("Heart2.MAP");
-  r.WalkLevel("Heart3.MAP");
-  r.WalkLevel("Heart4.MAP");
-  w.ExpectScreen("BorckArmy");
-  w.Click("Continue");
-  w.ExpectScreen("Kaizar");
-  w.Click(
-      "It was necessary for us to enter your lands, mighty Kaizar.  An evil demon seeks to "
-      "destroy our world, and many believe that your people are involved.");
-  w.Click("Continue");
-  w.Click("We accept your offer.  Your womenfolk will be set free.");
-  w.ExpectFlag("MainQuestStage", 3);
-  r.State("Kaizar's pact");
-}
-
 // The Vorn weapons forged in Saletes; Ksarb wields his.
 void TheVornWeapons(StoryRun& r) {
-  Walk& w = r.w;
-  w.Press("GenericTown", "LEAVE");
+  r.w.Press("GenericTown", "LEAVE");
   ToTheForge(r);
-  w.ExpectScreen("HarkusWeapons");
-  w.Click("Inventory");
-  w.Click("Ksarb");
-  w.ExpectScreen("Inventory");
-  w.Click("Equip");
-  w.Click("Vorn Long Sword");
-  w.ExpectCaption("Inventory", "WEAPONNAME", "Vorn Long Sword");
-  w.Click("Exit");
-  w.Click("Leave the Shop");
-  w.Press("Saletes", "LEAVE");
-  r.State("the Vorn weapons forged");
-}
-
-// The castle rises as the party enters Carrowsville.
-void TheCastleRises(StoryRun& r) {
-  Walk& w = r.w;
-  r.Travel({"Carrowsville"});
-  w.Click("Enter Carrowsville");
-  w.WaitForScreen("Raise", 5000);
-  w.WaitUntil("the castle has risen",
-              [] { return ui::Screens().TakesInput("Raise") && IsShown("Raise", "Command1"); });
-  w.Click("Continue");
-  w.ExpectScreen("MapScreen");
-  w.ExpectFlag("MainQuestStage", 5);
-}
-
-// Kintukki flies the party to the castle; through its three levels to
-// Slynndar.
-void ToSlynndar(StoryRun& r) {
-  Walk& w = r.w;
-  ToTheCastle(r);
-  r.WalkLevel("SLYNN.MAP");
-  r.WalkLevel("SLYNN2.MAP");
-  w.Answer(Answer::No);
-  r.WalkLevel("SLYNN3.MAP");
-  w.ExpectScreen("Slynn");
-  r.State("before Slynndar");
+  r.w.ExpectScreen("HarkusWeapons");
+  WieldInTheShop(r, QStringLiteral("Ksarb"), "Vorn Long Sword");
+  OutOfTheForge(r);
 }
 
 // Slynndar attacked once, then the stone smashed: the end.
@@ -665,16 +592,7 @@ void TheEnd(StoryRun& r) {
   w.Fight(true);
   w.ExpectBox("The Defiling Stone grants me immortality!");
   w.WaitForScreen("Slynn", 5000);
-  w.Click("Smash the Defiling Stone.");
-  w.Fight(true);
-  for (const char* page : {"NoSlynn", "Kings", "ZalRez"}) {
-    w.WaitForScreen(page, 5000);
-    w.ClickOn(page, "Continue");
-  }
-  w.WaitForScreen("TheEnd", 5000);
-  r.State("the end");
-  w.Click("The End");
-  r.ExpectSplashAndEnd();
+  SmashTheStone(r);
 }
 
 // Each stage where a player could save ends a stretch; the saved games of
@@ -721,10 +639,26 @@ constexpr StoryWalk kWalks[] = {
 
 }  // namespace
 
+void IntoTheCave(StoryRun& r) {
+  r.Travel({"Carrowsville", "Wenbury"});
+  r.w.Click("Enter the Cave");
+}
+
+void ReadTheHistory(StoryRun& r) {
+  Walk& w = r.w;
+  w.Route("Maze", kEntranceToDoor);
+  w.ExpectScreen("Zalbor3");
+  for (int page = 1; page <= 5; ++page) w.Click("Continue");
+}
+
+void BackToTheHistory(StoryRun& r) {
+  IntoTheCave(r);
+  ReadTheHistory(r);
+}
+
 void ToTheInduction(StoryRun& r) {
   Walk& w = r.w;
-  r.Travel({"Carrowsville", "Wenbury"});
-  w.Click("Enter the Cave");
+  IntoTheCave(r);
   w.Route("Maze", kEntranceToDoor);
   w.ExpectScreen("Zalbor2");
   w.Click("Yes.  Evil will Perish.");
@@ -732,17 +666,38 @@ void ToTheInduction(StoryRun& r) {
   w.ExpectScreen("MapScreen");
 }
 
-void ToTheForge(StoryRun& r) {
+void ToTheForgeChoosing(StoryRun& r, std::span<const char* const> weapons) {
   Walk& w = r.w;
   r.Travel({"Wallydoodle", "Median", "Carrowsville", "Saletes"});
   w.Click("Enter Saletes");
   w.Click("Harkus's Weapons");
   w.Click("Talk to Harkus");
   w.ExpectScreen("ChooseYourWeapon");
-  w.Click("Vorn Long Sword");
-  w.Click("Vorn Battle Axe");
-  w.Click("Vorn Morningstar");
+  for (const char* weapon : weapons) w.Click(weapon);
   w.ExpectFlag("MainQuestStage", 4);
+}
+
+void ToTheForge(StoryRun& r) {
+  static constexpr const char* kForFour[] = {"Vorn Long Sword", "Vorn Battle Axe",
+                                             "Vorn Morningstar"};
+  ToTheForgeChoosing(r, kForFour);
+}
+
+void WieldInTheShop(StoryRun& r, const QString& member, const char* weapon) {
+  Walk& w = r.w;
+  w.Click("Inventory");
+  w.Click(member);
+  w.ExpectScreen("Inventory");
+  w.Click("Equip");
+  w.Click(weapon);
+  w.ExpectCaption("Inventory", "WEAPONNAME", weapon);
+  w.Click("Exit");
+}
+
+void OutOfTheForge(StoryRun& r) {
+  r.w.Click("Leave the Shop");
+  r.w.Press("Saletes", "LEAVE");
+  r.State("the Vorn weapons forged");
 }
 
 // Down the well: the goblins at its bottom, then the tattoo.
@@ -777,6 +732,70 @@ void ToTheCastle(StoryRun& r) {
   w.ExpectScreen("Kintukki");
   w.Click("Continue");
   w.WaitForScreen("MazeScreen", 60000);
+}
+
+void KaizarsPact(StoryRun& r) {
+  Walk& w = r.w;
+  r.Travel({"Carrowsville", "Median", "Wallydoodle", "Guggldyzow"});
+  w.Click("Enter Guggldyzow");
+  w.Click("Guides");
+  w.Click("We'd like to hire a guide.");
+  r.FightOnUntil("GenericScreen");
+  w.Click("Continue");
+  w.Answer(Answer::Yes);  // Tarmac's question
+  w.Answer(Answer::Yes);  // spare the women and children
+  r.FightOnUntil("MazeScreen");
+  w.ExpectFlag("BorckCampOutcome", 1);
+  for (const char* level : {"Heart1.MAP", "Heart2.MAP", "Heart3.MAP", "Heart4.MAP"}) {
+    r.WalkLevel(level);
+  }
+  w.ExpectScreen("BorckArmy");
+  w.Click("Continue");
+  w.ExpectScreen("Kaizar");
+  w.Click(
+      "It was necessary for us to enter your lands, mighty Kaizar.  An evil demon seeks to "
+      "destroy our world, and many believe that your people are involved.");
+  w.Click("Continue");
+  w.Click("We accept your offer.  Your womenfolk will be set free.");
+  w.ExpectFlag("MainQuestStage", 3);
+  r.State("Kaizar's pact");
+}
+
+void TheCastleRises(StoryRun& r) {
+  Walk& w = r.w;
+  r.Travel({"Carrowsville"});
+  w.Click("Enter Carrowsville");
+  w.WaitForScreen("Raise", 5000);
+  w.WaitUntil("the castle has risen",
+              [] { return ui::Screens().TakesInput("Raise") && IsShown("Raise", "Command1"); });
+  w.Click("Continue");
+  w.ExpectScreen("MapScreen");
+  w.ExpectFlag("MainQuestStage", 5);
+}
+
+void ToSlynndar(StoryRun& r) {
+  Walk& w = r.w;
+  ToTheCastle(r);
+  r.WalkLevel("SLYNN.MAP");
+  r.WalkLevel("SLYNN2.MAP");
+  w.Answer(Answer::No);
+  r.WalkLevel("SLYNN3.MAP");
+  w.ExpectScreen("Slynn");
+  r.State("before Slynndar");
+}
+
+void SmashTheStone(StoryRun& r) {
+  Walk& w = r.w;
+  w.Click("Smash the Defiling Stone.");
+  w.Fight(true);
+  for (const char* page : {"NoSlynn", "Kings", "ZalRez"}) {
+    w.WaitForScreen(page, 5000);
+    w.ClickOn(page, "Continue");
+  }
+  w.WaitForScreen("TheEnd", 5000);
+  r.State("the end");
+  w.Click("The End");
+  r.ExpectSplashAndEnd();
 }
 
 std::span<const StoryWalk> StoryWalks() {

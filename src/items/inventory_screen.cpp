@@ -34,11 +34,7 @@ const ui::ScreenRow kInventoryScreen = {
 
 constexpr ui::ControlRow InventoryBox(const char* name, QRect twips, const char* caption,
                                       unsigned flags = ui::kCentre) {
-  return {.name = name,
-          .twips = twips,
-          .caption = caption,
-          .back = ui::kCyan,
-          .flags = ui::kBorder | flags};
+  return ui::BoxedLabelRow(name, twips, caption, 0, ui::kCyan, flags);
 }
 
 constexpr ui::ControlRow PackSlot(const char* name, int top) {

@@ -376,12 +376,7 @@ constexpr ui::ControlRow StatsHeading(const char* name, int top, const char* cap
 
 constexpr ui::ControlRow StatsBox(const char* name, QRect twips, const char* caption,
                                   std::uint32_t back, unsigned flags = 0) {
-  return {.name = name,
-          .twips = twips,
-          .caption = caption,
-          .points = 13.5,
-          .back = back,
-          .flags = ui::kBorder | flags};
+  return ui::BoxedLabelRow(name, twips, caption, 13.5, back, flags);
 }
 
 constexpr ui::ControlRow StatsValue(const char* name, int top, std::uint32_t back) {

@@ -131,12 +131,7 @@ const ui::ScreenRow kStatScreenRow = {
 
 constexpr ui::ControlRow PickerStatBox(const char* name, QRect twips, const char* caption,
                                        unsigned flags = 0) {
-  return {.name = name,
-          .twips = twips,
-          .caption = caption,
-          .points = 13.5,
-          .back = ui::kCyan,
-          .flags = ui::kBorder | flags};
+  return ui::BoxedLabelRow(name, twips, caption, 13.5, ui::kCyan, flags);
 }
 
 // Each stat's name and value, then the hit points.

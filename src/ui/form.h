@@ -134,15 +134,16 @@ constexpr ControlRow ButtonRow(const char* name, QRect twips, const char* captio
           .flags = flags};
 }
 
-// A boxed label's row: bordered, its text centred, on its back colour.
+// A boxed label's row: bordered, on its back colour, its text centred unless
+// other flags are given.
 constexpr ControlRow BoxedLabelRow(const char* name, QRect twips, const char* caption,
-                                   double points, std::uint32_t back) {
+                                   double points, std::uint32_t back, unsigned flags = kCentre) {
   return {.name = name,
           .twips = twips,
           .caption = caption,
           .points = points,
           .back = back,
-          .flags = kBorder | kCentre};
+          .flags = kBorder | flags};
 }
 
 // The controls a builder placed, by name. They belong to the screen and live

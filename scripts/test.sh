@@ -12,7 +12,8 @@
 # that forgets an include still fails there. A third, syntax-only build in
 # build-one-unit/ compiles each library and program as one unit, so two files
 # of one target that share a file-local name fail at once, wherever the
-# batches of the other two builds fall.
+# batches of the other two builds fall. All three treat a compiler warning as
+# an error (QM_WERROR); the players' build does not.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -32,7 +33,7 @@ phase() {
 suite() {
   local dir="$1"
   shift
-  phase "configure ${dir}" cmake -S . -B "$dir" -G Ninja -DQM_TESTS=ON "$@"
+  phase "configure ${dir}" cmake -S . -B "$dir" -G Ninja -DQM_TESTS=ON -DQM_WERROR=ON "$@"
   phase "build ${dir}" cmake --build "$dir" -j "$jobs"
   phase "tests ${dir}" ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
@@ -46,8 +47,8 @@ unity_units() {
 
 one_unit() {
   local dir=build-one-unit
-  phase "configure ${dir}" cmake -S . -B "$dir" -G Ninja -DQM_TESTS=ON -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG= -DQM_SANITIZE=OFF -DQM_PCH=OFF -DQM_UNITY=ON \
+  phase "configure ${dir}" cmake -S . -B "$dir" -G Ninja -DQM_TESTS=ON -DQM_WERROR=ON \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG= -DQM_SANITIZE=OFF -DQM_PCH=OFF -DQM_UNITY=ON \
     -DCMAKE_UNITY_BUILD_BATCH_SIZE=0 -DQM_HEADER_CHECK=OFF -DQM_SYNTAX_ONLY=ON
   # shellcheck disable=SC2046  # one unit a word
   phase "one unit a target ${dir}" ninja -C "$dir" -j "$jobs" $(unity_units "$dir")

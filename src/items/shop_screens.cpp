@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "party/premade_characters.h"
 #include "state/game_state.h"
 #include "state/number_text.h"
 #include "state/politeness.h"
@@ -313,10 +314,10 @@ void HarkusWeapons::OnActivate() {
   SetPointerArrow();
 }
 
-QString ForgingOffer(double partySize) {
+QString ForgingOffer(int weapons) {
   return "     \"Oh, Zalborius said that you would be needing my services.  I can forge that ore "
          "pretty easily.  It looks like you have just enough ore to make " +
-         NumberText(partySize - 1) + " " + (partySize < 3 ? "weapon." : "weapons.") +
+         NumberText(weapons) + " " + (weapons < 2 ? "weapon." : "weapons.") +
          "  All you have to do is tell me what kind of weapon you want,\" says Harkus.";
 }
 
@@ -326,7 +327,7 @@ void HarkusWeapons::Talk() {
     ui::Screens().Show(screen::kTalkWithHarkus);
   } else {
     ui::Screens().Hide(Name());
-    ui::Say(ForgingOffer(g.PartySize), ui::kEmptyTitle);
+    ui::Say(ForgingOffer(PlayersInParty(g)), ui::kEmptyTitle);
     ui::Screens().Show(screen::kChooseYourWeapon);
   }
   g.ShopKind = 0;

@@ -130,7 +130,7 @@ class Enchantress : public ui::Screen {
   bool thanked_ = false;
 };
 
-// The forging offer of Harkus for a party of that size.
-QString ForgingOffer(double partySize);
+// Harkus's offer to forge that many weapons, one for each player.
+QString ForgingOffer(int weapons);
 
 }  // namespace qm

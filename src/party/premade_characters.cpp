@@ -1,5 +1,6 @@
 #include "party/premade_characters.h"
 
+#include "state/codes.h"
 #include "state/member_copy.h"
 
 namespace qm {
@@ -49,6 +50,18 @@ bool PartyHasName(const GameState& g, const QString& name) {
     if (g.Member(k).Name == name) return true;
   }
   return false;
+}
+
+bool IsTheGolem(const PartyMember& member) {
+  return member.Class == kClassBodyguard;
+}
+
+int PlayersInParty(const GameState& g) {
+  int players = 0;
+  for (int k = 1; k <= g.PartySize && k <= kPartySlots; ++k) {
+    if (!IsTheGolem(g.Member(k))) ++players;
+  }
+  return players;
 }
 
 }  // namespace qm

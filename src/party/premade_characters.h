@@ -58,4 +58,9 @@ void GivePremadeExtras(const PremadeCharacter& premade, PartyMember& slot);
 // Whether any of the six slots holds a member of that name.
 bool PartyHasName(const GameState& g, const QString& name);
 
+// Whether the member is the golem Magnus: a Bodyguard, the class only he has.
+bool IsTheGolem(const PartyMember& member);
+// The members of the party (slots 1 to PartySize) who are not the golem.
+int PlayersInParty(const GameState& g);
+
 }  // namespace qm

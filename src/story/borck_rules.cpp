@@ -1,6 +1,9 @@
 #include "story/borck_rules.h"
 
+#include <algorithm>
+
 #include "combat/battle_rules.h"
+#include "party/premade_characters.h"
 #include "state/item_codes.h"
 #include "state/story_codes.h"
 #include "state/town_numbers.h"
@@ -183,10 +186,14 @@ const std::array<VornWeapon, 8> kVornWeapons = {{
 }};
 
 bool NextForgingMember(GameState& g) {
-  g.CurrentMember += 1;
-  if (g.CurrentMember == g.PartySize || g.CurrentMember >= kPartySlots) return false;
-  g.CurName = g.Member(g.CurrentMember).Name;
-  return true;
+  const int last = std::min(static_cast<int>(g.PartySize), kPartySlots);
+  while (g.CurrentMember < last) {
+    g.CurrentMember += 1;
+    if (IsTheGolem(g.Member(g.CurrentMember))) continue;
+    g.CurName = g.Member(g.CurrentMember).Name;
+    return true;
+  }
+  return false;
 }
 
 QString ForgingQuestion(const GameState& g) {
@@ -198,12 +205,12 @@ void ForgeWeapon(GameState& g, double code) {
   g.Member(g.CurrentMember).Pack(kPackSlots) = code;
 }
 
-QString ForgedWord(double partySize) {
-  return partySize < 3 ? QStringLiteral("weapon") : QStringLiteral("weapons");
+QString ForgedWord(int weapons) {
+  return weapons < 2 ? QStringLiteral("weapon") : QStringLiteral("weapons");
 }
 
 void FinishForging(GameState& g, const std::function<void()>& showShop) {
-  const QString word = ForgedWord(g.PartySize);
+  const QString word = ForgedWord(PlayersInParty(g));
   ui::Say(
       "     \"Okay,\" says Harkus.  \"I will work all night to get the job done.  Zalborius has "
       "already paid for your stay at the inn tonight, while I finish forging the " +

@@ -67,14 +67,15 @@ struct VornWeapon {
 extern const std::array<VornWeapon, 8> kVornWeapons;
 
 // Moves on to the next member to be asked: true with CurName set, false when
-// no one is left (the last member, the golem, gets no weapon).
+// no one is left. The golem is passed over (he joined last and gets no
+// weapon); in a party of six players, all six are asked.
 bool NextForgingMember(GameState& g);
 // "What kind of weapon would <CurName> like?"
 QString ForgingQuestion(const GameState& g);
 // Puts the weapon into Item5 of the member asked, over whatever it held.
 void ForgeWeapon(GameState& g, double code);
-// "weapon" for a party of two, "weapons" above.
-QString ForgedWord(double partySize);
+// "weapon" for one weapon forged, "weapons" for more.
+QString ForgedWord(int weapons);
 // The night at the inn and the morning at Harkus's: the boxes in order,
 // MainQuestStage 4 before showShop runs, the last two boxes after it.
 void FinishForging(GameState& g, const std::function<void()>& showShop);

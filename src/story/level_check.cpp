@@ -20,6 +20,14 @@ Cell Toward(const Cell& from, int facing, int steps = 1) {
   return {from.row + steps * step.north, from.column + steps * step.east};
 }
 
+// A cell's grid index (LevelGrid::Index), and the cell of one.
+int GridIndex(const Cell& cell) {
+  return LevelGrid::Index(cell.row, cell.column);
+}
+Cell CellAt(int index) {
+  return {index / kLevelSide + 1, index % kLevelSide + 1};
+}
+
 bool Inside(int row, int column) {
   return row >= 1 && row <= kLevelSide && column >= 1 && column <= kLevelSide;
 }
@@ -212,7 +220,7 @@ class Checker {
         Reach([](int v) { return Walkable(v) && v != kFixedFight; });
     if (report_.entryFacing && exit_.row) {
       if (!NextTo(inTheOpen, exit_)) Fault(kExitReachable, exit_.row, exit_.column);
-      if (NextTo(unguarded, exit_)) Fault(kFixedFightGuards, exit_.row, exit_.column);
+      if (NextTo(unguarded, exit_)) FaultTheWayRound();
     }
     for (const Cell& r : CellsOf(kRestSpot)) {
       if (!NextTo(reached_, r)) Fault(kRestSpotFaced, r.row, r.column);
@@ -220,6 +228,49 @@ class Checker {
     EachCell([&](int r, int c, int v) {
       if (Walkable(v) && !reached_[LevelGrid::Index(r, c)]) Fault(kAllReachable, r, c);
     });
+  }
+
+  // The exit is reached without a fixed fight. The cell named is the one to
+  // change: of the shortest such way, the cell nearest a fixed fight where
+  // the way has left the ways through the fights (where it gets round);
+  // with no fixed fight at all, the way's last cell before the door.
+  void FaultTheWayRound() {
+    const Cell start{level_.startRow, level_.startColumn};
+    const std::vector<Cell> way =
+        WayTo(start, exit_, [](int v) { return Walkable(v) && v != kFixedFight; });
+    if (way.empty()) return;
+    const std::vector<Cell> fights = CellsOf(kFixedFight);
+    if (fights.empty()) {
+      Fault(kFixedFightGuards, way.back().row, way.back().column, "the level has no fixed fight");
+      return;
+    }
+    std::vector<bool> through(kLevelCells, false);
+    for (const Cell& fight : fights) {
+      for (const Cell& c : WayTo(start, fight, Walkable)) through[GridIndex(c)] = true;
+      for (const Cell& c : WayTo(fight, exit_, Walkable)) through[GridIndex(c)] = true;
+    }
+    std::vector<Cell> round;
+    for (const Cell& c : way) {
+      if (!through[GridIndex(c)]) round.push_back(c);
+    }
+    if (round.empty()) round = way;
+    const auto apart = [](const Cell& a, const Cell& b) {
+      return std::abs(a.row - b.row) + std::abs(a.column - b.column);
+    };
+    Cell at = round.front();
+    Cell fight = fights.front();
+    for (const Cell& c : round) {
+      for (const Cell& f : fights) {
+        if (apart(c, f) < apart(at, fight)) {
+          at = c;
+          fight = f;
+        }
+      }
+    }
+    Fault(kFixedFightGuards, at.row, at.column,
+          QString("a way round the fixed fight at row %1, column %2 passes here")
+              .arg(fight.row)
+              .arg(fight.column));
   }
 
   // A fixed fight starts whenever its cell comes ahead. With a turn on
@@ -235,7 +286,8 @@ class Checker {
       for (int f = kNorth; f <= kWest; ++f) {
         const Cell side = Toward(fight, f);
         if (Walkable(At(side.row, side.column)) && !InStraightCorridor(side)) {
-          Fault(kFixedFightStraight, side.row, side.column, "a turn beside the fixed fight");
+          Fault(kFixedFightStraight, fight.row, fight.column,
+                QString("a turn beside it at row %1, column %2").arg(side.row).arg(side.column));
         }
       }
     }
@@ -271,25 +323,35 @@ class Checker {
     });
   }
 
-  // Steps from a cell to the nearest cell next to target.
-  int StepsTo(const Cell& from, const Cell& target) const {
-    std::vector<int> dist(kLevelCells, -1);
+  // The shortest way from a cell to a cell next to target, stepping through
+  // cells open(code): its cells from the first on, empty when there is none.
+  std::vector<Cell> WayTo(const Cell& from, const Cell& target,
+                          const std::function<bool(int)>& open) const {
+    if (!Inside(from.row, from.column)) return {};
+    std::vector<int> before(kLevelCells, -2);
     std::deque<Cell> todo{from};
-    dist[LevelGrid::Index(from.row, from.column)] = 0;
+    before[GridIndex(from)] = -1;
     while (!todo.empty()) {
       const Cell p = todo.front();
       todo.pop_front();
-      const int d = dist[LevelGrid::Index(p.row, p.column)];
-      if (std::abs(p.row - target.row) + std::abs(p.column - target.column) == 1) return d;
+      if (std::abs(p.row - target.row) + std::abs(p.column - target.column) == 1) {
+        std::vector<Cell> way;
+        for (int i = GridIndex(p); i != -1; i = before[i]) way.insert(way.begin(), CellAt(i));
+        return way;
+      }
       for (int f = kNorth; f <= kWest; ++f) {
         const Cell q = Toward(p, f);
-        if (!Inside(q.row, q.column) || !Walkable(level_.At(q.row, q.column))) continue;
-        if (dist[LevelGrid::Index(q.row, q.column)] >= 0) continue;
-        dist[LevelGrid::Index(q.row, q.column)] = d + 1;
+        if (!Inside(q.row, q.column) || !open(level_.At(q.row, q.column))) continue;
+        if (before[GridIndex(q)] != -2) continue;
+        before[GridIndex(q)] = GridIndex(p);
         todo.push_back(q);
       }
     }
-    return -1;
+    return {};
+  }
+  // Steps from a cell to the nearest cell next to target.
+  int StepsTo(const Cell& from, const Cell& target) const {
+    return static_cast<int>(WayTo(from, target, Walkable).size()) - 1;
   }
 
   void CheckNeeds() {

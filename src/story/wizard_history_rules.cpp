@@ -1,5 +1,7 @@
 #include "story/wizard_history_rules.h"
 
+#include <algorithm>
+
 #include "party/premade_characters.h"
 #include "state/member_copy.h"
 #include "state/number_text.h"
@@ -105,7 +107,10 @@ void AskForTheMillion(GameState& g) {
 }
 
 void GiveHiddenGift(GameState& g) {
-  for (int k = 1; k <= 5; ++k) {
+  // The golem has not joined yet: the gift reaches slots 1 to 5, and the
+  // sixth too when a sixth player holds it.
+  const int last = std::max(5, static_cast<int>(g.PartySize));
+  for (int k = 1; k <= last && k <= kPartySlots; ++k) {
     PartyMember& m = g.Member(k);
     if (m.MaxSpellPoints > 0) m.MaxSpellPoints = 12;
   }

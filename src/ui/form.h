@@ -61,9 +61,9 @@ struct ScreenRow {
   const char* name = "";  // a name of state/screen_names.h
   const char* caption = "";
   Border border = Border::FixedSingle;
-  QSize twips;  // the client area
+  QSize twips{};  // the client area
   Place place = Place::Centre;
-  QPoint at;  // At and Inside
+  QPoint at{};  // At and Inside
   std::uint32_t back = kGrey;
 };
 
@@ -99,7 +99,7 @@ inline constexpr std::uint32_t kNoColour = 0xFFFFFFFFu;
 struct ControlRow {
   Kind kind = Kind::Label;
   const char* name = "";
-  QRect twips;
+  QRect twips{};
   // The caption (label, button, option), the text (text box) or the
   // picture's name (image).
   const char* caption = "";

@@ -235,7 +235,17 @@ QWidget* Screen::LastControlInTabOrder() const {
 }
 
 bool Screen::focusNextPrevChild(bool next) {
-  if (focusWidget() != this) return QFrame::focusNextPrevChild(next);
+  QWidget* focused = focusWidget();
+  // Qt moves the keyboard on from a control being disabled. On a screen
+  // without an initial focus it goes back to the screen instead: the next
+  // answer in tab order would take one more Enter unasked.
+  if (noInitialFocus_ && focused && focused != this && !focused->isEnabled() && isEnabled() &&
+      isVisible()) {
+    lastFocus_ = this;
+    setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  if (focused != this) return QFrame::focusNextPrevChild(next);
   QWidget* to = next ? FirstControlInTabOrder() : LastControlInTabOrder();
   if (to) to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   return true;

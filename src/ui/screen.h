@@ -151,7 +151,9 @@ class Screen : public QFrame {
   // itself holds the keyboard, the arrow keys go to its first or last control.
   void keyPressEvent(QKeyEvent* event) override;
   // While the screen itself holds the keyboard, Tab and Backtab go to its
-  // first or last control; from a control they go on as usual.
+  // first or last control; from a control they go on as usual. A screen
+  // without an initial focus takes the keyboard itself from a control that
+  // is disabled while it holds it.
   bool focusNextPrevChild(bool next) override;
   void showEvent(QShowEvent* event) override;
 

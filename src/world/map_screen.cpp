@@ -250,7 +250,9 @@ void MapScreen::OnActivate() {
   ui::SetPointer(ui::Pointer::Arrow);
   if (Game().MainQuestStage > 4) Find<ui::Image>("TobinHead")->SetVisible(true);
   if (Game().ChickenFlight == 1) {
-    StartFlight();
+    // A walk under way (back from a road fight, say) ends first: the flight
+    // starts at the map's next activation with no walk running.
+    if (!Walking()) StartFlight();
     return;
   }
   if (Game().TownNumber == kTownGuggldyzow && Game().MainQuestStage == 2) GuidedTrip();
@@ -287,8 +289,12 @@ void MapScreen::ShowNeighbours() {
   }
 }
 
+bool MapScreen::Walking() const {
+  return journey_ && journey_->Running();
+}
+
 bool MapScreen::Busy() const {
-  return (journey_ && journey_->Running()) || timer1_->TimerEnabled();
+  return Walking() || timer1_->TimerEnabled();
 }
 
 bool MapScreen::Alive() const {

@@ -34,6 +34,9 @@ class MapScreen : public ui::Screen {
   void TravelTo(int t);
 
   Point Marker() const;
+  // A walk of the marker (a journey, the guided trip or the Red Mage's
+  // walk) is under way.
+  bool Walking() const;
   // A walk, the guided trip or the chicken flight is under way: the map
   // takes no clicks and no keys.
   bool Busy() const;

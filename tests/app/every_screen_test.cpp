@@ -109,7 +109,9 @@ TEST_F(EveryScreenTest, FitsTheDesignAreaAndHoldsItsControlsAndCaptions) {
       for (ui::Control* control : screen->Controls()) {
         if (!control->Widget()) continue;  // a timer
         // A control out of view may be parked anywhere.
-        if (control->Visible()) EXPECT_TRUE(InsideItsScreen(*control, *screen));
+        if (control->Visible()) {
+          EXPECT_TRUE(InsideItsScreen(*control, *screen));
+        }
         EXPECT_TRUE(CaptionFits(*control)) << "scale " << scale;
       }
     }

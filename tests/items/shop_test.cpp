@@ -349,10 +349,22 @@ TEST_F(ShopTest, HarkusGreetsTheHeroesOfTheWell) {
   }
 }
 
+// One weapon for each player: the golem Magnus, who joined last, gets none;
+// a party of six players, who left him out, gets six.
 TEST_F(ShopTest, HarkusOffersToForgeTheOre) {
-  for (const auto& [size, tail] :
-       {std::pair{2.0, "make 1 weapon.  All"}, std::pair{4.0, "make 3 weapons.  All"}}) {
+  const struct {
+    double size;
+    bool golem;
+    const char* tail;
+  } cases[] = {{2, true, "make 1 weapon.  All"},
+               {4, true, "make 3 weapons.  All"},
+               {6, true, "make 5 weapons.  All"},
+               {6, false, "make 6 weapons.  All"}};
+  for (const auto& [size, golem, tail] : cases) {
+    SCOPED_TRACE(tail);
     ui::Screens().Reset();
+    for (int k = 1; k <= 6; ++k) Game().Member(k).Class = 10;
+    if (golem) Game().Member(static_cast<int>(size)).Class = 14;  // Magnus, the Bodyguard
     Game().PartySize = size;
     Game().MainQuestStage = 3;
     Open("HarkusWeapons");
@@ -368,7 +380,7 @@ TEST_F(ShopTest, HarkusOffersToForgeTheOre) {
     EXPECT_FALSE(ui::Screens().IsOpen("HarkusWeapons"));
     EXPECT_EQ(Game().ShopKind, 0);
   }
-  EXPECT_EQ(ForgingOffer(2),
+  EXPECT_EQ(ForgingOffer(1),
             "     \"Oh, Zalborius said that you would be needing my services.  I can forge that "
             "ore pretty easily.  It looks like you have just enough ore to make 1 weapon.  All "
             "you have to do is tell me what kind of weapon you want,\" says Harkus.");

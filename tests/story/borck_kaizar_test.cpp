@@ -351,13 +351,19 @@ TEST_F(BorckTest, LosingAgainstKaizarIsTheDefeat) {
 class ForgeTest : public BorckTest {
  protected:
   // A party of n at Harkus's, the pact made; every pack's fifth slot holds a
-  // long sword.
-  void AtHarkusWithAPartyOf(int n) {
+  // long sword. The last member is the golem Magnus (a Vorn Golem and a
+  // Bodyguard), unless the party is six players who left him out.
+  void AtHarkusWithAPartyOf(int n, bool golem = true) {
     std::vector<MemberRow> rows;
-    const char* names[] = {"Ardo", "Bo", "Cy", "Di", "Ed", "Magnus"};
+    const char* names[] = {"Ardo", "Bo", "Cy", "Di", "Ed", "Fen"};
     for (int k = 0; k < n; ++k) {
       MemberRow row = kArdo;
-      row.name = k == n - 1 ? "Magnus" : names[k];
+      row.name = names[k];
+      if (golem && k == n - 1) {
+        row.name = "Magnus";
+        row.race = 13;
+        row.cls = 14;
+      }
       rows.push_back(row);
     }
     SetParty(g(), rows);
@@ -403,23 +409,32 @@ TEST_F(ForgeTest, EachButtonPutsItsOwnVornWeaponIntoTheFifthSlot) {
   }
 }
 
-TEST_F(ForgeTest, EveryMemberButTheLastIsAskedByNameAndGetsAWeapon) {
-  const double kPicks[] = {kVornMace, kVornSpear, kVornBattleAxe, kVornMorningstar, kVornDagger};
-  const char* kButtons[] = {"Command2", "Command4", "Command6", "Command8", "Command3"};
-  for (int n = 2; n <= 6; ++n) {
-    SCOPED_TRACE(n);
+// Every player is asked by name and gets the weapon picked: with the golem
+// in the party (joined last) all but him; with six players who left him out
+// at the pledge, all six. The boxes count the weapons.
+TEST_F(ForgeTest, EveryPlayerIsAskedByNameAndGetsAWeapon) {
+  const double kPicks[] = {kVornMace,        kVornSpear,  kVornBattleAxe,
+                           kVornMorningstar, kVornDagger, kVornCrossbow};
+  const char* kButtons[] = {"Command2", "Command4", "Command6", "Command8", "Command3", "Command7"};
+  const struct {
+    int size;
+    bool golem;
+  } cases[] = {{2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {6, false}};
+  for (const auto& [n, golem] : cases) {
+    SCOPED_TRACE(testing::Message() << n << (golem ? " with Magnus" : " players"));
     ui::Screens().Close(screen::kHarkusWeapons);
     Pump();
     g().MainQuestStage = 0;
-    AtHarkusWithAPartyOf(n);
-    const QString word = n < 3 ? "weapon" : "weapons";
+    AtHarkusWithAPartyOf(n, golem);
+    const int players = golem ? n - 1 : n;
+    const QString word = players < 2 ? "weapon" : "weapons";
     ASSERT_EQ(BoxLines(services).size(), 1);
-    EXPECT_TRUE(BoxLines(services)[0].contains("enough ore to make " + QString::number(n - 1) +
+    EXPECT_TRUE(BoxLines(services)[0].contains("enough ore to make " + QString::number(players) +
                                                " " + word + "."));
     EXPECT_FALSE(ui::Screens().IsOpen(screen::kHarkusWeapons));
     EXPECT_EQ(Caption(screen::kChooseYourWeapon, "EnchantressPicture"), "Harkus");
     services.dialogs.Clear();
-    for (int k = 1; k < n; ++k) {
+    for (int k = 1; k <= players; ++k) {
       ASSERT_TRUE(ui::Screens().IsVisible(screen::kChooseYourWeapon)) << k;
       EXPECT_EQ(Caption(screen::kChooseYourWeapon, "Label1"),
                 "What kind of weapon would " + g().Member(k).Name + " like?");
@@ -427,8 +442,11 @@ TEST_F(ForgeTest, EveryMemberButTheLastIsAskedByNameAndGetsAWeapon) {
       Click(screen::kChooseYourWeapon, kButtons[k - 1]);
       Pump();
     }
-    for (int k = 1; k < n; ++k) EXPECT_EQ(g().Member(k).Pack(5), kPicks[k - 1]) << k;
-    EXPECT_EQ(g().Member(n).Pack(5), kLongSword);  // Magnus gets none
+    for (int k = 1; k <= players; ++k) EXPECT_EQ(g().Member(k).Pack(5), kPicks[k - 1]) << k;
+    if (golem) {
+      EXPECT_EQ(g().Member(n).Pack(5), kLongSword);  // Magnus gets none
+    }
+    EXPECT_EQ(g().CurrentMember, n);
     EXPECT_EQ(BoxLines(services),
               QStringList({"     \"Okay,\" says Harkus.  \"I will work all night to get the job "
                            "done.  Zalborius has already paid for your stay at the inn tonight, "

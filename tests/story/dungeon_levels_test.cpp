@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "dungeon_test_support.h"
@@ -106,6 +107,9 @@ struct Breakage {
   const char* rule;
   std::vector<std::array<int, 3>> cells;  // row, column, new code
   const char* level = "WELL1.MAP";
+  // The cell the fault names (row, column), the one a level's author must
+  // change; pinned for the fixed fight's rules.
+  std::optional<std::array<int, 2>> at = std::nullopt;
 };
 
 TEST(DungeonLevels, EachBrokenRuleIsNamed) {
@@ -120,17 +124,21 @@ TEST(DungeonLevels, EachBrokenRuleIsNamed) {
       {kOneExit, {{12, 12, 1}}},
       {kOneExit, {{16, 6, 3}}},
       {kExitReachable, {{12, 8, 4}}},
-      {kFixedFightGuards, {{14, 6, 0}}},
+      // No goblins at all: the cell before the exit door, where a fight
+      // would guard the only way in.
+      {kFixedFightGuards, {{14, 6, 0}}, "WELL1.MAP", {{12, 11}}},
       // A secret passage from the corridor above the goblins into the dead
-      // end below them: a hidden way around the fight.
-      {kFixedFightGuards, {{14, 9, 4}}},
+      // end below them: a hidden way around the fight, named where it passes
+      // nearest the goblins (two cells east of them).
+      {kFixedFightGuards, {{14, 9, 4}}, "WELL1.MAP", {{14, 8}}},
       // The goblins one cell on, where the corridor turns east after them,
-      // and one cell back, below the corner before them.
-      {kFixedFightStraight, {{14, 6, 0}, {13, 6, 7}}},
-      {kFixedFightStraight, {{14, 6, 0}, {15, 6, 7}}},
+      // and one cell back, below the corner before them: named at the
+      // goblins' own cell.
+      {kFixedFightStraight, {{14, 6, 0}, {13, 6, 7}}, "WELL1.MAP", {{13, 6}}},
+      {kFixedFightStraight, {{14, 6, 0}, {15, 6, 7}}, "WELL1.MAP", {{15, 6}}},
       // In the castle's third level, one cell north of where they are: the
       // corridor turns west beside them.
-      {kFixedFightStraight, {{12, 18, 0}, {13, 18, 7}}, "SLYNN3.MAP"},
+      {kFixedFightStraight, {{12, 18, 0}, {13, 18, 7}}, "SLYNN3.MAP", {{13, 18}}},
       {kRestSpotFaced, {{18, 3, 8}}},
       {kAllReachable, {{18, 3, 0}}},
       {kFirstView, {{15, 12, 7}}},
@@ -151,6 +159,11 @@ TEST(DungeonLevels, EachBrokenRuleIsNamed) {
     for (const auto& [row, column, code] : b.cells) level.Set(row, column, code);
     const qm::LevelReport report = qm::CheckLevel(b.level, level);
     EXPECT_TRUE(report.Breaks(b.rule)) << b.rule << "\n" << Faults(report);
+    if (!b.at) continue;
+    for (const qm::LevelFault& f : report.faults) {
+      if (f.rule != b.rule) continue;
+      EXPECT_EQ((std::array<int, 2>{f.row, f.column}), *b.at) << b.rule << "\n" << Faults(report);
+    }
   }
 }
 

@@ -562,15 +562,18 @@ std::vector<BadLevel> BadLevels(const QString& name) {
       {"no exit", changed({{11, 4, qm::kWall}}), kOneExit},
       {"a walled exit", changed({{12, 4, qm::kWall}}), kExitReachable},
       {"no outer wall", qm::LevelFileText(open), kRing},
+      // The box names the cell to change: the fight's own, and the way round
+      // where it passes beside the fight.
       {"a fixed fight beside a turn", changed({{15, 4, qm::kFloor}, {13, 4, qm::kFixedFight}}),
-       kFixedFightStraight},
+       "\"fixed fight in a straight corridor at row 13, column 4\""},
       {"a secret passage around the fixed fight",
        changed({{17, 5, qm::kSecretPassage},
                 {17, 6, qm::kFloor},
                 {16, 6, qm::kFloor},
                 {15, 6, qm::kFloor},
                 {14, 6, qm::kFloor}}),
-       kFixedFightGuards},
+       "\"every way to the exit passes a fixed fight at row 15, column 6 (a way round the fixed "
+       "fight at row 15, column 4 passes here)\""},
   };
 }
 

@@ -84,6 +84,41 @@ TEST_F(FatalAnswersTest, EnterThroughTheHistoryLeavesThePledgeUnanswered) {
   EXPECT_TRUE(ui::Screens().IsVisible(screen::kMapScreen));
 }
 
+// The price asked and its box answered "No": that answer is disabled, and
+// the keyboard goes to none of the others, whether the price was asked by
+// the keys or by a click. Enter pledges nothing; the keys still reach the
+// pledge.
+TEST_F(FatalAnswersTest, ThePriceRefusedLeavesThePledgeUnanswered) {
+  for (const bool byKeys : {true, false}) {
+    SCOPED_TRACE(byKeys ? "keys" : "click");
+    ui::RunHandler([] { ui::Screens().Close(screen::kZalbor4); });
+    Pump();
+    OpenStoryScreen(screen::kZalbor4);
+    services.dialogs.QueueNo();
+    if (byKeys) {
+      Key(Qt::Key_Up);
+      Key(Qt::Key_Up);
+      ASSERT_EQ(Focused(), "Command3");
+      Key(Qt::Key_Return);
+    } else {
+      qmtest::ClickAt(qmtest::CentreInWindow(screen::kZalbor4, "Command3"));
+      Pump();
+    }
+    ASSERT_FALSE(qmtest::IsEnabled(screen::kZalbor4, "Command3"));
+    EXPECT_EQ(services.dialogs.Boxes().back().text, "Good.  I knew that you were just kidding.");
+    ExpectEnterAnswersNothing(screen::kZalbor4);
+    EXPECT_EQ(g().MainQuestStage, 0);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), "Command1");
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Focused(), "Command2");
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Focused(), "Command4");  // past the disabled price
+  }
+  Key(Qt::Key_Return);
+  EXPECT_EQ(g().MainQuestStage, 1);
+}
+
 // Enter on the army's Continue, then twice on Kaizar: no flattery, no
 // fight. Each new set of replies waits for the keys again, up to the pact.
 TEST_F(FatalAnswersTest, EnterTwiceOnKaizarStartsNoFight) {

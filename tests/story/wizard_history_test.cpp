@@ -461,7 +461,7 @@ TEST_F(WizardHistoryTest, AfterThePledgeTheCavesDoorIsLocked) {
 // and one box says so before the teleport.
 TEST_F(WizardHistoryTest, APartyOfSixPledgesWithoutMagnusAndIsToldSo) {
   Warriors(6);
-  g().Member(1).MaxSpellPoints = 20;  // slots 1 and 5 get the gift, 6 does not
+  g().Member(1).MaxSpellPoints = 20;  // every caster gets the gift, the sixth too
   g().Member(5).MaxSpellPoints = 8;
   g().Member(6).MaxSpellPoints = 9;
   g().TownNumber = 3;
@@ -489,7 +489,7 @@ TEST_F(WizardHistoryTest, APartyOfSixPledgesWithoutMagnusAndIsToldSo) {
   }
   EXPECT_EQ(g().Member(1).MaxSpellPoints, 12);
   EXPECT_EQ(g().Member(5).MaxSpellPoints, 12);
-  EXPECT_EQ(g().Member(6).MaxSpellPoints, 9);
+  EXPECT_EQ(g().Member(6).MaxSpellPoints, 12);
   EXPECT_FALSE(Open(kPledge));
   EXPECT_FALSE(Open(screen::kRegskorn));
   EXPECT_EQ(g().TownNumber, 1);

@@ -258,6 +258,52 @@ TEST_F(MapStoryTest, ADamagedLevelFreesTheMapAndTheNextActivationFliesAgain) {
   EXPECT_FALSE(ui::Screens().TakesInput("MapScreen"));
 }
 
+// After a refused landing the party walks on, and a fight on the road
+// comes: the map's activation after the reward starts no flight in the
+// middle of the walk. The arrival dialog opens usable, with the marker on
+// the map, and the flight starts once the dialog is left.
+TEST_F(MapStoryTest, AfterARefusedLandingTheFlightWaitsForAWalkToEnd) {
+  ReadyForBattles();
+  InstallCastle("1,1,1,\n");
+  Game().ChickenFlight = 1;
+  Game().GamePath = "/nowhere/game";
+  ShowMap(14);
+  Tick(28);
+  ASSERT_TRUE(ui::Screens().TakesInput("MapScreen"));
+  InstallCastle();  // mended meanwhile
+  // The one check on the way to Bulton finds a goblin.
+  services.random.Queue(0.75);
+  services.random.QueueRoll(4, 8);
+  services.random.QueueRoll(3, 9);
+  services.random.Queue(0.0);
+  Click("MapScreen", "Label13");
+  WalkOn(30);
+  ASSERT_TRUE(ui::Screens().IsVisible("BattleScreen"));
+  WinTheFight();
+  ASSERT_TRUE(ui::Screens().IsVisible("RewardScreen"));
+  Click("RewardScreen", "Command1");  // "Continue"
+  EXPECT_FALSE(ui::Screens().IsOpen("RewardScreen"));
+  EXPECT_FALSE(IsShown("MapScreen", "ChickenMan"));
+  EXPECT_TRUE(IsShown("MapScreen", "You"));
+  EXPECT_EQ(ui::Screens().BlockCount(), 0);
+  WalkOn();
+  EXPECT_EQ(Game().TownNumber, 13);
+  ASSERT_TRUE(ui::Screens().TakesInput("TownOptions"));
+  EXPECT_TRUE(IsEnabled("TownOptions", "EnterCity"));
+  EXPECT_TRUE(IsEnabled("TownOptions", "KeepMoving"));
+  EXPECT_FALSE(IsShown("MapScreen", "ChickenMan"));
+  EXPECT_TRUE(IsShown("MapScreen", "You"));
+  EXPECT_EQ(Game().ChickenFlight, 1);
+  // Left by "Keep Moving", the map flies the party on.
+  Click("TownOptions", "KeepMoving");
+  EXPECT_TRUE(IsShown("MapScreen", "ChickenMan"));
+  EXPECT_FALSE(IsShown("MapScreen", "You"));
+  EXPECT_EQ(ui::Screens().BlockCount(), 1);
+  Tick(28);
+  EXPECT_EQ(Game().ChickenFlight, 2);
+  EXPECT_TRUE(ui::Screens().IsVisible("MazeScreen"));
+}
+
 TEST_F(MapStoryTest, TheMapClosedMidFlightTakesItsBlockWithIt) {
   Game().ChickenFlight = 1;
   ShowMap(14);

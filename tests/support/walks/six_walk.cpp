@@ -52,20 +52,32 @@ void PledgeWithoutMagnus(StoryRun& r) {
   r.State("pledged without Magnus");
 }
 
-// The five Vorn weapons, in the order Harkus asks the members.
-constexpr const char* kVornForFive[] = {"Vorn Long Sword", "Vorn Mace", "Vorn Dagger",
-                                        "Vorn Battle Axe", "Vorn Morningstar"};
+// The six Vorn weapons, in the order Harkus asks the members.
+constexpr const char* kVornForSix[] = {"Vorn Long Sword", "Vorn Mace",        "Vorn Dagger",
+                                       "Vorn Battle Axe", "Vorn Morningstar", "Vorn Spear"};
 
-// Harkus forges a Vorn weapon for each member but the last (who is asked
-// nothing); the five wield theirs.
-void ForgeForFive(StoryRun& r) {
+// Harkus forges a Vorn weapon for each of the six (the golem is not among
+// them); each wields his.
+void ForgeForSix(StoryRun& r) {
   Walk& w = r.w;
   w.Press("GenericTown", "LEAVE");
-  ToTheForgeChoosing(r, kVornForFive);
-  w.Expect("the sixth member is given no weapon", qm::Game().Member(6).Pack(5) == 0);
+  ToTheForgeChoosing(r, kVornForSix);
+  w.Expect("the sixth member is given a Vorn weapon", qm::Game().Member(6).Pack(5) == 7.9);
   w.ExpectScreen("HarkusWeapons");
-  for (int k = 1; k <= 5; ++k) WieldInTheShop(r, r.Member(k), kVornForFive[k - 1]);
+  for (int k = 1; k <= 6; ++k) WieldInTheShop(r, r.Member(k), kVornForSix[k - 1]);
   OutOfTheForge(r);
+}
+
+// Slynndar laughs off no blow: every member's weapon is a Vorn weapon.
+void SmashTheStoneWithSixVornWeapons(StoryRun& r) {
+  const auto& boxes = r.world.services.dialogs.Boxes();
+  const size_t before = boxes.size();
+  SmashTheStone(r);
+  bool laughed = false;
+  for (size_t k = before; k < boxes.size(); ++k) {
+    laughed = laughed || boxes[k].text.contains(QStringLiteral("Those aren't Vorn weapons!"));
+  }
+  r.w.Expect("no blow is laughed off", !laughed);
 }
 
 // The castle rises, Kintukki flies the party in, the stone is smashed at
@@ -74,10 +86,10 @@ void GoodEndingForSix(StoryRun& r) {
   LoadAPartyOfSix(r);
   PledgeWithoutMagnus(r);
   KaizarsPact(r);
-  ForgeForFive(r);
+  ForgeForSix(r);
   TheCastleRises(r);
   ToSlynndar(r);
-  SmashTheStone(r);
+  SmashTheStoneWithSixVornWeapons(r);
 }
 
 }  // namespace

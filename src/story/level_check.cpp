@@ -41,6 +41,16 @@ bool Walkable(int code) {
 bool WalkableInTheOpen(int code) {
   return Walkable(code) && code != kSecretPassage;
 }
+// Cells a way round the fixed fights may take. Secret passages count: a
+// hidden way round a fight is a way.
+bool WalkableUnguarded(int code) {
+  return Walkable(code) && code != kFixedFight;
+}
+
+// Steps between two cells, along the rows and columns.
+int Apart(const Cell& a, const Cell& b) {
+  return std::abs(a.row - b.row) + std::abs(a.column - b.column);
+}
 
 // What each level asks for besides the common rules.
 enum class Need { None, Some, Any };
@@ -215,12 +225,9 @@ class Checker {
   void CheckReach() {
     reached_ = Reach(Walkable);
     const std::vector<bool> inTheOpen = Reach(WalkableInTheOpen);
-    // Secret passages count here: a hidden way around the fight is a way.
-    const std::vector<bool> unguarded =
-        Reach([](int v) { return Walkable(v) && v != kFixedFight; });
     if (report_.entryFacing && exit_.row) {
       if (!NextTo(inTheOpen, exit_)) Fault(kExitReachable, exit_.row, exit_.column);
-      if (NextTo(unguarded, exit_)) FaultTheWayRound();
+      CheckFixedFightGuards();
     }
     for (const Cell& r : CellsOf(kRestSpot)) {
       if (!NextTo(reached_, r)) Fault(kRestSpotFaced, r.row, r.column);
@@ -230,14 +237,14 @@ class Checker {
     });
   }
 
-  // The exit is reached without a fixed fight. The cell named is the one to
-  // change: of the shortest such way, the cell nearest a fixed fight where
-  // the way has left the ways through the fights (where it gets round);
-  // with no fixed fight at all, the way's last cell before the door.
-  void FaultTheWayRound() {
+  // Every way to the exit passes a fixed fight. When one does not, the cell
+  // named is the one to change: of the shortest such way, the cell nearest a
+  // fixed fight where the way has left the ways through the fights (where it
+  // gets round); with no fixed fight at all, the way's last cell before the
+  // door.
+  void CheckFixedFightGuards() {
     const Cell start{level_.startRow, level_.startColumn};
-    const std::vector<Cell> way =
-        WayTo(start, exit_, [](int v) { return Walkable(v) && v != kFixedFight; });
+    const std::vector<Cell> way = WayTo(start, exit_, WalkableUnguarded);
     if (way.empty()) return;
     const std::vector<Cell> fights = CellsOf(kFixedFight);
     if (fights.empty()) {
@@ -254,14 +261,11 @@ class Checker {
       if (!through[GridIndex(c)]) round.push_back(c);
     }
     if (round.empty()) round = way;
-    const auto apart = [](const Cell& a, const Cell& b) {
-      return std::abs(a.row - b.row) + std::abs(a.column - b.column);
-    };
     Cell at = round.front();
     Cell fight = fights.front();
     for (const Cell& c : round) {
       for (const Cell& f : fights) {
-        if (apart(c, f) < apart(at, fight)) {
+        if (Apart(c, f) < Apart(at, fight)) {
           at = c;
           fight = f;
         }
@@ -334,7 +338,7 @@ class Checker {
     while (!todo.empty()) {
       const Cell p = todo.front();
       todo.pop_front();
-      if (std::abs(p.row - target.row) + std::abs(p.column - target.column) == 1) {
+      if (Apart(p, target) == 1) {
         std::vector<Cell> way;
         for (int i = GridIndex(p); i != -1; i = before[i]) way.insert(way.begin(), CellAt(i));
         return way;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -477,13 +478,8 @@ bool ScreenManager::IsShownScreen(const Screen* screen) const {
 void ScreenManager::RunPress(const Control* control, const std::function<void()>& handler) {
   if (!IsShownScreen(control->Owner()) || pressing_.count(control) > 0) return;
   pressing_.insert(control);
-  try {
-    RunHandler(handler);
-  } catch (...) {
-    pressing_.erase(control);
-    throw;
-  }
-  pressing_.erase(control);
+  const auto pressed = qScopeGuard([this, control] { pressing_.erase(control); });
+  RunHandler(handler);
 }
 
 QStringList ScreenManager::StackingOrder() const {
